@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The runner's command line.
+class RunnerOptions {
+public:
+    std::string scene = "Sandbox";
+    int frames = 60;
+    std::string prefs;
+    std::uint32_t seed = 1;
+    std::string content;
+    std::string log = "debug";
+    bool help = false;
+
+    // Parses the arguments; nullopt with a message on stderr when they are wrong.
+    static std::optional<RunnerOptions> Parse(int argc, char** argv);
+    // The text printed by --help.
+    static const char* Usage();
+};

@@ -1,0 +1,117 @@
+// Cost of writing and reading a large player record, beside a bare JSON dump and parse of the same document.
+#include "game/core/PlayerRecordCodec.h"
+#include "game/core/RecordJson.h"
+#include "engine/prefs/Preferences.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace {
+
+PlayerData_Storage LargeRecord() {
+    PlayerData_Storage record;
+    record.name = "Pemain Satu";
+    for (int i = 0; i < 500; ++i) {
+        record.globalBagItemsList.emplace_back("item-" + std::to_string(i), i, "monster-" + std::to_string(i % 40) + "|2");
+    }
+    for (int c = 0; c < 100; ++c) {
+        ChestSaveData chest{"chest-" + std::to_string(c), {}};
+        for (int i = 0; i < 20; ++i) chest.ListChestItem.emplace_back("chest-item-" + std::to_string(i), i, "");
+        record.chestDataList.push_back(std::move(chest));
+    }
+    for (int q = 0; q < 200; ++q) record.questDataList.push_back({"quest-" + std::to_string(q), q * 3, q % 2 == 0});
+    for (int s = 0; s < 5; ++s) {
+        ItemGroundedWithSceneName scene{"Scene-" + std::to_string(s), {}};
+        for (int i = 0; i < 100; ++i) {
+            const float f = static_cast<float>(i);
+            scene.groundItemList.emplace_back("deco-" + std::to_string(i), glm::vec3(f * 0.1f, 1.25f, -f / 3.0f),
+                                              glm::vec3(0.0f, f * 7.5f, 0.0f), "painted|" + std::to_string(i));
+        }
+        record.groundItemsList.push_back(std::move(scene));
+    }
+    return record;
+}
+
+const PlayerData_Storage& Record() {
+    static const PlayerData_Storage record = LargeRecord();
+    return record;
+}
+
+const std::string& Text() {
+    static const std::string text = PlayerRecordCodec::Write(Record());
+    return text;
+}
+
+const RecordJson& Document() {
+    static const RecordJson document = RecordJson::parse(Text());
+    return document;
+}
+
+void CodecWrite() { benchmark::DoNotOptimize(PlayerRecordCodec::Write(Record())); }
+void BareDump() { benchmark::DoNotOptimize(Document().dump()); }
+void CodecRead() {
+    PlayerData_Storage out;
+    benchmark::DoNotOptimize(PlayerRecordCodec::Read(Text(), out, nullptr));
+}
+void BareParse() { benchmark::DoNotOptimize(RecordJson::parse(Text())); }
+
+// The store's full save and load: the record text under its preferences key, committed to the file.
+void SaveToPreferences() {
+    engine::Preferences::SetString("QuorvixMobile", PlayerRecordCodec::Write(Record()));
+    engine::Preferences::Save();
+}
+void LoadFromPreferences() {
+    PlayerData_Storage out;
+    benchmark::DoNotOptimize(PlayerRecordCodec::Read(engine::Preferences::GetString("QuorvixMobile"), out, nullptr));
+}
+
+template <void (*Step)()>
+void Run(benchmark::State& state) {
+    for (auto _ : state) Step();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Text().size()));
+}
+
+BENCHMARK(Run<CodecWrite>)->Name("PlayerRecordCodec::Write");
+BENCHMARK(Run<BareDump>)->Name("RecordJson::dump");
+BENCHMARK(Run<CodecRead>)->Name("PlayerRecordCodec::Read");
+BENCHMARK(Run<BareParse>)->Name("RecordJson::parse");
+BENCHMARK(Run<SaveToPreferences>)->Name("save to preferences");
+BENCHMARK(Run<LoadFromPreferences>)->Name("load from preferences");
+
+// Seconds per call of `step`, the best of a few rounds.
+double SecondsPerCall(void (*step)()) {
+    constexpr int kRounds = 5;
+    constexpr int kCalls = 50;
+    double best = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kCalls; ++i) step();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count() / kCalls);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::filesystem::path store = std::filesystem::temp_directory_path() / "quorvix-record-bench.sqlite";
+    engine::Preferences::Open(store.string());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    engine::Preferences::Close();
+    std::filesystem::remove(store);
+    std::printf("record text: %zu bytes\n", Text().size());
+    std::printf("write ratio: %.2f, read ratio: %.2f (goal <= 1.3)\n", SecondsPerCall(CodecWrite) / SecondsPerCall(BareDump),
+                SecondsPerCall(CodecRead) / SecondsPerCall(BareParse));
+    return 0;
+}

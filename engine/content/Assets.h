@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+
+#include "engine/content/DataAsset.h"
+#include "engine/content/TypeRegistry.h"
+
+namespace engine {
+
+class DataAsset;
+class Template;
+
+// Loading of content by path: data assets, templates and text assets, kept once loaded.
+// Paths are relative to the content folder, without extension.
+class Assets {
+public:
+    // The data asset of type T at path, or null with the reason in error.
+    template <class T> static std::shared_ptr<T> Load(const std::string& path, std::string* error = nullptr)
+    {
+        auto asset = LoadAsset(path, error);
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (asset && !typed && error) *error = path + " is not a " + TypeRegistry::NameOf<T>();
+        return typed;
+    }
+    // The data asset at path, of whatever type the file names; null with the reason in error.
+    static std::shared_ptr<DataAsset> LoadAsset(const std::string& path, std::string* error = nullptr);
+    // The template at path, or null with the reason in error (a missing template is not logged).
+    static std::shared_ptr<Template> LoadTemplate(const std::string& path, std::string* error = nullptr);
+    // The text of a text asset (tried as given, then with ".json" and ".txt"); nullopt when missing.
+    static std::optional<std::string> LoadText(const std::string& path, std::string* error = nullptr);
+    // Forgets a loaded asset or template so the next load reads the file again.
+    static void Unload(const std::string& path);
+    // Forgets every loaded asset and template.
+    static void UnloadAll();
+};
+
+} // namespace engine

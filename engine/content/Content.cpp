@@ -1,0 +1,81 @@
+#include "engine/content/Content.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+std::filesystem::path& Root()
+{
+    static std::filesystem::path root = [] {
+        const char* env = std::getenv("QUORVIX_CONTENT");
+        return std::filesystem::path(env && *env ? env : QUORVIX_CONTENT_DIR);
+    }();
+    return root;
+}
+} // namespace
+
+void Content::SetRoot(std::filesystem::path root) { Root() = std::move(root); }
+
+const std::filesystem::path& Content::root() { return Root(); }
+
+std::optional<std::filesystem::path> Content::Resolve(const std::string& path,
+                                                      std::initializer_list<const char*> extensions,
+                                                      std::string& error)
+{
+    std::filesystem::path relative(path);
+    if (path.empty() || relative.is_absolute() || relative.has_root_name()) {
+        error = "'" + path + "' is not a content path";
+        return std::nullopt;
+    }
+    for (const auto& part : relative)
+        if (part == "..") {
+            error = "'" + path + "' leaves the content folder";
+            return std::nullopt;
+        }
+    for (const char* ext : extensions) {
+        std::filesystem::path file = Root() / (path + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    error = "no content file for '" + path + "'";
+    return std::nullopt;
+}
+
+std::optional<std::string> Content::ReadFile(const std::filesystem::path& file, std::string& error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + DisplayName(file);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<nlohmann::json> Content::ReadJson(const std::string& path, std::string& error)
+{
+    bool hasExt = path.size() > 5 && path.ends_with(".json");
+    auto file = hasExt ? Resolve(path, {""}, error) : Resolve(path, {".json"}, error);
+    if (!file) return std::nullopt;
+    auto text = ReadFile(*file, error);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = DisplayName(*file) + ": broken JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::string Content::DisplayName(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    auto relative = std::filesystem::relative(file, Root(), ec);
+    return ec || relative.empty() ? file.string() : relative.generic_string();
+}
+
+} // namespace engine

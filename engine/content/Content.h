@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The folder of authored content and safe access to its files.
+class Content {
+public:
+    // Sets the content folder (default: $QUORVIX_CONTENT, else the source tree's content/).
+    static void SetRoot(std::filesystem::path root);
+    // The content folder.
+    static const std::filesystem::path& root();
+    // The file of a content path, trying the given extensions; nullopt with an error for a path
+    // that is absolute, climbs out with "..", or names no file.
+    static std::optional<std::filesystem::path> Resolve(const std::string& path, std::initializer_list<const char*> extensions,
+                                                        std::string& error);
+    // Reads a whole file as text; nullopt with an error when it cannot be read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string& error);
+    // Reads and parses a JSON content file (".json" added when missing); nullopt with an error naming
+    // the file and the position of a syntax error.
+    static std::optional<nlohmann::json> ReadJson(const std::string& path, std::string& error);
+    // The file name used in error texts for a content path.
+    static std::string DisplayName(const std::filesystem::path& file);
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/content/EventList.h"
+
+namespace engine {
+
+void ReadEventEntry(Ref<Object>& target, std::string& method, MethodArg& argument, const nlohmann::json& j, LoadContext& c)
+{
+    if (!j.is_object() || !j.contains("target") || !j.contains("method") || !j["method"].is_string())
+        c.Fail("an event entry needs \"target\" and \"method\"");
+    c.Push("target");
+    Object* o = FieldCodec::ResolveRef(j["target"], c);
+    c.Pop();
+    method = j["method"].get<std::string>();
+    // A method is looked up on the object itself, else on its components.
+    auto findOn = [&](Object* candidate) -> bool {
+        const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(*candidate)));
+        return info && info->FindMethod(method);
+    };
+    if (o && !findOn(o)) {
+        Object* found = nullptr;
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            for (Component* comp : go->components())
+                if (findOn(comp)) {
+                    found = comp;
+                    break;
+                }
+        if (!found) {
+            c.Push("method");
+            c.Fail("'" + o->name() + "' has no method '" + method + "'");
+        }
+        o = found;
+    }
+    target = o;
+    if (!j.contains("arg")) return;
+    const auto& a = j["arg"];
+    c.Push("arg");
+    if (a.is_boolean()) argument = a.get<bool>();
+    else if (a.is_number_integer()) argument = a.get<int>();
+    else if (a.is_number()) argument = a.get<float>();
+    else if (a.is_string()) argument = a.get<std::string>();
+    else if (a.is_object()) argument = Ref<Object>(FieldCodec::ResolveRef(a, c));
+    else c.Fail("an argument is a flag, a number, a text or {\"ref\": id}");
+    c.Pop();
+}
+
+} // namespace engine

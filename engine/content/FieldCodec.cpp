@@ -1,0 +1,142 @@
+#include "engine/content/FieldCodec.h"
+
+#include "engine/content/Assets.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/Template.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+float Number(const nlohmann::json& j, LoadContext& c)
+{
+    if (!j.is_number()) c.Fail("expected a number");
+    return j.get<float>();
+}
+
+template <class V> V Components(const nlohmann::json& j, LoadContext& c, int count, const char* names)
+{
+    V v{};
+    if (j.is_array()) {
+        if (static_cast<int>(j.size()) != count) c.Fail("expected " + std::to_string(count) + " numbers");
+        for (int i = 0; i < count; ++i) v[i] = Number(j[static_cast<std::size_t>(i)], c);
+        return v;
+    }
+    if (!j.is_object()) c.Fail("expected a list of " + std::to_string(count) + " numbers");
+    for (int i = 0; i < count; ++i) {
+        std::string key(1, names[i]);
+        if (j.contains(key)) v[i] = Number(j[key], c);
+    }
+    return v;
+}
+} // namespace
+
+void ReadField(bool& out, const nlohmann::json& j, LoadContext& c)
+{
+    if (!j.is_boolean()) c.Fail("expected true or false");
+    out = j.get<bool>();
+}
+
+void ReadField(int& out, const nlohmann::json& j, LoadContext& c)
+{
+    if (!j.is_number_integer()) c.Fail("expected a whole number");
+    auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) c.Fail("number out of range");
+    out = static_cast<int>(v);
+}
+
+void ReadField(std::int64_t& out, const nlohmann::json& j, LoadContext& c)
+{
+    if (!j.is_number_integer()) c.Fail("expected a whole number");
+    out = j.get<std::int64_t>();
+}
+
+void ReadField(float& out, const nlohmann::json& j, LoadContext& c) { out = Number(j, c); }
+
+void ReadField(double& out, const nlohmann::json& j, LoadContext& c)
+{
+    if (!j.is_number()) c.Fail("expected a number");
+    out = j.get<double>();
+}
+
+void ReadField(std::string& out, const nlohmann::json& j, LoadContext& c)
+{
+    if (!j.is_string()) c.Fail("expected a text");
+    out = j.get<std::string>();
+}
+
+void ReadField(glm::vec2& out, const nlohmann::json& j, LoadContext& c) { out = Components<glm::vec2>(j, c, 2, "xy"); }
+
+void ReadField(glm::vec3& out, const nlohmann::json& j, LoadContext& c) { out = Components<glm::vec3>(j, c, 3, "xyz"); }
+
+void ReadField(glm::vec4& out, const nlohmann::json& j, LoadContext& c) { out = Components<glm::vec4>(j, c, 4, "xyzw"); }
+
+void ReadField(glm::quat& out, const nlohmann::json& j, LoadContext& c)
+{
+    glm::vec4 v = Components<glm::vec4>(j, c, 4, "xyzw");
+    glm::quat q(v.w, v.x, v.y, v.z);
+    if (glm::length(q) < 1e-6f) c.Fail("a rotation cannot be zero");
+    out = glm::normalize(q);
+}
+
+void ReadField(std::shared_ptr<Template>& out, const nlohmann::json& j, LoadContext& c)
+{
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
+    if (!j.is_string()) c.Fail("expected a template path");
+    std::string error;
+    out = Assets::LoadTemplate(j.get<std::string>(), &error);
+    if (!out) c.Fail(error);
+}
+
+engine::Object* FieldCodec::ResolveRef(const nlohmann::json& j, LoadContext& c)
+{
+    if (j.is_null()) return nullptr;
+    const nlohmann::json* id = &j;
+    if (j.is_object()) {
+        if (!j.contains("ref")) c.Fail("expected {\"ref\": id}");
+        id = &j["ref"];
+    }
+    if (!id->is_string()) c.Fail("expected an object id");
+    engine::Object* o = c.Resolve(id->get<std::string>());
+    if (!o) c.Fail("no object with id '" + id->get<std::string>() + "' in this file");
+    return o;
+}
+
+std::shared_ptr<DataAsset> FieldCodec::LoadAsset(const nlohmann::json& j, LoadContext& c)
+{
+    if (j.is_null()) return nullptr;
+    if (!j.is_string()) c.Fail("expected an asset path");
+    std::string error;
+    auto asset = Assets::LoadAsset(j.get<std::string>(), &error);
+    if (!asset) c.Fail(error);
+    return asset;
+}
+
+void FieldCodec::ReadRecord(void* out, std::type_index type, const nlohmann::json& j, LoadContext& c)
+{
+    const TypeInfo* info = TypeRegistry::Find(type);
+    if (!info) c.Fail("type " + TypeRegistry::NameOf(type) + " is not registered");
+    if (!j.is_object()) c.Fail("expected an object of " + info->name());
+    for (const auto& [key, value] : j.items()) {
+        c.Push(key);
+        if (!info->ReadField(out, key, value, c)) c.Fail(info->name() + " has no field '" + key + "'");
+        c.Pop();
+    }
+}
+
+int FieldCodec::ReadEnum(std::type_index type, const nlohmann::json& j, LoadContext& c)
+{
+    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_string())
+        if (const auto* values = TypeRegistry::EnumValues(type))
+            for (const auto& [name, value] : *values)
+                if (name == j.get<std::string>()) return value;
+    c.Fail("expected a value of " + TypeRegistry::NameOf(type));
+}
+
+} // namespace engine

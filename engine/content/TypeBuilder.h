@@ -1,0 +1,80 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/content/MethodArg.h"
+#include "engine/content/TypeInfo.h"
+
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+// Fluent registration of one type's fields, methods and base.
+template <class T> class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(&info) {}
+
+    // Adds a serialised field read into the given member (of T or of a base of T).
+    template <class V, class C> TypeBuilder& Field(const std::string& name, V C::*member)
+    {
+        static_assert(std::is_base_of_v<C, T>);
+        info_->AddField(name, [member](void* o, const nlohmann::json& j, LoadContext& c) {
+            ReadField(static_cast<T*>(o)->*member, j, c);
+        });
+        return *this;
+    }
+    // Declares the registered base whose fields and methods T has too.
+    template <class B> TypeBuilder& Base()
+    {
+        info_->SetBase(typeid(B), [](void* o) -> void* { return static_cast<B*>(static_cast<T*>(o)); });
+        return *this;
+    }
+    // Adds a method without arguments that content can call by name.
+    template <class R, class C> TypeBuilder& Method(const std::string& name, R (C::*fn)())
+    {
+        info_->AddMethod(name, {0, [fn](engine::Object& target, const MethodArg&) {
+                                    if (auto* t = dynamic_cast<T*>(&target)) (t->*fn)();
+                                }});
+        return *this;
+    }
+    // Adds a method with one argument (flag, number, text, enum or object) that content can call by name.
+    template <class R, class C, class A> TypeBuilder& Method(const std::string& name, R (C::*fn)(A))
+    {
+        info_->AddMethod(name, {1, [fn](engine::Object& target, const MethodArg& arg) {
+                                    if (auto* t = dynamic_cast<T*>(&target)) (t->*fn)(Convert<std::decay_t<A>>(arg));
+                                }});
+        return *this;
+    }
+    // Lets a registration initialise a static flag.
+    operator bool() const { return true; }
+
+private:
+    template <class A> static A Convert(const MethodArg& arg)
+    {
+        if constexpr (std::is_same_v<A, std::string>) {
+            if (auto* s = std::get_if<std::string>(&arg)) return *s;
+            return {};
+        } else if constexpr (std::is_same_v<A, bool>) {
+            if (auto* b = std::get_if<bool>(&arg)) return *b;
+            return false;
+        } else if constexpr (std::is_arithmetic_v<A> || std::is_enum_v<A>) {
+            if (auto* i = std::get_if<int>(&arg)) return static_cast<A>(*i);
+            if (auto* f = std::get_if<float>(&arg)) return static_cast<A>(*f);
+            if (auto* b = std::get_if<bool>(&arg)) return static_cast<A>(*b);
+            return A{};
+        } else if constexpr (std::is_pointer_v<A>) {
+            using P = std::remove_cv_t<std::remove_pointer_t<A>>;
+            auto* ref = std::get_if<Ref<engine::Object>>(&arg);
+            engine::Object* o = ref ? ref->get() : nullptr;
+            if constexpr (std::is_base_of_v<engine::Component, P>)
+                if (auto* go = dynamic_cast<GameObject*>(o)) return go->GetComponent<P>();
+            return dynamic_cast<A>(o);
+        } else {
+            static_assert(std::is_same_v<A, void>, "unsupported method argument type");
+        }
+    }
+
+    TypeInfo* info_;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool enabled)
+{
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    World::Get().RefreshBehaviour(this);
+}
+
+int Behaviour::StartRoutine(Routine routine) { return World::Get().routines().Start(this, std::move(routine)); }
+
+void Behaviour::StopRoutine(int id) { World::Get().routines().Stop(id); }
+
+void Behaviour::StopAllRoutines() { World::Get().routines().StopAll(this); }
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/core/ConstructionScope.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+ConstructionScope::ConstructionScope(Scene* target) { World::Get().BeginConstruction(target); }
+
+ConstructionScope::~ConstructionScope() { World::Get().EndConstruction(); }
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Event.h"
+
+namespace engine {
+
+// The frame loop: starts, physics steps, frame updates, late updates, routines and destruction.
+class Loop {
+public:
+    // Runs one frame of the given real length in seconds.
+    static void RunFrame(float unscaledDelta);
+    // Runs frames of a fixed length, as headless runs do.
+    static void RunFrames(int count, float unscaledDelta);
+    // Destroys every object and scene (their handlers run), ends every routine and resets the clock.
+    static void Shutdown();
+    // Raised at the start of each frame, before the physics steps.
+    static Event<>& frameStarted();
+    // Raised after the behaviours' handlers of each physics step, with the step length.
+    static Event<float>& physicsStepped();
+};
+
+} // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+#include "game/core/ItemDataWithPropertiesSaveData.h"
+#include "game/core/RecordField.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The contents of one chest.
+struct ChestSaveData {
+    std::string ChestID;
+    std::vector<ItemDataWithPropertiesSaveData> ListChestItem;
+
+    static constexpr auto Fields() {
+        return std::tuple{RecordField{"ChestID", &ChestSaveData::ChestID}, RecordField{"ListChestItem", &ChestSaveData::ListChestItem}};
+    }
+    bool operator==(const ChestSaveData&) const = default;
+};

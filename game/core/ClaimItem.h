@@ -1,0 +1,16 @@
+#pragma once
+#include "game/core/RecordField.h"
+
+#include <string>
+#include <tuple>
+
+// An item that can be claimed once.
+struct ClaimItem {
+    std::string itemID;
+    bool isClaimed = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{RecordField{"itemID", &ClaimItem::itemID}, RecordField{"isClaimed", &ClaimItem::isClaimed}};
+    }
+    bool operator==(const ClaimItem&) const = default;
+};

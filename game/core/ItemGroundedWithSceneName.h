@@ -1,0 +1,19 @@
+#pragma once
+#include "game/core/ItemGroundedWithPropertiesSaveData.h"
+#include "game/core/RecordField.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The items placed in one scene.
+struct ItemGroundedWithSceneName {
+    std::string sceneName;
+    std::vector<ItemGroundedWithPropertiesSaveData> groundItemList;
+
+    static constexpr auto Fields() {
+        return std::tuple{RecordField{"sceneName", &ItemGroundedWithSceneName::sceneName},
+                          RecordField{"groundItemList", &ItemGroundedWithSceneName::groundItemList}};
+    }
+    bool operator==(const ItemGroundedWithSceneName&) const = default;
+};

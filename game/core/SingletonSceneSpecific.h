@@ -1,0 +1,148 @@
+#pragma once
+#include "engine/core/Connection.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/Singleton.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+// A persistent singleton that may exist only while the loaded scenes permit it: with WhiteList
+// only while a listed scene is loaded, with BlackList unless a listed scene is loaded.
+template <class T> class SingletonSceneSpecific : public Singleton<T> {
+public:
+    // How sceneSelection is read.
+    enum class ScenePermission { BlackList = 0, WhiteList = 1 };
+
+    // How the listed scenes are read.
+    ScenePermission scenePermission = ScenePermission::BlackList;
+    // The listed scene names; consumed into the name set on the first allowed test.
+    std::vector<std::string> sceneSelection;
+
+    // The registered instance under the scene rules, found or made (never reads the quitting flag).
+    static T* Instance();
+    // True when the loaded scenes permit this manager.
+    bool IsAllowedInLoadedScenes();
+    // Subscribes (true) or unsubscribes (false) the scene notifications.
+    void SubOrUnsubEvent(bool subscribe);
+    // Scene-loaded handler.
+    void OnSceneLoadedCallback(engine::Scene& scene, engine::LoadSceneMode mode);
+    // Scene-unloaded handler.
+    void OnSceneUnloadedCallback(engine::Scene& scene);
+    // Registers the serialised fields of this base on a derived type.
+    static void Describe(engine::TypeBuilder<T>& type);
+
+protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
+
+private:
+    void Leave();
+
+    std::set<std::string> _sceneNameSet;
+    bool _sceneNameSetBuilt = false;
+    engine::Connection loadedConnection_;
+    engine::Connection unloadedConnection_;
+};
+
+template <class T> bool SingletonSceneSpecific<T>::IsAllowedInLoadedScenes()
+{
+    if (!_sceneNameSetBuilt) {
+        _sceneNameSetBuilt = true;
+        for (const auto& name : sceneSelection)
+            if (!name.empty()) _sceneNameSet.insert(name);
+        sceneSelection.clear();
+    }
+    bool white = scenePermission == ScenePermission::WhiteList;
+    for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+        if (_sceneNameSet.count(scene->name())) return white;
+    return !white;
+}
+
+template <class T> void SingletonSceneSpecific<T>::Leave()
+{
+    Singleton<T>::_instance.Reset();
+    engine::Object::Destroy(this->gameObject());
+}
+
+template <class T> void SingletonSceneSpecific<T>::OnCreate()
+{
+    if (!IsAllowedInLoadedScenes()) {
+        Leave();
+        return;
+    }
+    Singleton<T>::OnCreate();
+    if (!this->gameObject()->destroyed()) SubOrUnsubEvent(true);
+}
+
+template <class T> void SingletonSceneSpecific<T>::OnDestroyed()
+{
+    SubOrUnsubEvent(false);
+    Singleton<T>::OnDestroyed();
+}
+
+template <class T> void SingletonSceneSpecific<T>::SubOrUnsubEvent(bool subscribe)
+{
+    loadedConnection_.Disconnect();
+    unloadedConnection_.Disconnect();
+    if (!subscribe) return;
+    loadedConnection_ = engine::SceneManager::sceneLoaded().Connect(
+        this, [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoadedCallback(scene, mode); });
+    unloadedConnection_ = engine::SceneManager::sceneUnloaded().Connect(
+        this, [this](engine::Scene& scene) { OnSceneUnloadedCallback(scene); });
+}
+
+template <class T> void SingletonSceneSpecific<T>::OnSceneLoadedCallback(engine::Scene& scene, engine::LoadSceneMode mode)
+{
+    if (scenePermission == ScenePermission::WhiteList) {
+        if (mode == engine::LoadSceneMode::Single && !IsAllowedInLoadedScenes()) Leave();
+        return;
+    }
+    IsAllowedInLoadedScenes();
+    if (_sceneNameSet.count(scene.name())) Leave();
+}
+
+template <class T> void SingletonSceneSpecific<T>::OnSceneUnloadedCallback(engine::Scene&)
+{
+    if (scenePermission == ScenePermission::WhiteList && !IsAllowedInLoadedScenes()) Leave();
+}
+
+template <class T> T* SingletonSceneSpecific<T>::Instance()
+{
+    using Base = Singleton<T>;
+    std::lock_guard<std::recursive_mutex> lock(Base::_creationLock());
+    if (Base::_instance) return Base::_instance.get();
+    Base::_instance = engine::Object::FindObjectOfType<T>(false);
+    if (T* found = Base::_instance.get(); found && !found->IsAllowedInLoadedScenes()) {
+        engine::Object::Destroy(found->gameObject());
+        Base::_instance.Reset();
+    }
+    if (!Base::_instance) {
+        std::string path = "Managers/" + Base::TypeName();
+        if (auto tpl = engine::Assets::LoadTemplate(path)) {
+            auto peek = tpl->template PeekComponent<T>(Base::TypeName());
+            if (peek && peek->IsAllowedInLoadedScenes()) {
+                if (engine::GameObject* copy = tpl->Instantiate()) {
+                    Base::_instance = copy->template GetComponent<T>();
+                    AttachUnderPersistentRoot(copy);
+                }
+            } else {
+                engine::Assets::Unload(path);
+            }
+        }
+    }
+    if (!Base::_instance) {
+        engine::GameObject* made = engine::GameObject::Create(Base::TypeName() + " (Singleton)");
+        Base::_instance = made->template AddComponent<T>();
+        AttachUnderPersistentRoot(made);
+    }
+    return Base::_instance.get();
+}
+
+template <class T> void SingletonSceneSpecific<T>::Describe(engine::TypeBuilder<T>& type)
+{
+    Singleton<T>::Describe(type);
+    engine::TypeRegistry::Enum<ScenePermission>({{"BlackList", 0}, {"WhiteList", 1}});
+    type.Field("scenePermission", &SingletonSceneSpecific::scenePermission)
+        .Field("sceneSelection", &SingletonSceneSpecific::sceneSelection);
+}

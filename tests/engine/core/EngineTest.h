@@ -1,0 +1,27 @@
+#pragma once
+#include "RecordingBehaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Base fixture: a shared journal for recording behaviours, and a clean engine after each test.
+class EngineTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::Loop::Shutdown(); }
+
+    // A new object carrying a recording behaviour with the given label.
+    RecordingBehaviour* MakeRecorder(const std::string& label)
+    {
+        return engine::GameObject::Create(label)->AddComponent<RecordingBehaviour>(journal, label);
+    }
+    // The journal entries since the last call.
+    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+
+    std::vector<std::string> journal;
+};
