@@ -93,6 +93,10 @@ std::vector<Transform*>& Transform::Siblings() const
 bool Transform::SetParent(Transform* parent, bool keepWorld)
 {
     if (parent == parent_) return true;
+    if (destroyed() || (parent && parent->destroyed())) {
+        Log::Error("cannot move '{}': destroyed objects leave the hierarchy unchanged", name());
+        return false;
+    }
     if (parent && parent->IsChildOf(this)) {
         Log::Error("cannot make '{}' a child of its own descendant '{}'", name(), parent->name());
         return false;

@@ -72,7 +72,7 @@ public:
     // The parent, or null at the root of a scene.
     Transform* parent() const { return parent_; }
     // Makes this a child of parent (null: a root of its scene); keepWorld keeps the world placement.
-    // Refused (false) when parent is this object or one of its descendants.
+    // Refused (false) when parent is this object or one of its descendants, or when either is destroyed.
     bool SetParent(Transform* parent, bool keepWorld = true);
     // The top-most ancestor.
     Transform* root() const;

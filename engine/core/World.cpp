@@ -52,7 +52,12 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> object)
     return raw;
 }
 
-void World::ComponentAdded(Component* component) { Activate(component); }
+void World::ComponentAdded(Component* component)
+{
+    // A component added to a destroyed object is absent with it.
+    if (component->gameObject_->destroyed()) component->MarkDestroyed();
+    Activate(component);
+}
 
 void World::Activate(Component* component)
 {

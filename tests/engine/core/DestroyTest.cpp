@@ -187,6 +187,14 @@ TEST_F(DestroyTest, DestroyFromADestroyedHandlerFinishesInTheSameFrame)
 
 enum class Target { Parent, Child, ParentBehaviour, ChildBehaviour };
 
+std::string OrderName(const ::testing::TestParamInfo<std::vector<Target>>& info)
+{
+    static const char* const names[] = {"Parent", "Child", "ParentBehaviour", "ChildBehaviour"};
+    std::string name;
+    for (Target t : info.param) name += names[static_cast<int>(t)];
+    return name;
+}
+
 class DestroyOrderTest : public EngineTest, public ::testing::WithParamInterface<std::vector<Target>> {};
 
 TEST_P(DestroyOrderTest, ParentAndChildDestroyedInOneFrameFinishOnce)
@@ -219,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector{Target::Parent, Target::ChildBehaviour},
                       std::vector{Target::ParentBehaviour, Target::Parent},
                       std::vector{Target::Parent, Target::ParentBehaviour},
-                      std::vector{Target::ChildBehaviour, Target::Child, Target::Parent, Target::Parent}));
+                      std::vector{Target::ChildBehaviour, Target::Child, Target::Parent, Target::Parent}),
+    OrderName);
 
 TEST_F(DestroyTest, ComponentAddedToADestroyedObjectIsAbsent)
 {
@@ -240,6 +249,7 @@ TEST_F(DestroyTest, DestroyedObjectsCannotGainOrLoseChildren)
     RecordingBehaviour* d = MakeRecorder("d");
     d->transform()->SetParent(p->transform());
     Loop::RunFrame(0.02f);
+    Take();
     Object::Destroy(p->gameObject());
 
     EXPECT_FALSE(c->transform()->SetParent(p->transform()));

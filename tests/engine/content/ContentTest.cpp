@@ -1,0 +1,269 @@
+#include "engine/content/Assets.h"
+#include "engine/content/Content.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/EventList.h"
+#include "engine/content/SceneFiles.h"
+#include "engine/content/Template.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+
+#include "engine/core/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ItemAsset : public engine::DataAsset {
+public:
+    int price = 0;
+    std::shared_ptr<ItemAsset> next;
+};
+class OtherAsset : public engine::DataAsset {};
+
+enum class Mode { Slow = 0, Fast = 1 };
+
+struct Entry {
+    std::string key;
+    int amount = 0;
+};
+
+class Probe : public engine::Behaviour {
+public:
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    glm::vec3 offset{0};
+    engine::Ref<engine::GameObject> target;
+    engine::Ref<Probe> peer;
+    std::vector<std::string> tags;
+    Mode mode = Mode::Slow;
+    std::vector<Entry> entries;
+    std::shared_ptr<ItemAsset> item;
+    engine::EventList<float> onValue;
+
+    bool peerSetAtCreation = false;
+    std::vector<float> received;
+    int bumps = 0;
+
+    void SetLabel(const std::string& text) { label = text; }
+    void Receive(float v) { received.push_back(v); }
+    void Bump() { ++bumps; }
+
+protected:
+    void OnCreate() override { peerSetAtCreation = static_cast<bool>(peer); }
+};
+
+const bool registered = [] {
+    engine::TypeRegistry::Asset<ItemAsset>("ItemAsset").Field("price", &ItemAsset::price).Field("next", &ItemAsset::next);
+    engine::TypeRegistry::Asset<OtherAsset>("OtherAsset");
+    engine::TypeRegistry::Enum<Mode>({{"Slow", 0}, {"Fast", 1}});
+    engine::TypeRegistry::Record<Entry>("Entry").Field("key", &Entry::key).Field("amount", &Entry::amount);
+    engine::TypeRegistry::Component<Probe>("Probe")
+        .Field("count", &Probe::count)
+        .Field("speed", &Probe::speed)
+        .Field("label", &Probe::label)
+        .Field("offset", &Probe::offset)
+        .Field("target", &Probe::target)
+        .Field("peer", &Probe::peer)
+        .Field("tags", &Probe::tags)
+        .Field("mode", &Probe::mode)
+        .Field("entries", &Probe::entries)
+        .Field("item", &Probe::item)
+        .Field("onValue", &Probe::onValue)
+        .Method("SetLabel", &Probe::SetLabel)
+        .Method("Receive", &Probe::Receive)
+        .Method("Bump", &Probe::Bump);
+    return true;
+}();
+
+class ContentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Content::SetRoot(QUORVIX_TEST_FIXTURES "/content");
+        engine::SceneFiles::Install();
+    }
+    void TearDown() override { engine::Loop::Shutdown(); }
+
+    static Probe* ProbeOn(const std::string& name)
+    {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        return go ? go->GetComponent<Probe>() : nullptr;
+    }
+};
+
+TEST_F(ContentTest, SceneFileBuildsObjectsFieldsAndReferences)
+{
+    ASSERT_NE(engine::SceneManager::LoadScene("Wired"), nullptr);
+    Probe* left = ProbeOn("Left");
+    Probe* right = ProbeOn("Right");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->count, 7);
+    EXPECT_FLOAT_EQ(left->speed, 1.5f);
+    EXPECT_EQ(left->label, "left");
+    EXPECT_EQ(left->offset, glm::vec3(0.5f, 0, -1));
+    EXPECT_EQ(left->target.get(), right->gameObject());
+    EXPECT_EQ(left->peer.get(), right);
+    EXPECT_EQ(right->peer.get(), left) << "a reference to an object earlier in the file";
+    EXPECT_EQ(left->tags, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(left->mode, Mode::Fast);
+    ASSERT_EQ(left->entries.size(), 1u);
+    EXPECT_EQ(left->entries[0].key, "k");
+    EXPECT_EQ(left->entries[0].amount, 3);
+    ASSERT_TRUE(left->item);
+    EXPECT_EQ(left->item->price, 250);
+
+    engine::GameObject* go = left->gameObject();
+    EXPECT_EQ(go->layer(), 4);
+    EXPECT_TRUE(go->CompareTag("Player"));
+    EXPECT_NEAR(go->transform()->position().y, 2.0f, 1e-5f);
+    EXPECT_NEAR(go->transform()->forward().x, 1.0f, 1e-5f) << "rotation is Euler degrees";
+    EXPECT_EQ(go->transform()->localScale(), glm::vec3(2));
+    engine::Transform* hand = go->transform()->Find("Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->gameObject()->activeSelf());
+    EXPECT_FALSE(right->enabled());
+}
+
+TEST_F(ContentTest, CreationHandlersRunAfterEveryFieldIsRead)
+{
+    ASSERT_NE(engine::SceneManager::LoadScene("Wired"), nullptr);
+    EXPECT_TRUE(ProbeOn("Left")->peerSetAtCreation);
+    EXPECT_TRUE(ProbeOn("Right")->peerSetAtCreation) << "even for a reference to a later object";
+}
+
+TEST_F(ContentTest, TemplatePlacementsGetOverridesAndTheirOwnReferences)
+{
+    ASSERT_NE(engine::SceneManager::LoadScene("Wired"), nullptr);
+    Probe* one = ProbeOn("Lamp One");
+    Probe* two = ProbeOn("Lamp");
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->count, 11);
+    EXPECT_EQ(two->count, 1);
+    Probe* bulbOne = one->gameObject()->transform()->Find("Bulb")->gameObject()->GetComponent<Probe>();
+    Probe* bulbTwo = two->gameObject()->transform()->Find("Bulb")->gameObject()->GetComponent<Probe>();
+    EXPECT_EQ(bulbOne->label, "bright");
+    EXPECT_EQ(bulbTwo->label, "dim");
+    EXPECT_EQ(one->target.get(), bulbOne->gameObject()) << "ids inside a template stay inside its copy";
+    EXPECT_EQ(two->target.get(), bulbTwo->gameObject());
+}
+
+TEST_F(ContentTest, EventListCallsPersistentEntriesThenListeners)
+{
+    ASSERT_NE(engine::SceneManager::LoadScene("Wired"), nullptr);
+    Probe* left = ProbeOn("Left");
+    Probe* right = ProbeOn("Right");
+    std::vector<float> heard;
+    left->onValue.AddListener([&](float v) { heard.push_back(v); });
+    left->onValue.Invoke(2.5f);
+    EXPECT_EQ(right->label, "fixed") << "the fixed argument wins over the event's";
+    EXPECT_EQ(right->received, std::vector<float>{2.5f}) << "no fixed argument: the event's own is passed";
+    EXPECT_EQ(right->bumps, 1);
+    EXPECT_EQ(heard, std::vector<float>{2.5f});
+
+    left->onValue.RemoveAllListeners();
+    engine::Object::Destroy(right->gameObject());
+    left->onValue.Invoke(1.0f);
+    EXPECT_EQ(heard.size(), 1u) << "run-time listeners are gone";
+    EXPECT_EQ(right->bumps, 1) << "a destroyed target is skipped";
+    EXPECT_EQ(left->onValue.persistent().size(), 3u);
+}
+
+TEST_F(ContentTest, BadScenesFailWithFileAndPlace)
+{
+    struct Case {
+        const char* scene;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Broken", "Scenes/Broken.json: broken JSON at byte"},
+        {"UnknownType", "Scenes/UnknownType.json at /objects/0/components/0/type: unknown component type 'NoSuchThing'"},
+        {"UnknownField", "Scenes/UnknownField.json at /objects/0/children/0/components/0/fields/cuont: Probe has no field 'cuont'"},
+        {"MissingTemplate", "no content file for 'Templates/Nowhere'"},
+        {"Escape", "'../../etc/passwd' leaves the content folder"},
+        {"SelfTemplate", "templates nest too deep"},
+        {"NoSuchScene", "no content file for 'Scenes/NoSuchScene'"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(engine::SceneManager::LoadScene(c.scene), nullptr) << c.scene;
+        EXPECT_TRUE(log.HasError(c.expected)) << c.scene << ": " << (log.lines().empty() ? "" : log.lines().back());
+    }
+}
+
+TEST_F(ContentTest, FailedSingleLoadKeepsTheCurrentScene)
+{
+    ASSERT_NE(engine::SceneManager::LoadScene("Wired"), nullptr);
+    LogCapture log;
+    EXPECT_EQ(engine::SceneManager::LoadScene("UnknownType"), nullptr);
+    ASSERT_EQ(engine::SceneManager::loadedScenes().size(), 1u);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Wired");
+    EXPECT_NE(ProbeOn("Left"), nullptr);
+}
+
+TEST_F(ContentTest, FaultyValuesAreReportedAndKeepDefaults)
+{
+    struct Case {
+        const char* scene;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"WrongValue", "Scenes/WrongValue.json at /objects/0/components/0/fields/count: expected a whole number"},
+        {"BadRef", "Scenes/BadRef.json at /objects/0/components/0/fields/target: no object with id 'ghost'"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        ASSERT_NE(engine::SceneManager::LoadScene(c.scene), nullptr) << c.scene;
+        EXPECT_TRUE(log.HasError(c.expected)) << c.scene << ": " << (log.lines().empty() ? "" : log.lines().back());
+    }
+    Probe* a = ProbeOn("A");
+    EXPECT_EQ(a->count, 3) << "the other fields of BadRef are still read";
+}
+
+TEST_F(ContentTest, DataAssetsLoadOnceAndNameOthers)
+{
+    std::string error;
+    auto sword = engine::Assets::Load<ItemAsset>("Items/Sword", &error);
+    ASSERT_TRUE(sword) << error;
+    EXPECT_EQ(sword->name(), "Sword");
+    EXPECT_EQ(sword->price, 250);
+    ASSERT_TRUE(sword->next);
+    EXPECT_EQ(sword->next->price, 90);
+    EXPECT_EQ(engine::Assets::Load<ItemAsset>("Items/Shield"), sword->next);
+    EXPECT_EQ(engine::Assets::Load<ItemAsset>("Items/Sword"), sword);
+}
+
+TEST_F(ContentTest, BadDataAssets)
+{
+    std::string error;
+    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/NotAnItem", &error));
+    EXPECT_EQ(error, "Items/NotAnItem is not a ItemAsset");
+    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/Missing", &error));
+    EXPECT_EQ(error, "no content file for 'Items/Missing'");
+
+    LogCapture log;
+    auto bad = engine::Assets::Load<ItemAsset>("Items/BadPrice", &error);
+    ASSERT_TRUE(bad) << "a faulty value keeps its default; the asset still loads";
+    EXPECT_EQ(bad->price, 0);
+    EXPECT_TRUE(log.HasError("Items/BadPrice.json at /fields/price: expected a whole number"));
+}
+
+TEST_F(ContentTest, TextAssetsAndTemplatesByPath)
+{
+    EXPECT_EQ(engine::Assets::LoadText("Texts/Greeting").value_or(""), "Halo dunia\n");
+    EXPECT_FALSE(engine::Assets::LoadText("Texts/None"));
+
+    auto lamp = engine::Assets::LoadTemplate("Templates/Lamp");
+    ASSERT_TRUE(lamp);
+    engine::GameObject* made = lamp->Instantiate();
+    ASSERT_NE(made, nullptr);
+    Probe* probe = made->GetComponent<Probe>();
+    EXPECT_TRUE(probe->created()) << "creation handlers run before Instantiate returns";
+    EXPECT_EQ(probe->target->name(), "Bulb");
+    EXPECT_EQ(engine::Assets::LoadTemplate("Templates/Missing"), nullptr);
+}
+
+} // namespace
