@@ -52,9 +52,9 @@ public:
                 continue;
             }
             if (!std::holds_alternative<std::monostate>(entry.argument) || method->arity == 0)
-                method->call(*target, entry.argument);
+                method->call(*target, {entry.argument});
             else
-                method->call(*target, DynamicArgument(args...));
+                method->call(*target, {DynamicArgument(args...)});
         }
         runtime_.Raise(args...);
     }

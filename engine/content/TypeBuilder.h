@@ -6,6 +6,8 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,19 +31,13 @@ public:
         info_->SetBase(typeid(B), [](void* o) -> void* { return static_cast<B*>(static_cast<T*>(o)); });
         return *this;
     }
-    // Adds a method without arguments that content can call by name.
-    template <class R, class C> TypeBuilder& Method(const std::string& name, R (C::*fn)())
+    // Adds a method that content or a play script can call by name; each argument is a flag,
+    // number, text, enum or object.
+    template <class R, class C, class... A> TypeBuilder& Method(const std::string& name, R (C::*fn)(A...))
     {
-        info_->AddMethod(name, {0, [fn](engine::Object& target, const MethodArg&) {
-                                    if (auto* t = dynamic_cast<T*>(&target)) (t->*fn)();
-                                }});
-        return *this;
-    }
-    // Adds a method with one argument (flag, number, text, enum or object) that content can call by name.
-    template <class R, class C, class A> TypeBuilder& Method(const std::string& name, R (C::*fn)(A))
-    {
-        info_->AddMethod(name, {1, [fn](engine::Object& target, const MethodArg& arg) {
-                                    if (auto* t = dynamic_cast<T*>(&target)) (t->*fn)(Convert<std::decay_t<A>>(arg));
+        info_->AddMethod(name, {static_cast<int>(sizeof...(A)),
+                                [fn](engine::Object& target, const std::vector<MethodArg>& args) {
+                                    if (auto* t = dynamic_cast<T*>(&target)) Call(t, fn, args, std::index_sequence_for<A...>{});
                                 }});
         return *this;
     }
@@ -49,6 +45,12 @@ public:
     operator bool() const { return true; }
 
 private:
+    template <class R, class C, class... A, std::size_t... I>
+    static void Call(T* target, R (C::*fn)(A...), const std::vector<MethodArg>& args, std::index_sequence<I...>)
+    {
+        (target->*fn)(Convert<std::decay_t<A>>(I < args.size() ? args[I] : MethodArg{})...);
+    }
+
     template <class A> static A Convert(const MethodArg& arg)
     {
         if constexpr (std::is_same_v<A, std::string>) {

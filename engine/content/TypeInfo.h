@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -23,10 +24,10 @@ public:
     enum class Kind { Component, Asset, Record, Object };
     // Reads one field's value from JSON into an object of the type.
     using FieldReader = std::function<void(void* object, const nlohmann::json& value, LoadContext& context)>;
-    // A method callable by name with zero or one argument.
+    // A method callable by name; arguments missing from the call read as empty values.
     struct Method {
         int arity = 0;
-        std::function<void(Object& target, const MethodArg& argument)> call;
+        std::function<void(Object& target, const std::vector<MethodArg>& arguments)> call;
     };
 
     TypeInfo(std::string name, Kind kind, std::type_index type) : name_(std::move(name)), kind_(kind), type_(type) {}

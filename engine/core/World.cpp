@@ -399,9 +399,11 @@ bool World::UnloadScene(Scene* scene)
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
     if (it == scenes_.end()) return false;
     scene->loaded_ = false;
-    auto roots = scene->rootObjects();
-    for (GameObject* root : roots) Destroy(root);
-    for (GameObject* root : roots) RunDestroyHandlers(root);
+    // Objects made by the handlers while the scene unloads go with it.
+    for (auto roots = scene->rootObjects(); !roots.empty(); roots = scene->rootObjects()) {
+        for (GameObject* root : roots) Destroy(root);
+        for (GameObject* root : roots) RunDestroyHandlers(root);
+    }
     unloaded_.push_back(std::move(*it));
     scenes_.erase(it);
     if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();

@@ -228,9 +228,9 @@ struct PhysicsCase {
     std::vector<int> stepsPerFrame;
 };
 
-class PhysicsStepTest : public EngineTest, public ::testing::WithParamInterface<PhysicsCase> {};
+class LifecyclePhysicsTest : public EngineTest, public ::testing::WithParamInterface<PhysicsCase> {};
 
-TEST_P(PhysicsStepTest, StepsFollowScaledTimeInFixedSteps)
+TEST_P(LifecyclePhysicsTest, StepsFollowScaledTimeInFixedSteps)
 {
     const PhysicsCase& c = GetParam();
     Time::SetTimeScale(c.timeScale);
@@ -257,7 +257,7 @@ TEST_P(PhysicsStepTest, StepsFollowScaledTimeInFixedSteps)
     EXPECT_EQ(Time::physicsStepCount(), events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PhysicsStepTest,
+INSTANTIATE_TEST_SUITE_P(Cases, LifecyclePhysicsTest,
                          ::testing::Values(PhysicsCase{"OneStepPerFrame", 0.02f, 1.0f, 0.02f, {1, 1, 1}},
                                            PhysicsCase{"RemainderCarriesOver", 0.05f, 1.0f, 0.02f, {2, 3, 2}},
                                            PhysicsCase{"HalfStepFrames", 0.01f, 1.0f, 0.02f, {0, 1, 0, 1}},
@@ -267,9 +267,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhysicsStepTest,
                                            PhysicsCase{"LongFrameIsCapped", 1.0f, 1.0f, 0.02f, {16}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class HandlerErrorTest : public EngineTest, public ::testing::WithParamInterface<const char*> {};
+class LifecycleErrorTest : public EngineTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(HandlerErrorTest, ErrorIsLoggedAndEveryLaterHandlerStillRuns)
+TEST_P(LifecycleErrorTest, ErrorIsLoggedAndEveryLaterHandlerStillRuns)
 {
     LogCapture log;
     const std::string handler = GetParam();
@@ -293,7 +293,7 @@ TEST_P(HandlerErrorTest, ErrorIsLoggedAndEveryLaterHandlerStillRuns)
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "o.Update"), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, HandlerErrorTest,
+INSTANTIATE_TEST_SUITE_P(Handlers, LifecycleErrorTest,
                          ::testing::Values("Create", "Enable", "Start", "PhysicsStep", "Update", "LateUpdate",
                                            "Disable", "Destroyed"));
 
