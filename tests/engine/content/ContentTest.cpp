@@ -88,6 +88,18 @@ protected:
     }
     void TearDown() override { engine::Loop::Shutdown(); }
 
+    struct SceneCase {
+        const char* scene;
+        const char* expected;
+    };
+    // Loads a scene and checks whether it loaded and which error line it left.
+    static void ExpectLoad(const SceneCase& c, bool loads)
+    {
+        LogCapture log;
+        EXPECT_EQ(engine::SceneManager::LoadScene(c.scene) != nullptr, loads) << c.scene;
+        EXPECT_TRUE(log.HasError(c.expected)) << c.scene << ": " << (log.lines().empty() ? "" : log.lines().back());
+    }
+
     static Probe* ProbeOn(const std::string& name)
     {
         engine::GameObject* go = engine::GameObject::Find(name);
@@ -174,11 +186,7 @@ TEST_F(ContentTest, EventListCallsPersistentEntriesThenListeners)
 
 TEST_F(ContentTest, BadScenesFailWithFileAndPlace)
 {
-    struct Case {
-        const char* scene;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const SceneCase cases[] = {
         {"Broken", "Scenes/Broken.json: broken JSON at byte"},
         {"UnknownType", "Scenes/UnknownType.json at /objects/0/components/0/type: unknown component type 'NoSuchThing'"},
         {"UnknownField", "Scenes/UnknownField.json at /objects/0/children/0/components/0/fields/cuont: Probe has no field 'cuont'"},
@@ -187,11 +195,7 @@ TEST_F(ContentTest, BadScenesFailWithFileAndPlace)
         {"SelfTemplate", "templates nest too deep"},
         {"NoSuchScene", "no content file for 'Scenes/NoSuchScene'"},
     };
-    for (const auto& c : cases) {
-        LogCapture log;
-        EXPECT_EQ(engine::SceneManager::LoadScene(c.scene), nullptr) << c.scene;
-        EXPECT_TRUE(log.HasError(c.expected)) << c.scene << ": " << (log.lines().empty() ? "" : log.lines().back());
-    }
+    for (const auto& c : cases) ExpectLoad(c, false);
 }
 
 TEST_F(ContentTest, FailedSingleLoadKeepsTheCurrentScene)
@@ -206,19 +210,11 @@ TEST_F(ContentTest, FailedSingleLoadKeepsTheCurrentScene)
 
 TEST_F(ContentTest, FaultyValuesAreReportedAndKeepDefaults)
 {
-    struct Case {
-        const char* scene;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const SceneCase cases[] = {
         {"WrongValue", "Scenes/WrongValue.json at /objects/0/components/0/fields/count: expected a whole number"},
         {"BadRef", "Scenes/BadRef.json at /objects/0/components/0/fields/target: no object with id 'ghost'"},
     };
-    for (const auto& c : cases) {
-        LogCapture log;
-        ASSERT_NE(engine::SceneManager::LoadScene(c.scene), nullptr) << c.scene;
-        EXPECT_TRUE(log.HasError(c.expected)) << c.scene << ": " << (log.lines().empty() ? "" : log.lines().back());
-    }
+    for (const auto& c : cases) ExpectLoad(c, true);
     Probe* a = ProbeOn("A");
     EXPECT_EQ(a->count, 3) << "the other fields of BadRef are still read";
 }
