@@ -17,4 +17,10 @@ void Behaviour::StopRoutine(int id) { World::Get().routines().Stop(id); }
 
 void Behaviour::StopAllRoutines() { World::Get().routines().StopAll(this); }
 
+void Behaviour::OnUpdate() { World::Get().LeavePass(this, World::Pass::Update); }
+
+void Behaviour::OnPhysicsStep() { World::Get().LeavePass(this, World::Pass::PhysicsStep); }
+
+void Behaviour::OnLateUpdate() { World::Get().LeavePass(this, World::Pass::LateUpdate); }
+
 } // namespace engine

@@ -28,18 +28,22 @@ protected:
     virtual void OnDisable() {}
     // Runs once, at the start of the first frame the behaviour runs in.
     virtual void OnStart() {}
+    // The three handlers below do nothing by default, and a behaviour that does not override one
+    // is left out of that pass from its first call on; overrides never call the default.
     // Runs once per frame.
-    virtual void OnUpdate() {}
+    virtual void OnUpdate();
     // Runs once per physics step.
-    virtual void OnPhysicsStep() {}
+    virtual void OnPhysicsStep();
     // Runs once per frame after every frame update.
-    virtual void OnLateUpdate() {}
+    virtual void OnLateUpdate();
 
 private:
     bool enabled_ = true;
     bool live_ = false;
     bool started_ = false;
-    int updateIndex_ = -1;
+    // Place in each frame pass's list (-1: not in it), and the passes left for good, one bit each.
+    int passSlots_[3] = {-1, -1, -1};
+    unsigned char leftPasses_ = 0;
 
     friend class World;
 };

@@ -15,7 +15,7 @@ public:
     enum class Phase { PhysicsStep, Frame, EndOfFrame };
 
     ~RoutineScheduler();
-    // Adopts a routine owned by a behaviour and runs it up to its first wait; returns its id (0 when it already ended).
+    // Adopts a routine owned by a behaviour and runs it up to its first wait; returns its id (0 for an empty routine).
     int Start(Behaviour* owner, Routine routine);
     // Stops one routine.
     void Stop(int id);

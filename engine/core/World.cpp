@@ -142,17 +142,33 @@ void World::EndConstruction()
 
 void World::AddToUpdate(Behaviour* behaviour)
 {
-    if (behaviour->updateIndex_ >= 0) return;
-    behaviour->updateIndex_ = static_cast<int>(update_.size());
-    update_.push_back(behaviour);
+    for (int p = 0; p < kPassCount; ++p) {
+        int& slot = behaviour->passSlots_[p];
+        if (slot >= 0 || (behaviour->leftPasses_ & (1u << p))) continue;
+        slot = static_cast<int>(passes_[p].members.size());
+        passes_[p].members.push_back(behaviour);
+    }
 }
 
 void World::RemoveFromUpdate(Behaviour* behaviour)
 {
-    if (behaviour->updateIndex_ < 0) return;
-    update_[static_cast<std::size_t>(behaviour->updateIndex_)] = nullptr;
-    behaviour->updateIndex_ = -1;
-    updateHoles_ = true;
+    for (int p = 0; p < kPassCount; ++p) Unlist(behaviour, p);
+}
+
+void World::Unlist(Behaviour* behaviour, int pass)
+{
+    int& slot = behaviour->passSlots_[pass];
+    if (slot < 0) return;
+    passes_[pass].members[static_cast<std::size_t>(slot)] = nullptr;
+    passes_[pass].holes = true;
+    slot = -1;
+}
+
+void World::LeavePass(Behaviour* behaviour, Pass pass)
+{
+    const auto p = static_cast<int>(pass);
+    behaviour->leftPasses_ |= static_cast<unsigned char>(1u << p);
+    Unlist(behaviour, p);
 }
 
 void World::RunStarts()
@@ -168,30 +184,36 @@ void World::RunStarts()
     }
 }
 
-template <void (Behaviour::*Handler)()> void World::RunPass()
+template <World::Pass P> void World::RunPass()
 {
+    constexpr void (Behaviour::*handler)() = P == Pass::PhysicsStep ? &Behaviour::OnPhysicsStep
+                                             : P == Pass::Update    ? &Behaviour::OnUpdate
+                                                                    : &Behaviour::OnLateUpdate;
+    PassList& list = passes_[static_cast<int>(P)];
     ++passDepth_;
     // Behaviours that join during the pass wait for the next one.
-    const std::size_t count = update_.size();
+    const std::size_t count = list.members.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = update_[i];
+        Behaviour* b = list.members[i];
         if (!b) continue;
         try {
-            (b->*Handler)();
+            (b->*handler)();
         } catch (const std::exception& e) {
             Log::Error("error in an update of '{}': {}", b->name(), e.what());
         }
     }
-    if (--passDepth_ == 0 && updateHoles_) {
-        std::erase(update_, nullptr);
-        for (std::size_t i = 0; i < update_.size(); ++i) update_[i]->updateIndex_ = static_cast<int>(i);
-        updateHoles_ = false;
+    if (--passDepth_ == 0 && list.holes) {
+        std::erase(list.members, nullptr);
+        for (std::size_t i = 0; i < list.members.size(); ++i)
+            list.members[i]->passSlots_[static_cast<int>(P)] = static_cast<int>(i);
+        list.holes = false;
     }
 }
 
 std::size_t World::updateCount() const
 {
-    return static_cast<std::size_t>(std::count_if(update_.begin(), update_.end(), [](Behaviour* b) { return b; }));
+    const auto& members = passes_[static_cast<int>(Pass::Update)].members;
+    return static_cast<std::size_t>(std::count_if(members.begin(), members.end(), [](Behaviour* b) { return b; }));
 }
 
 void World::RunFrame(float unscaledDelta)
@@ -207,16 +229,16 @@ void World::RunFrame(float unscaledDelta)
     while (physicsAccumulator_ >= step * 0.9999f) {
         physicsAccumulator_ -= step;
         Time::BeginPhysicsStep();
-        RunPass<&Behaviour::OnPhysicsStep>();
+        RunPass<Pass::PhysicsStep>();
         physicsStepped.Raise(step);
         routines_.Resume(RoutineScheduler::Phase::PhysicsStep);
         Time::EndPhysicsStep();
     }
     if (physicsAccumulator_ < 0.0f) physicsAccumulator_ = 0.0f;
 
-    RunPass<&Behaviour::OnUpdate>();
+    RunPass<Pass::Update>();
     routines_.Resume(RoutineScheduler::Phase::Frame);
-    RunPass<&Behaviour::OnLateUpdate>();
+    RunPass<Pass::LateUpdate>();
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame);
     FinishDestroys();
     unloaded_.clear();
@@ -502,7 +524,7 @@ void World::Shutdown()
     unloaded_.clear();
     objects_.clear();
     active_ = nullptr;
-    update_.clear();
+    for (PassList& list : passes_) list = {};
     pendingStart_.clear();
     sceneLoaded.Clear();
     sceneUnloaded.Clear();

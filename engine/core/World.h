@@ -79,6 +79,11 @@ public:
     // Number of behaviours that receive frame updates.
     std::size_t updateCount() const;
 
+    // The passes of a frame that call behaviours.
+    enum class Pass { PhysicsStep, Update, LateUpdate };
+    // Takes a behaviour out of a pass for good (it does not override that handler).
+    void LeavePass(Behaviour* behaviour, Pass pass);
+
 private:
     World() = default;
     void Activate(Component* component);
@@ -86,8 +91,9 @@ private:
     void Disable(Behaviour* behaviour);
     void AddToUpdate(Behaviour* behaviour);
     void RemoveFromUpdate(Behaviour* behaviour);
+    void Unlist(Behaviour* behaviour, int pass);
     void RunStarts();
-    template <void (Behaviour::*Handler)()> void RunPass();
+    template <Pass P> void RunPass();
     Scene* Build(const std::string& name, LoadSceneMode mode, const SceneManager::SceneBuilder& build);
     void Call(Component* component, void (Component::*handler)());
     void Call(Behaviour* behaviour, void (Behaviour::*handler)());
@@ -107,8 +113,13 @@ private:
     Scene* active_ = nullptr;
     int nextSceneHandle_ = 1;
 
-    std::vector<Behaviour*> update_;
-    bool updateHoles_ = false;
+    // The behaviours each pass calls, in order; removed ones leave holes until the pass is over.
+    struct PassList {
+        std::vector<Behaviour*> members;
+        bool holes = false;
+    };
+    static constexpr int kPassCount = 3;
+    PassList passes_[kPassCount];
     int passDepth_ = 0;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Object*> pendingDestroy_;

@@ -114,14 +114,15 @@ class DestroyInHandlerTest : public EngineTest,
 
 TEST_P(DestroyInHandlerTest, BehaviourDestroyingItselfFinishesOnce)
 {
-    const auto [handler, wholeObject] = GetParam();
+    const std::string handler = std::get<0>(GetParam());
+    const bool wholeObject = std::get<1>(GetParam());
     const std::vector<std::string> order = {"Create", "Enable", "Start", "PhysicsStep", "Update", "LateUpdate"};
     std::vector<std::string> expected;
     for (const auto& h : order) {
         expected.push_back("r." + h);
         if (h == handler) break;
     }
-    if (std::string(handler) != "Create") expected.push_back("r.Disable");
+    if (handler != "Create") expected.push_back("r.Disable");
     expected.push_back("r.Destroyed");
     expected.push_back("r.~");
 
@@ -139,9 +140,7 @@ TEST_P(DestroyInHandlerTest, BehaviourDestroyingItselfFinishesOnce)
     go->SetActive(true);
     Loop::RunFrames(3, 0.02f);
 
-    std::vector<std::string> own;
-    std::copy_if(journal.begin(), journal.end(), std::back_inserter(own), [](const auto& l) { return l[0] == 'r'; });
-    EXPECT_EQ(own, expected);
+    EXPECT_EQ(Only(journal, "r"), expected);
     EXPECT_EQ(Count(journal, "o.Update"), 3);
 }
 

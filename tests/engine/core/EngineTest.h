@@ -22,6 +22,14 @@ protected:
     }
     // The journal entries since the last call.
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
+    // The entries of one recorder.
+    static std::vector<std::string> Only(const std::vector<std::string>& lines, const std::string& label)
+    {
+        std::vector<std::string> out;
+        for (const auto& line : lines)
+            if (line.starts_with(label + ".")) out.push_back(line);
+        return out;
+    }
 
     std::vector<std::string> journal;
 };

@@ -28,14 +28,6 @@ Routine NoteAfter(std::vector<std::string>* journal, Wait::Awaiter wait, std::st
     journal->push_back(std::move(note));
 }
 
-std::vector<std::string> WithPrefix(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    std::vector<std::string> out;
-    for (const auto& line : lines)
-        if (line.starts_with(prefix)) out.push_back(line);
-    return out;
-}
-
 TEST_F(LifecycleTest, CreateAndEnableRunInsideAddComponentAndStartOpensTheNextFrame)
 {
     RecordingBehaviour* a = MakeRecorder("a");
@@ -145,6 +137,40 @@ TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStartsInTheNextFrame)
     Loop::RunFrame(0.02f);
     EXPECT_THAT(Take(), ElementsAre("b.Start", "a.PhysicsStep", "b.PhysicsStep", "a.Update", "b.Update",
                                     "a.LateUpdate", "b.LateUpdate"));
+}
+
+// Counts its late updates; it has no other handler.
+class LateUpdateOnly : public Behaviour {
+public:
+    int calls = 0;
+
+protected:
+    void OnLateUpdate() override { ++calls; }
+};
+
+// Counts its frame updates; it has no other handler.
+class UpdateOnly : public Behaviour {
+public:
+    int calls = 0;
+
+protected:
+    void OnUpdate() override { ++calls; }
+};
+
+TEST_F(LifecycleTest, BehavioursKeepTheHandlersTheyOverrideAcrossReenabling)
+{
+    GameObject* go = GameObject::Create("go");
+    auto* late = go->AddComponent<LateUpdateOnly>();
+    auto* update = go->AddComponent<UpdateOnly>();
+    Loop::RunFrames(2, 0.02f);
+    late->SetEnabled(false);
+    update->SetEnabled(false);
+    Loop::RunFrame(0.02f);
+    late->SetEnabled(true);
+    update->SetEnabled(true);
+    Loop::RunFrames(2, 0.02f);
+    EXPECT_EQ(late->calls, 4);
+    EXPECT_EQ(update->calls, 4);
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesItsSubtreeAndReactivatingEnablesIt)
@@ -287,7 +313,7 @@ TEST_P(LifecycleErrorTest, ErrorIsLoggedAndEveryLaterHandlerStillRuns)
     Loop::RunFrame(0.02f);
 
     EXPECT_TRUE(log.HasError("boom in " + handler));
-    EXPECT_THAT(WithPrefix(journal, "t."),
+    EXPECT_THAT(Only(journal, "t"),
                 ElementsAre("t.Create", "t.Enable", "t.Start", "t.PhysicsStep", "t.Update", "t.LateUpdate",
                             "t.PhysicsStep", "t.Update", "t.LateUpdate", "t.Disable", "t.Destroyed", "t.~"));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "o.Update"), 3);
