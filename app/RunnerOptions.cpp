@@ -23,6 +23,7 @@ const char* RunnerOptions::Usage()
            "  --seed N         seed of the random numbers (default 1)\n"
            "  --content DIR    content folder (default the source tree's content/)\n"
            "  --log LEVEL      debug, warning, error or off (default debug)\n"
+           "  --play FILE      play script (a JSON list of steps) to run in place of --frames\n"
            "  --help           this text\n";
 }
 
@@ -44,6 +45,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(int argc, char** argv)
         else if (arg == "--seed") ok = (v = value()) && ToNumber(v, o.seed);
         else if (arg == "--content") ok = (v = value()) && (o.content = v, true);
         else if (arg == "--log") ok = (v = value()) && (o.log = v, true);
+        else if (arg == "--play") ok = (v = value()) && (o.play = v, true);
         else {
             std::cerr << "unknown option '" << arg << "'\n" << Usage();
             return std::nullopt;

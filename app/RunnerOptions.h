@@ -12,6 +12,7 @@ public:
     std::uint32_t seed = 1;
     std::string content;
     std::string log = "debug";
+    std::string play;
     bool help = false;
 
     // Parses the arguments; nullopt with a message on stderr when they are wrong.

@@ -1,3 +1,4 @@
+#include "PlayScript.h"
 #include "RunnerOptions.h"
 
 #include "engine/content/Content.h"
@@ -7,10 +8,14 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/UiInspector.h"
+#include "game/player/GameInit.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -42,18 +47,35 @@ int main(int argc, char** argv)
         return 0;
     }
     engine::Log::Configure(options->log);
+    std::optional<PlayScript> play;
+    if (!options->play.empty()) {
+        std::string error;
+        if (!(play = PlayScript::Load(options->play, error))) {
+            engine::Log::Error("play script: {}", error);
+            return 2;
+        }
+    }
     if (!options->content.empty()) engine::Content::SetRoot(options->content);
     std::string prefs = options->prefs.empty() ? engine::Preferences::DefaultPath() : options->prefs;
     if (!engine::Preferences::Open(prefs)) engine::Log::Warning("playing without a saved record: '{}' cannot be opened", prefs);
     engine::Random::InitState(options->seed);
     engine::SceneFiles::Install();
+    Trekkor::GameInit::Init();
 
     if (!engine::SceneManager::LoadScene(options->scene)) return 1;
-    engine::Log::Debug("scene '{}' loaded; running {} frames", options->scene, options->frames);
-    engine::Loop::RunFrames(options->frames, 1.0f / 60.0f);
+    constexpr float kFrameSeconds = 1.0f / 60.0f;
+    bool played = true;
+    if (play) {
+        engine::Log::Debug("scene '{}' loaded; playing {}", options->scene, options->play);
+        played = play->Run(kFrameSeconds);
+    } else {
+        engine::Log::Debug("scene '{}' loaded; running {} frames", options->scene, options->frames);
+        engine::Loop::RunFrames(options->frames, kFrameSeconds);
+    }
     PrintScenes();
-    engine::Log::Debug("ran {} frames", options->frames);
+    if (std::string ui = engine::UiInspector::Describe(); !ui.empty()) engine::Log::Debug("visible UI:\n{}", ui);
+    engine::Log::Debug("ran {} frames", engine::Time::frameCount());
     engine::Loop::Shutdown();
     engine::Preferences::Close();
-    return 0;
+    return played ? 0 : 3;
 }

@@ -1,6 +1,9 @@
 // Cost of writing and reading a large player record, beside a bare JSON dump and parse of the same document.
+#include "game/core/OfflineDataManager.h"
 #include "game/core/PlayerRecordCodec.h"
 #include "game/core/RecordJson.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
 #include "engine/prefs/Preferences.h"
 
 #include <benchmark/benchmark.h>
@@ -72,6 +75,19 @@ void LoadFromPreferences() {
     benchmark::DoNotOptimize(PlayerRecordCodec::Read(engine::Preferences::GetString("QuorvixMobile"), out, nullptr));
 }
 
+// The save store holding the large record: a save builds the record from the model, writes and commits it.
+OfflineDataManager& Store() {
+    static OfflineDataManager* store = [] {
+        engine::Preferences::SetString(OfflineDataManager::kRecordKey, Text());
+        auto* made = engine::GameObject::Create("OfflineDataManager")->AddComponent<OfflineDataManager>();
+        made->LoadDataOffline();
+        return made;
+    }();
+    return *store;
+}
+void StoreSave() { Store().SaveAllData(true, false, false); }
+void StoreLoad() { Store().LoadDataOffline(); }
+
 template <void (*Step)()>
 void Run(benchmark::State& state) {
     for (auto _ : state) Step();
@@ -84,6 +100,8 @@ BENCHMARK(Run<CodecRead>)->Name("PlayerRecordCodec::Read");
 BENCHMARK(Run<BareParse>)->Name("RecordJson::parse");
 BENCHMARK(Run<SaveToPreferences>)->Name("save to preferences");
 BENCHMARK(Run<LoadFromPreferences>)->Name("load from preferences");
+BENCHMARK(Run<StoreSave>)->Name("OfflineDataManager::SaveAllData");
+BENCHMARK(Run<StoreLoad>)->Name("OfflineDataManager::LoadDataOffline");
 
 // Seconds per call of `step`, the best of a few rounds.
 double SecondsPerCall(void (*step)()) {
@@ -108,10 +126,14 @@ int main(int argc, char** argv) {
     engine::Preferences::Open(store.string());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    engine::Preferences::Close();
-    std::filesystem::remove(store);
     std::printf("record text: %zu bytes\n", Text().size());
     std::printf("write ratio: %.2f, read ratio: %.2f (goal <= 1.3)\n", SecondsPerCall(CodecWrite) / SecondsPerCall(BareDump),
                 SecondsPerCall(CodecRead) / SecondsPerCall(BareParse));
+    std::printf("store save / bare dump and store: %.2f, store load / bare parse and read: %.2f\n",
+                SecondsPerCall(StoreSave) / (SecondsPerCall(BareDump) + SecondsPerCall(SaveToPreferences) - SecondsPerCall(CodecWrite)),
+                SecondsPerCall(StoreLoad) / (SecondsPerCall(BareParse) + SecondsPerCall(LoadFromPreferences) - SecondsPerCall(CodecRead)));
+    engine::Loop::Shutdown();
+    engine::Preferences::Close();
+    std::filesystem::remove(store);
     return 0;
 }

@@ -21,20 +21,26 @@ void Content::SetRoot(std::filesystem::path root) { Root() = std::move(root); }
 
 const std::filesystem::path& Content::root() { return Root(); }
 
-std::optional<std::filesystem::path> Content::Resolve(const std::string& path,
-                                                      std::initializer_list<const char*> extensions,
-                                                      std::string& error)
+bool Content::IsContentPath(const std::string& path, std::string& error)
 {
     std::filesystem::path relative(path);
     if (path.empty() || relative.is_absolute() || relative.has_root_name()) {
         error = "'" + path + "' is not a content path";
-        return std::nullopt;
+        return false;
     }
     for (const auto& part : relative)
         if (part == "..") {
             error = "'" + path + "' leaves the content folder";
-            return std::nullopt;
+            return false;
         }
+    return true;
+}
+
+std::optional<std::filesystem::path> Content::Resolve(const std::string& path,
+                                                      std::initializer_list<const char*> extensions,
+                                                      std::string& error)
+{
+    if (!IsContentPath(path, error)) return std::nullopt;
     for (const char* ext : extensions) {
         std::filesystem::path file = Root() / (path + ext);
         std::error_code ec;

@@ -14,6 +14,8 @@ public:
     static void SetRoot(std::filesystem::path root);
     // The content folder.
     static const std::filesystem::path& root();
+    // True for a relative path that stays inside the content folder; otherwise false with an error.
+    static bool IsContentPath(const std::string& path, std::string& error);
     // The file of a content path, trying the given extensions; nullopt with an error for a path
     // that is absolute, climbs out with "..", or names no file.
     static std::optional<std::filesystem::path> Resolve(const std::string& path, std::initializer_list<const char*> extensions,

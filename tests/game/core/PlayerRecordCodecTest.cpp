@@ -1,3 +1,5 @@
+#include "RecordKeys.h"
+
 #include "game/core/PlayerRecordCodec.h"
 #include "game/core/RecordJson.h"
 
@@ -9,13 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> TopLevelKeys(const std::string& text) {
-    const RecordJson json = RecordJson::parse(text);
-    std::vector<std::string> keys;
-    for (const auto& item : json.items()) keys.push_back(item.key());
-    return keys;
-}
 
 // Every field set, each to a value of its own, with awkward floats and texts.
 PlayerData_Storage PopulatedRecord() {
@@ -81,18 +76,7 @@ PlayerData_Storage PopulatedRecord() {
 TEST(PlayerRecordCodecTest, EmptyRecordWritesEveryKeyInOrderWithoutWhitespace) {
     const std::string text = PlayerRecordCodec::Write(PlayerData_Storage{});
 
-    const std::vector<std::string> expected = {
-        "isGuestSignIn", "name", "money", "moneyMp", "mainQuestCompleted", "questDataList", "bgmVol", "sfxVol",
-        "graphicQuality", "textureQuality", "antiAliasing", "lighting", "postProcess", "shadow", "viewDistance",
-        "renderscale", "resolution", "fullScreen", "camSensitivity", "currTime", "languageUsed", "timeStamp",
-        "purchasedIAPList", "claimItemList", "redeemedCodesList", "buyableUnlockedList", "playerMarkerPos",
-        "playerQuestMarkerTargetID", "playerMarkerSceneNameLocation", "moneyTicket", "dailyQuestTimestamp",
-        "activeDailyQuestIdx", "dailyQuestProgress", "isCurrDailyQuestClaimed", "sideQuestCompleted",
-        "miniQuestCompleted", "dailyQuestCompleted", "achievementDataList", "easterEggList", "claimedDLCList",
-        "adCounter", "adTimeStamp", "unlockedMuseumRoomList", "displayCaseDataList", "dictMonsterDiscover",
-        "museumTotalRating", "paintableSurfaceDataList", "bagItemSlotAmount", "handItemsList", "globalBagItemsList",
-        "groundItemsList", "chestDataList", "landPlantList", "cooldownsList", "battleMonsterDataList"};
-    EXPECT_EQ(TopLevelKeys(text), expected);
+    EXPECT_EQ(RecordKeys::Of(text), RecordKeys::Expected());
     EXPECT_EQ(text.find_first_of(" \t\r\n"), std::string::npos) << text;
     for (const char* fragment : {"{\"isGuestSignIn\":false,\"name\":\"\",\"money\":0.0,", "\"questDataList\":[],",
                                  "\"playerMarkerPos\":{\"x\":0.0,\"y\":0.0,\"z\":0.0},", "\"battleMonsterDataList\":[]}"}) {

@@ -1,0 +1,35 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool Animator::HasParameter(std::string_view parameter) const
+{
+    return std::find(parameters.begin(), parameters.end(), parameter) != parameters.end();
+}
+
+void Animator::SetTrigger(const std::string& trigger)
+{
+    if (!HasParameter(trigger)) {
+        Log::Warning("animator '{}' has no parameter '{}'", name(), trigger);
+        return;
+    }
+    triggers_.insert(trigger);
+    stateTime_ = 0.0f;
+}
+
+void Animator::OnUpdate() { stateTime_ += Time::deltaTime() * speed; }
+
+const bool Animator::registered_ = TypeRegistry::Component<Animator>("Animator")
+                                       .Field("parameters", &Animator::parameters)
+                                       .Field("speed", &Animator::speed)
+                                       .Field("stateLength", &Animator::stateLength)
+                                       .Method("SetTrigger", &Animator::SetTrigger)
+                                       .Method("ResetTrigger", &Animator::ResetTrigger);
+
+} // namespace engine

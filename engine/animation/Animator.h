@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// An animation controller as far as game code drives it: named parameters, triggers and a
+// playback speed. Clips and a state graph come with the rendering front end; until then a trigger
+// starts a new state of stateLength seconds, which is what the normalised time reports.
+class Animator : public Behaviour {
+public:
+    // The controller's parameter names.
+    std::vector<std::string> parameters;
+    // Playback speed factor.
+    float speed = 1.0f;
+    // Length in seconds of a state started by a trigger.
+    float stateLength = 1.0f;
+
+    // True when the controller has a parameter of this name.
+    bool HasParameter(std::string_view parameter) const;
+    // Sets a trigger (a warning for a name the controller lacks) and starts its state.
+    void SetTrigger(const std::string& trigger);
+    // Clears a trigger.
+    void ResetTrigger(const std::string& trigger) { triggers_.erase(trigger); }
+    // True while the trigger is set.
+    bool IsTriggerSet(const std::string& trigger) const { return triggers_.contains(trigger); }
+    // Progress through the current state: seconds played × speed over stateLength.
+    float normalizedTime() const { return stateLength > 0.0f ? stateTime_ / stateLength : 0.0f; }
+
+protected:
+    void OnUpdate() override;
+
+private:
+    std::set<std::string> triggers_;
+    float stateTime_ = 0.0f;
+    static const bool registered_;
+};
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/input/OnScreenButton.h"
+
+#include "engine/content/TypeRegistry.h"
+
+namespace engine {
+
+const bool OnScreenButton::registered_ = TypeRegistry::Component<OnScreenButton>("OnScreenButton")
+                                             .Field("controlPath", &OnScreenButton::controlPath)
+                                             .Method("OnPointerDown", &OnScreenButton::OnPointerDown)
+                                             .Method("OnPointerUp", &OnScreenButton::OnPointerUp);
+
+} // namespace engine

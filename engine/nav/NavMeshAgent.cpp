@@ -1,0 +1,96 @@
+#include "engine/nav/NavMeshAgent.h"
+
+#include "engine/nav/NavMesh.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+
+namespace {
+// How far Warp looks for the mesh.
+constexpr float kWarpReach = 2.0f;
+} // namespace
+
+const bool NavMeshAgent::registered_ = TypeRegistry::Component<NavMeshAgent>("NavMeshAgent")
+                                            .Field("speed", &NavMeshAgent::speed)
+                                            .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+                                            .Method("ResetPath", &NavMeshAgent::ResetPath);
+
+bool NavMeshAgent::SetDestination(glm::vec3 target)
+{
+    destination_ = target;
+    if (!isActiveAndEnabled()) {
+        Log::Warning("navigation agent on '{}' is not active: no destination set", name());
+        return false;
+    }
+    NavMeshPath path;
+    if (!NavMesh::CalculatePath(transform()->position(), target, path)) return false;
+    path_ = std::move(path);
+    nextCorner_ = 1;
+    return true;
+}
+
+bool NavMeshAgent::Warp(glm::vec3 position)
+{
+    NavMeshHit hit;
+    if (!NavMesh::SamplePosition(position, hit, kWarpReach)) return false;
+    transform()->SetPosition(hit.position);
+    ResetPath();
+    return true;
+}
+
+void NavMeshAgent::ResetPath()
+{
+    path_ = NavMeshPath{};
+    nextCorner_ = 0;
+    velocity_ = glm::vec3(0.0f);
+}
+
+float NavMeshAgent::remainingDistance() const
+{
+    float total = 0.0f;
+    glm::vec3 at = transform()->position();
+    for (std::size_t i = nextCorner_; i < path_.corners.size(); ++i) {
+        total += glm::length(path_.corners[i] - at);
+        at = path_.corners[i];
+    }
+    return total;
+}
+
+void NavMeshAgent::OnUpdate()
+{
+    velocity_ = glm::vec3(0.0f);
+    const float dt = Time::deltaTime();
+    if (!hasPath() || stopped_ || dt <= 0.0f) return;
+    const glm::vec3 start = transform()->position();
+    glm::vec3 at = start;
+    float move = speed * dt;
+    while (move > 0.0f && nextCorner_ < path_.corners.size()) {
+        const glm::vec3 target = path_.corners[nextCorner_];
+        const float d = glm::length(target - at);
+        if (d <= move) {
+            at = target;
+            move -= d;
+            ++nextCorner_;
+        } else {
+            at += (target - at) * (move / d);
+            move = 0.0f;
+        }
+    }
+    transform()->SetPosition(at);
+    velocity_ = (at - start) / dt;
+    if (nextCorner_ >= path_.corners.size() || remainingDistance() <= stoppingDistance) {
+        const glm::vec3 keep = velocity_;
+        ResetPath();
+        velocity_ = keep;
+    }
+}
+
+void NavMeshAgent::OnDisable() { ResetPath(); }
+
+} // namespace engine

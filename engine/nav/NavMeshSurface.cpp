@@ -1,0 +1,28 @@
+#include "engine/nav/NavMeshSurface.h"
+
+#include "engine/nav/NavMesh.h"
+
+#include "engine/content/TypeRegistry.h"
+
+namespace engine {
+
+const bool NavMeshSurface::registered_ = [] {
+    TypeRegistry::Record<NavMeshBuildSettings>("NavMeshBuildSettings")
+        .Field("layerMask", &NavMeshBuildSettings::layerMask)
+        .Field("agentRadius", &NavMeshBuildSettings::agentRadius)
+        .Field("agentHeight", &NavMeshBuildSettings::agentHeight)
+        .Field("agentClimb", &NavMeshBuildSettings::agentClimb)
+        .Field("agentMaxSlope", &NavMeshBuildSettings::agentMaxSlope)
+        .Field("cellSize", &NavMeshBuildSettings::cellSize)
+        .Field("cellHeight", &NavMeshBuildSettings::cellHeight);
+    TypeRegistry::Component<NavMeshSurface>("NavMeshSurface")
+        .Field("settings", &NavMeshSurface::settings)
+        .Method("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
+    return true;
+}();
+
+void NavMeshSurface::BuildNavMesh() { NavMesh::Build(settings); }
+
+void NavMeshSurface::OnDisable() { NavMesh::Clear(); }
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/nav/NavMeshBuildSettings.h"
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+// Builds the navigation mesh when its object becomes active (so a scene that carries one has a mesh
+// once it is loaded) and clears it when switched off.
+class NavMeshSurface final : public Behaviour {
+public:
+    // Rebuilds the mesh from the current colliders.
+    void BuildNavMesh();
+    // The build settings.
+    NavMeshBuildSettings settings;
+
+private:
+    void OnEnable() override { BuildNavMesh(); }
+    void OnDisable() override;
+
+    static const bool registered_;
+};
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/physics/RaycastHit.h"
+
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+
+GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/render/Material.h"
+
+#include "engine/content/TypeRegistry.h"
+
+namespace engine {
+
+const bool Material::registered_ = TypeRegistry::Asset<Material>("Material").Field("mainTexture", &Material::mainTexture);
+
+} // namespace engine

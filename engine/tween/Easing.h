@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/tween/EaseType.h"
+
+namespace engine {
+
+class AnimationCurve;
+
+// The ease functions: progress 0..1 in, eased progress out (0 at 0 and 1 at 1; back and elastic overshoot).
+class Easing {
+public:
+    // The eased progress of t (clamped to 0..1); Custom uses the curve, or is linear without one (or without keys).
+    static float Evaluate(EaseType type, float t, const AnimationCurve* curve = nullptr);
+
+private:
+    static const bool registered_;
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void ContentSizeFitter::Fit()
+{
+    RectTransform* rect = RectTransform::Of(gameObject());
+    auto preferred = LayoutRebuilder::PreferredSize(rect);
+    if (!preferred) return;
+    glm::vec2 size = rect->size();
+    if (horizontalFit_ == FitMode::PreferredSize) size.x = preferred->x;
+    if (verticalFit_ == FitMode::PreferredSize) size.y = preferred->y;
+    if (size != rect->size()) rect->SetSize(size);
+}
+
+void ContentSizeFitter::OnCreate() { RectTransform::Of(gameObject()); }
+
+const bool ContentSizeFitter::registered_ = [] {
+    TypeRegistry::Enum<FitMode>({{"Unconstrained", 0}, {"PreferredSize", 1}});
+    return TypeRegistry::Component<ContentSizeFitter>("ContentSizeFitter")
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit_)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit_);
+}();
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+// Sizes its own rect to the preferred size of its content (the label or layout group on the same
+// object) on each axis set to PreferredSize, when the layout is rebuilt; without such content it
+// leaves the size alone.
+class ContentSizeFitter final : public Behaviour {
+public:
+    // How one axis is sized.
+    enum class FitMode { Unconstrained, PreferredSize };
+
+    // The horizontal mode.
+    FitMode horizontalFit() const { return horizontalFit_; }
+    // Sets the horizontal mode.
+    void SetHorizontalFit(FitMode mode) { horizontalFit_ = mode; }
+    // The vertical mode.
+    FitMode verticalFit() const { return verticalFit_; }
+    // Sets the vertical mode.
+    void SetVerticalFit(FitMode mode) { verticalFit_ = mode; }
+    // Applies the fit now.
+    void Fit();
+
+protected:
+    void OnCreate() override;
+
+private:
+    FitMode horizontalFit_ = FitMode::Unconstrained;
+    FitMode verticalFit_ = FitMode::Unconstrained;
+
+    static const bool registered_;
+};
+
+} // namespace engine

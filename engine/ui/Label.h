@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutProvider.h"
+#include "engine/ui/RichTextRun.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A text element with rich-text markup (see RichText). Its preferred size is an estimate without a
+// font: each character advances half the font size, a sprite the full size, and a line is 1.2 times
+// its largest size high.
+class Label final : public Graphic, public LayoutProvider {
+public:
+    // The text as written, markup included.
+    const std::string& text() const { return text_; }
+    // Sets the text.
+    void SetText(std::string text) { text_ = std::move(text); }
+    // The text as the player reads it (markup removed; as written when rich text is off).
+    std::string plainText() const;
+    // The styled runs of the text.
+    std::vector<RichTextRun> runs() const;
+    // The base font size.
+    float fontSize() const { return fontSize_; }
+    // Sets the base font size (positive).
+    void SetFontSize(float size);
+    // Whether markup is read (otherwise shown as written).
+    bool richText() const { return richText_; }
+    // Sets whether markup is read.
+    void SetRichText(bool rich) { richText_ = rich; }
+
+    glm::vec2 preferredSize() const override;
+    bool providesLayout() const override { return enabled(); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::string text_;
+    static constexpr float defaultFontSize = 36.0f;
+    float fontSize_ = defaultFontSize;
+    bool richText_ = true;
+
+    static const bool registered_;
+};
+
+} // namespace engine

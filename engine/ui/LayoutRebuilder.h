@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class RectTransform;
+
+// Rebuilds layouts: size fitters from the innermost element out, then layout groups from the
+// outermost in, so each group sees its children's fitted sizes and hands its children their places.
+class LayoutRebuilder {
+public:
+    // Rebuilds the layout of the element and everything below it now.
+    static void ForceRebuildLayoutImmediate(RectTransform* rect);
+    // The element's preferred size: that of its enabled label or layout group; nullopt without one.
+    static std::optional<glm::vec2> PreferredSize(const RectTransform* rect);
+};
+
+} // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+
+namespace engine {
+
+namespace {
+// The canvas on the element when it is a root canvas (which spans the screen), else null.
+Canvas* ScreenCanvas(const RectTransform& rect)
+{
+    Canvas* canvas = rect.gameObject()->GetComponent<Canvas>();
+    return canvas && canvas->isRootCanvas() ? canvas : nullptr;
+}
+} // namespace
+
+RectTransform* RectTransform::Of(GameObject* object)
+{
+    if (!object) return nullptr;
+    if (auto* rect = object->GetComponent<RectTransform>()) return rect;
+    return object->AddComponent<RectTransform>();
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, anchorMax_); }
+
+void RectTransform::SetAnchorMax(glm::vec2 anchor) { SetAnchors(anchorMin_, anchor); }
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max)
+{
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Mirror();
+    MirrorChildren();
+}
+
+void RectTransform::SetPivot(glm::vec2 pivot)
+{
+    pivot_ = pivot;
+    Mirror();
+    MirrorChildren();
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position)
+{
+    SetAnchoredPosition3D({position.x, position.y, anchoredPosition_.z});
+}
+
+void RectTransform::SetAnchoredPosition3D(glm::vec3 position)
+{
+    anchoredPosition_ = position;
+    Mirror();
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 delta)
+{
+    sizeDelta_ = delta;
+    Mirror();
+    MirrorChildren();
+}
+
+void RectTransform::SetSize(glm::vec2 size) { SetSizeDelta(size - parentSize() * (anchorMax_ - anchorMin_)); }
+
+glm::vec2 RectTransform::parentSize() const
+{
+    if (Canvas* canvas = ScreenCanvas(*this)) return Screen::size() / canvas->scaleFactor();
+    if (RectTransform* parent = parentRect()) return parent->size();
+    return glm::vec2(0.0f);
+}
+
+glm::vec2 RectTransform::size() const
+{
+    if (ScreenCanvas(*this)) return parentSize();
+    return parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::rect() const
+{
+    glm::vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+RectTransform* RectTransform::parentRect() const
+{
+    Transform* parent = transform()->parent();
+    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::canvas() const
+{
+    Canvas* found = nullptr;
+    for (GameObject* o = gameObject(); o; o = o->parentObject())
+        if (Canvas* c = o->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+glm::vec2 RectTransform::LocalPivotPosition() const
+{
+    glm::vec2 anchored(anchoredPosition_);
+    RectTransform* parent = parentRect();
+    if (!parent) return anchored;
+    Rect area = parent->rect();
+    return area.min() + area.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_) + anchored;
+}
+
+glm::mat4 RectTransform::localToScreenMatrix() const
+{
+    if (Canvas* canvas = ScreenCanvas(*this)) {
+        float f = canvas->scaleFactor();
+        return glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(pivot_ * Screen::size(), 0.0f)), glm::vec3(f, f, 1.0f));
+    }
+    Transform* t = transform();
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(LocalPivotPosition(), anchoredPosition_.z)) *
+                      glm::mat4_cast(t->localRotation());
+    local = glm::scale(local, t->localScale());
+    RectTransform* parent = parentRect();
+    return parent ? parent->localToScreenMatrix() * local : local;
+}
+
+glm::vec3 RectTransform::worldPosition() const { return glm::vec3(localToScreenMatrix() * glm::vec4(0, 0, 0, 1)); }
+
+std::array<glm::vec2, 4> RectTransform::screenCorners() const
+{
+    glm::mat4 m = localToScreenMatrix();
+    Rect r = rect();
+    auto at = [&](float x, float y) { return glm::vec2(m * glm::vec4(x, y, 0.0f, 1.0f)); };
+    return {at(r.xMin(), r.yMin()), at(r.xMin(), r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.yMin())};
+}
+
+glm::vec2 RectTransform::ScreenToLocal(glm::vec2 point) const
+{
+    return glm::vec2(glm::inverse(localToScreenMatrix()) * glm::vec4(point, 0.0f, 1.0f));
+}
+
+bool RectTransform::ContainsScreenPoint(glm::vec2 point) const { return rect().Contains(ScreenToLocal(point)); }
+
+void RectTransform::OnCreate()
+{
+    Mirror();
+    MirrorChildren();
+}
+
+void RectTransform::Mirror()
+{
+    if (!ScreenCanvas(*this)) transform()->SetLocalPosition(glm::vec3(LocalPivotPosition(), anchoredPosition_.z));
+}
+
+void RectTransform::MirrorChildren()
+{
+    for (Transform* child : transform()->children())
+        if (auto* rect = child->gameObject()->GetComponent<RectTransform>()) {
+            rect->Mirror();
+            rect->MirrorChildren();
+        }
+}
+
+const bool RectTransform::registered_ = TypeRegistry::Component<RectTransform>("RectTransform")
+                                            .Field("anchorMin", &RectTransform::anchorMin_)
+                                            .Field("anchorMax", &RectTransform::anchorMax_)
+                                            .Field("pivot", &RectTransform::pivot_)
+                                            .Field("anchoredPosition", &RectTransform::anchoredPosition_)
+                                            .Field("sizeDelta", &RectTransform::sizeDelta_);
+
+} // namespace engine

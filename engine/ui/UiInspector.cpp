@@ -1,0 +1,165 @@
+#include "engine/ui/UiInspector.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RaycastBlocker.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+#include <algorithm>
+#include <typeindex>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace {
+std::string PathOf(const GameObject* object)
+{
+    std::string path = object->name();
+    for (const GameObject* o = object->parentObject(); o; o = o->parentObject()) path = o->name() + "/" + path;
+    return path;
+}
+
+// The texts of the visible labels on and below the object, joined by spaces.
+std::string LabelsBelow(const GameObject* object)
+{
+    std::string text;
+    for (Label* label : object->GetComponentsInChildren<Label>())
+        if (label->isActiveAndEnabled() && label->visibleAlpha() > 0.0f) {
+            std::string plain = label->plainText();
+            if (plain.empty()) continue;
+            if (!text.empty()) text += " ";
+            text += plain;
+        }
+    return text;
+}
+
+// True when some part of the element lies on the screen and it has an area.
+bool OnScreen(const RectTransform* rect)
+{
+    auto corners = rect->screenCorners();
+    glm::vec2 low = corners[0], high = corners[0];
+    for (glm::vec2 c : corners) {
+        low = glm::min(low, c);
+        high = glm::max(high, c);
+    }
+    glm::vec2 screen = Screen::size();
+    return high.x > low.x && high.y > low.y && high.x > 0.0f && high.y > 0.0f && low.x < screen.x && low.y < screen.y;
+}
+
+// The element's entry, or nullopt when it has nothing visible to list.
+std::optional<UiElementInfo> Describe(GameObject* object)
+{
+    if (CanvasGroup::AlphaAt(object) <= 0.0f || !OnScreen(RectTransform::Of(object))) return std::nullopt;
+    UiElementInfo info{PathOf(object), "", "", false};
+    if (auto* selectable = object->GetComponent<Selectable>(); selectable && selectable->isActiveAndEnabled()) {
+        info.type = TypeRegistry::NameOf(std::type_index(typeid(*selectable)));
+        info.interactable = selectable->IsInteractable();
+        if (auto* toggle = dynamic_cast<Toggle*>(selectable))
+            info.text = (toggle->isOn() ? "[x] " : "[ ] ") + LabelsBelow(object);
+        else if (auto* slider = dynamic_cast<Slider*>(selectable))
+            info.text = fmt::format("{:g}", slider->value());
+        else
+            info.text = LabelsBelow(object);
+        return info;
+    }
+    for (Graphic* g : object->GetComponents<Graphic>()) {
+        bool blocker = dynamic_cast<RaycastBlocker*>(g) != nullptr;
+        if (!g->isActiveAndEnabled() || (!blocker && g->visibleAlpha() <= 0.0f)) continue;
+        info.type = TypeRegistry::NameOf(std::type_index(typeid(*g)));
+        if (auto* label = dynamic_cast<Label*>(g)) info.text = label->plainText();
+        return info;
+    }
+    return std::nullopt;
+}
+
+void Collect(GameObject* object, std::vector<UiElementInfo>& out)
+{
+    if (object->destroyed() || !object->activeInHierarchy()) return;
+    if (auto info = Describe(object)) out.push_back(std::move(*info));
+    for (Transform* child : object->transform()->children()) Collect(child->gameObject(), out);
+}
+
+std::vector<Scene*> AllScenes()
+{
+    auto scenes = SceneManager::loadedScenes();
+    scenes.push_back(SceneManager::persistentScene());
+    return scenes;
+}
+} // namespace
+
+std::vector<UiElementInfo> UiInspector::VisibleElements()
+{
+    std::vector<UiElementInfo> out;
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Collect(canvas->gameObject(), out);
+    return out;
+}
+
+std::string UiInspector::Describe()
+{
+    std::string text;
+    for (const UiElementInfo& e : VisibleElements()) {
+        bool control = e.type == "Button" || e.type == "Toggle" || e.type == "Slider" || e.type == "Dropdown";
+        text += fmt::format("{} [{}] \"{}\"{}\n", e.path, e.type, e.text, control && !e.interactable ? " (disabled)" : "");
+    }
+    return text;
+}
+
+GameObject* UiInspector::Find(const std::string& path)
+{
+    auto slash = path.find('/');
+    std::string rootName = path.substr(0, slash);
+    GameObject* fallback = nullptr;
+    for (Scene* scene : AllScenes())
+        for (GameObject* root : scene->rootObjects()) {
+            if (root->destroyed() || root->name() != rootName) continue;
+            Transform* found = slash == std::string::npos ? root->transform() : root->transform()->Find(path.substr(slash + 1));
+            if (!found || found->destroyed()) continue;
+            if (found->gameObject()->activeInHierarchy()) return found->gameObject();
+            if (!fallback) fallback = found->gameObject();
+        }
+    return fallback;
+}
+
+bool UiInspector::Press(const std::string& path)
+{
+    GameObject* object = Find(path);
+    auto* control = object ? object->GetComponent<Selectable>() : nullptr;
+    if (!control) {
+        Log::Warning("no UI control at '{}' to press", path);
+        return false;
+    }
+    auto visible = VisibleElements();
+    if (std::none_of(visible.begin(), visible.end(), [&](const UiElementInfo& e) { return e.path == PathOf(object); })) {
+        Log::Warning("'{}' is not visible; it cannot be pressed", path);
+        return false;
+    }
+    if (!control->IsInteractable()) {
+        Log::Warning("'{}' cannot be used now", path);
+        return false;
+    }
+    auto corners = control->rectTransform()->screenCorners();
+    glm::vec2 middle = (corners[0] + corners[2]) * 0.5f;
+    GameObject* top = EventSystem::Raycast(middle);
+    if (!top || !top->transform()->IsChildOf(object->transform())) {
+        Log::Warning("'{}' is covered by '{}'", path, top ? PathOf(top) : std::string("nothing that takes pointer input"));
+        return false;
+    }
+    EventSystem::Click(middle);
+    return true;
+}
+
+} // namespace engine

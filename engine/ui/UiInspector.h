@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/ui/UiElementInfo.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Headless view of the UI: what is on screen and a way to press it, as a player would.
+class UiInspector {
+public:
+    // The visible elements (active, enabled, on an enabled root canvas, seen with alpha above 0), in draw order.
+    static std::vector<UiElementInfo> VisibleElements();
+    // One line per visible element: path [Type] "text" (a control not usable now is marked "(disabled)").
+    static std::string Describe();
+    // The object at a path of names from a scene root, or null.
+    static GameObject* Find(const std::string& path);
+    // Clicks the middle of the visible element at the path through the pointer input, so a blocker or
+    // another element on top takes the click; false (with a warning line) when it is not visible,
+    // not usable, or covered.
+    static bool Press(const std::string& path);
+};
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#include "game/core/AudioClass.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeRegistry.h"
+
+const bool AudioClass::registered_ = engine::TypeRegistry::Record<AudioClass>("AudioClass")
+                                         .Field("AudioVolume", &AudioClass::AudioVolume)
+                                         .Field("AudioClip", &AudioClass::AudioClip);

@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+class AudioClip;
+}
+
+// A sound clip with the volume it is meant to play at.
+struct AudioClass {
+    // The volume, 0 to 1.
+    float AudioVolume = 0.75f;
+    // The clip.
+    std::shared_ptr<engine::AudioClip> AudioClip;
+
+private:
+    static const bool registered_;
+};

@@ -1,0 +1,10 @@
+#include "game/core/AudioSourcePauseListener.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeRegistry.h"
+
+void AudioSourcePauseListener::OnStart() { source_ = GetComponent<engine::AudioSource>(); }
+
+const bool AudioSourcePauseListener::registered_ =
+    engine::TypeRegistry::Component<AudioSourcePauseListener>("AudioSourcePauseListener");

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioSource;
+}
+
+// Sits beside an audio source and keeps it from its start.
+class AudioSourcePauseListener : public engine::Behaviour {
+public:
+    // The audio source on the same object, once started.
+    engine::AudioSource* audioSource() const { return source_.get(); }
+
+protected:
+    void OnStart() override;
+
+private:
+    engine::Ref<engine::AudioSource> source_;
+
+    static const bool registered_;
+};

@@ -1,0 +1,128 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+#include "game/core/AudioManager.h"
+#include "game/core/OfflineDataManager.h"
+#include "game/core/TextFormat.h"
+
+void GameManager::OnStart()
+{
+    StartRoutine(WaitForSaveThenLoad());
+    PlaySceneBGM();
+}
+
+engine::Routine GameManager::WaitForSaveThenLoad()
+{
+    if (!OfflineDataManager::Instance()) co_return;
+    co_await engine::Wait::Until([] {
+        OfflineDataManager* store = OfflineDataManager::Instance();
+        return store && store->hasFinishedLoadSaveFile;
+    });
+    LoadGameFromSave();
+}
+
+void GameManager::LoadGameFromSave()
+{
+    if (OfflineDataManager::HasInstance()) {
+        OfflineDataManager* store = OfflineDataManager::Instance();
+        SetMoneyLp(store->money);
+        SetMoneyCrsytal(store->moneyMp);
+    }
+    isFinishLoading = true;
+    engine::Log::Debug("GameManager: loaded {} Lp and {} Crystal", _moneyLp, _moneyCrsytal);
+}
+
+void GameManager::OnUpdate()
+{
+    autoSaveTimer += engine::Time::deltaTime();
+    if (autoSaveTimer <= autoSaveDelay) return;
+    autoSaveTimer = 0.0f;
+    if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(true, false, true);
+}
+
+void GameManager::SetMoneyLp(float value)
+{
+    _moneyLp = value;
+    OnLpChange.Invoke(value);
+    if (!isFinishLoading) return;
+    if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(false, false, false);
+}
+
+void GameManager::SetMoneyCrsytal(float value)
+{
+    _moneyCrsytal = value;
+    OnCrystalChange.Invoke(value);
+    if (!isFinishLoading) return;
+    if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(false, false, false);
+}
+
+void GameManager::AddCurrency(CurrencyType type, float amount, bool)
+{
+    if (type == CurrencyType::Lp)
+        SetMoneyLp(_moneyLp + amount);
+    else
+        SetMoneyCrsytal(_moneyCrsytal + amount);
+}
+
+float GameManager::GetCurrency(CurrencyType type) const { return type == CurrencyType::Lp ? _moneyLp : _moneyCrsytal; }
+
+std::string GameManager::GetFormattedCurrency(CurrencyType type, float amount, bool withUnit) const
+{
+    std::string number = TextFormat::Format(amount);
+    if (!withUnit) return number;
+    if (type == CurrencyType::Lp) return "Lp" + number;
+    if (type == CurrencyType::Crystal) return number + " Crystal";
+    return number;
+}
+
+const engine::Sprite& GameManager::GetSpriteCurrency(CurrencyType type) const
+{
+    return type == CurrencyType::Lp ? _moneyLpSprite : _moneyCrystalSprite;
+}
+
+void GameManager::PlaySceneBGM()
+{
+    const engine::Scene* active = engine::SceneManager::GetActiveScene();
+    if (!active) return;
+    for (const SceneBGM& entry : sceneBGMList) {
+        if (entry.sceneName != active->name()) continue;
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayBGM(entry.bgmAudioID, 1.0f);
+        return;
+    }
+}
+
+void GameManager::ResetAutoSaveTimer() { autoSaveTimer = 0.0f; }
+
+void GameManager::WaitUntilInitialize(std::function<void()> action)
+{
+    GameManager* game = Instance();
+    game->StartRoutine(game->RunWhenLoaded(std::move(action)));
+}
+
+engine::Routine GameManager::RunWhenLoaded(std::function<void()> action)
+{
+    co_await engine::Wait::Until([this] { return isFinishLoading; });
+    if (action) action();
+}
+
+const bool GameManager::registered_ = [] {
+    engine::TypeRegistry::Enum<CurrencyType>({{"Lp", 0}, {"Crystal", 1}});
+    engine::TypeRegistry::Record<SceneBGM>("SceneBGM").Field("sceneName", &SceneBGM::sceneName).Field("bgmAudioID", &SceneBGM::bgmAudioID);
+    engine::TypeRegistry::Component<GameManager>("GameManager")
+        .Field("_moneyLpSprite", &GameManager::_moneyLpSprite)
+        .Field("_moneyCrystalSprite", &GameManager::_moneyCrystalSprite)
+        .Field("OnLpChange", &GameManager::OnLpChange)
+        .Field("OnCrystalChange", &GameManager::OnCrystalChange)
+        .Field("sceneBGMList", &GameManager::sceneBGMList)
+        .Field("postProcessVolume", &GameManager::postProcessVolume)
+        .Field("autoSaveDelay", &GameManager::autoSaveDelay)
+        .Method("SetMoneyLp", &GameManager::SetMoneyLp)
+        .Method("SetMoneyCrsytal", &GameManager::SetMoneyCrsytal)
+        .Method("AddCurrency", &GameManager::AddCurrency)
+        .Method("PlaySceneBGM", &GameManager::PlaySceneBGM)
+        .Method("ResetAutoSaveTimer", &GameManager::ResetAutoSaveTimer);
+    return true;
+}();

@@ -1,0 +1,74 @@
+#pragma once
+#include "engine/content/EventList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/CurrencyType.h"
+#include "game/core/SceneBGM.h"
+#include "game/core/SceneInstance.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The per-scene hub of the game state: waits for the save store, pushes the saved state into the
+// scene's managers, holds the two balances and saves after their changes, and autosaves.
+class GameManager : public SceneInstance<GameManager> {
+public:
+    // Icon of Lp.
+    engine::Sprite _moneyLpSprite;
+    // Icon of Crystal.
+    engine::Sprite _moneyCrystalSprite;
+    // Raised with the new Lp balance on every write.
+    engine::EventList<float> OnLpChange;
+    // Raised with the new Crystal balance on every write.
+    engine::EventList<float> OnCrystalChange;
+    // True once the saved state has been pushed into the scene's managers.
+    bool isFinishLoading = false;
+    // Background track per scene.
+    std::vector<SceneBGM> sceneBGMList;
+    // The post-processing object the settings switch on and off.
+    engine::Ref<engine::GameObject> postProcessVolume;
+    // Seconds of scaled time between autosaves.
+    float autoSaveDelay = 60.0f;
+    // Scaled seconds since the last autosave.
+    float autoSaveTimer = 0.0f;
+
+    // The Lp balance.
+    float moneyLp() const { return _moneyLp; }
+    // Stores the Lp balance, raises OnLpChange and, once loaded, saves the core values.
+    void SetMoneyLp(float value);
+    // The Crystal balance.
+    float moneyCrsytal() const { return _moneyCrsytal; }
+    // Stores the Crystal balance, raises OnCrystalChange and, once loaded, saves the core values.
+    void SetMoneyCrsytal(float value);
+    // Adds the signed amount to the balance of the type (Lp, else Crystal).
+    void AddCurrency(CurrencyType type, float amount, bool notify);
+    // The balance of the type (Lp, else Crystal).
+    float GetCurrency(CurrencyType type) const;
+    // The amount as shown: "Lp1.500", "1.500 Crystal", or the bare number without the unit.
+    std::string GetFormattedCurrency(CurrencyType type, float amount, bool withUnit) const;
+    // The icon of the type (Lp, else Crystal).
+    const engine::Sprite& GetSpriteCurrency(CurrencyType type) const;
+    // Plays the background track listed for the active scene; keeps the current music when none is.
+    void PlaySceneBGM();
+    // Restarts the autosave period.
+    void ResetAutoSaveTimer();
+    // Runs the action once the scene's game manager has loaded (checked once per frame; an empty action is skipped).
+    static void WaitUntilInitialize(std::function<void()> action);
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    engine::Routine WaitForSaveThenLoad();
+    engine::Routine RunWhenLoaded(std::function<void()> action);
+    void LoadGameFromSave();
+
+    float _moneyLp = 0.0f;
+    float _moneyCrsytal = 0.0f;
+
+    static const bool registered_;
+};

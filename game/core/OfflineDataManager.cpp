@@ -1,0 +1,332 @@
+#include "game/core/OfflineDataManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/prefs/Preferences.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerRecordCodec.h"
+#include "game/core/SaveListMerge.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <tuple>
+
+namespace {
+
+using Record = PlayerData_Storage;
+using Store = OfflineDataManager;
+
+constexpr double kConnectivityTimeoutSeconds = 3.0;
+
+// A record field and the model field it is read into and written from; a late field is read only
+// when the record text holds its key.
+template <class V> struct Mirror {
+    V Record::*record;
+    V Store::*model;
+    const char* lateKey = nullptr;
+};
+template <class V> Mirror(V Record::*, V Store::*) -> Mirror<V>;
+template <class V> Mirror(V Record::*, V Store::*, const char*) -> Mirror<V>;
+
+// Every field kept as it is; the volumes, the language and the time stamp are handled apart.
+constexpr auto kMirrors = std::tuple{
+    Mirror{&Record::isGuestSignIn, &Store::isGuestSignIn},
+    Mirror{&Record::name, &Store::playerName},
+    Mirror{&Record::money, &Store::money},
+    Mirror{&Record::moneyMp, &Store::moneyMp},
+    Mirror{&Record::mainQuestCompleted, &Store::mainQuestCompleted},
+    Mirror{&Record::questDataList, &Store::questDataList},
+    Mirror{&Record::graphicQuality, &Store::graphicQuality, "graphicQuality"},
+    Mirror{&Record::textureQuality, &Store::textureQuality},
+    Mirror{&Record::antiAliasing, &Store::antiAliasing},
+    Mirror{&Record::lighting, &Store::lighting},
+    Mirror{&Record::postProcess, &Store::postProcess},
+    Mirror{&Record::shadow, &Store::shadow},
+    Mirror{&Record::viewDistance, &Store::viewDistance},
+    Mirror{&Record::renderscale, &Store::renderscale},
+    Mirror{&Record::resolution, &Store::resolution, "resolution"},
+    Mirror{&Record::fullScreen, &Store::fullScreen, "fullScreen"},
+    Mirror{&Record::camSensitivity, &Store::camSensitivity},
+    Mirror{&Record::currTime, &Store::currTime},
+    Mirror{&Record::purchasedIAPList, &Store::purchasedIAPList},
+    Mirror{&Record::claimItemList, &Store::claimItemList},
+    Mirror{&Record::redeemedCodesList, &Store::redeemedCodesList},
+    Mirror{&Record::buyableUnlockedList, &Store::buyableUnlockedList},
+    Mirror{&Record::playerMarkerPos, &Store::playerMarkerPos},
+    Mirror{&Record::playerQuestMarkerTargetID, &Store::playerQuestMarkerTargetID},
+    Mirror{&Record::playerMarkerSceneNameLocation, &Store::playerMarkerSceneNameLocation},
+    Mirror{&Record::moneyTicket, &Store::moneyTicket},
+    Mirror{&Record::dailyQuestTimestamp, &Store::dailyQuestTimestamp, "dailyQuestTimestamp"},
+    Mirror{&Record::activeDailyQuestIdx, &Store::activeDailyQuestIdx},
+    Mirror{&Record::dailyQuestProgress, &Store::dailyQuestProgress},
+    Mirror{&Record::isCurrDailyQuestClaimed, &Store::isCurrDailyQuestClaimed},
+    Mirror{&Record::sideQuestCompleted, &Store::sideQuestCompleted},
+    Mirror{&Record::miniQuestCompleted, &Store::miniQuestCompleted},
+    Mirror{&Record::dailyQuestCompleted, &Store::dailyQuestCompleted},
+    Mirror{&Record::achievementDataList, &Store::achievementDataList},
+    Mirror{&Record::easterEggList, &Store::easterEggList},
+    Mirror{&Record::claimedDLCList, &Store::claimedDLCList},
+    Mirror{&Record::adCounter, &Store::adCounter},
+    Mirror{&Record::adTimeStamp, &Store::adTimeStamp},
+    Mirror{&Record::unlockedMuseumRoomList, &Store::unlockedMuseumRoomList},
+    Mirror{&Record::displayCaseDataList, &Store::displayCaseDataList},
+    Mirror{&Record::dictMonsterDiscover, &Store::monsterDiscoverDataList},
+    Mirror{&Record::museumTotalRating, &Store::museumTotalRating},
+    Mirror{&Record::paintableSurfaceDataList, &Store::paintableSurfaceDataList},
+    Mirror{&Record::bagItemSlotAmount, &Store::bagItemSlotAmount},
+    Mirror{&Record::handItemsList, &Store::handItemsList},
+    Mirror{&Record::globalBagItemsList, &Store::globalBagItemsList},
+    Mirror{&Record::groundItemsList, &Store::groundItemsList},
+    Mirror{&Record::chestDataList, &Store::chestDataList},
+    Mirror{&Record::landPlantList, &Store::landPlantList},
+    Mirror{&Record::cooldownsList, &Store::cooldownsList},
+    Mirror{&Record::battleMonsterDataList, &Store::battleMonsterDataList},
+};
+
+template <class F> void ForEachMirror(F&& f)
+{
+    std::apply([&](const auto&... mirror) { (f(mirror), ...); }, kMirrors);
+}
+
+// The model's values after a reset, as a record.
+Record DefaultRecord()
+{
+    Record r;
+    r.name = "default-name";
+    r.bgmVol = 0.75f;
+    r.sfxVol = 1.0f;
+    r.graphicQuality = 2;
+    r.textureQuality = 1;
+    r.renderscale = 0.5f;
+    r.resolution = -1;
+    r.fullScreen = true;
+    r.camSensitivity = 0.25f;
+    r.currTime = 8.0f;
+    r.dailyQuestTimestamp = Store::kEarliestDateText;
+    r.activeDailyQuestIdx = -1;
+    r.bagItemSlotAmount = 50;
+    return r;
+}
+
+// Today's local date as "dd-MM-yyyy".
+std::string LocalDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%d-%m-%Y", &local);
+    return text;
+}
+
+// The scene's game manager once it has pushed the saved state into the scene, else null.
+GameManager* LoadedGameManager()
+{
+    if (!GameManager::HasInstance()) return nullptr;
+    GameManager* game = GameManager::Instance();
+    return game->isFinishLoading ? game : nullptr;
+}
+
+} // namespace
+
+void OfflineDataManager::OnStart()
+{
+    ResetAllData(true, false);
+    if (localSaveOnly) {
+        LoadDataOffline();
+        return;
+    }
+    engine::Log::Warning("OfflineDataManager: localSaveOnly is off, so the saved record is neither read nor written in this run");
+    hasFinishedLoadSaveFile = true;
+}
+
+void OfflineDataManager::SetBGMVol(float value)
+{
+    bgmVol_ = value;
+    onBGMValueChanged.Invoke(value);
+}
+
+void OfflineDataManager::SetSFXVol(float value)
+{
+    sfxVol_ = value;
+    OnSFXValueChanged.Invoke(value);
+}
+
+void OfflineDataManager::SetLanguageUsed(GameLanguage value)
+{
+    languageUsed_ = value;
+    onLanguagedChanged.Invoke(value);
+}
+
+void OfflineDataManager::SaveAllData(bool, bool, bool) { SaveModel(); }
+
+void OfflineDataManager::SaveQuests(bool, bool) { SaveModel(); }
+
+void OfflineDataManager::SaveUnlocks(bool, bool) { SaveModel(); }
+
+void OfflineDataManager::SaveInventory(bool, bool) { SaveModel(); }
+
+void OfflineDataManager::ManualSave() { SaveAllData(true, false, true); }
+
+void OfflineDataManager::SaveModel()
+{
+    if (GameManager* game = LoadedGameManager()) {
+        money = game->moneyLp();
+        moneyMp = game->moneyCrsytal();
+    }
+    if (!mayWriteRecord_) {
+        engine::Log::Debug("OfflineDataManager: the saved record was not read in this run, so it is not written");
+        return;
+    }
+    PlayerData_Storage record;
+    CopyOut(record);
+    engine::Preferences::SetString(kRecordKey, PlayerRecordCodec::Write(record));
+    engine::Preferences::Save();
+}
+
+void OfflineDataManager::ResetAllData(bool, bool saveAfter)
+{
+    PlayerData_Storage defaults = DefaultRecord();
+    CopyIn(defaults, nullptr);
+    currTimeDailyQuest = kEarliestDate;
+    dailyQuestStreak = -1;
+    isMuseumOpen = false;
+    if (saveAfter) SaveAllData(false, true, false);
+}
+
+void OfflineDataManager::LoadDataOffline()
+{
+    mayWriteRecord_ = true;
+    const std::string text = engine::Preferences::GetString(kRecordKey);
+    if (!text.empty()) {
+        PlayerData_Storage record;
+        std::set<std::string> present;
+        std::string error;
+        if (PlayerRecordCodec::Read(text, record, &error, &present)) {
+            CopyIn(record, &present);
+            timeStamp = std::move(record.timeStamp);
+        } else {
+            KeepUnreadableRecord(text, error);
+        }
+    }
+    hasFinishedLoadSaveFile = true;
+}
+
+void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>* present)
+{
+    const auto has = [&](const char* key) { return !present || present->count(key) > 0; };
+    ForEachMirror([&](const auto& m) {
+        if (!m.lateKey || has(m.lateKey)) this->*m.model = std::move(record.*m.record);
+    });
+    if (has("bgmVol")) SetBGMVol(record.bgmVol);
+    if (has("sfxVol")) SetSFXVol(record.sfxVol);
+    languageUsed_ = static_cast<GameLanguage>(record.languageUsed);
+    if (languageUsed_ != GameLanguage::English && languageUsed_ != GameLanguage::Indonesia) {
+        engine::Log::Warning("OfflineDataManager: saved language {} is unknown; using English", record.languageUsed);
+        languageUsed_ = GameLanguage::English;
+    }
+    if (bagItemSlotAmount > kMaxBagItemSlotAmount) {
+        engine::Log::Warning("OfflineDataManager: saved bag size {} is too large; using {}", bagItemSlotAmount, kMaxBagItemSlotAmount);
+        bagItemSlotAmount = kMaxBagItemSlotAmount;
+    }
+}
+
+void OfflineDataManager::CopyOut(PlayerData_Storage& record) const
+{
+    ForEachMirror([&](const auto& m) { record.*m.record = this->*m.model; });
+    record.bgmVol = bgmVol_;
+    record.sfxVol = sfxVol_;
+    record.languageUsed = static_cast<int>(languageUsed_);
+    record.timeStamp = LocalDate();
+}
+
+void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std::string& reason)
+{
+    using engine::Preferences;
+    if (!Preferences::HasKey(kUnreadableRecordKey) || Preferences::GetString(kUnreadableRecordKey) == text) {
+        Preferences::SetString(kUnreadableRecordKey, text);
+        Preferences::Save();
+        engine::Log::Error("OfflineDataManager: the saved record cannot be read ({}); it is kept under '{}' and the game starts "
+                           "from defaults",
+                           reason, kUnreadableRecordKey);
+        return;
+    }
+    mayWriteRecord_ = false;
+    engine::Log::Error("OfflineDataManager: the saved record cannot be read ({}) and '{}' already keeps an earlier unreadable "
+                       "one; the game starts from defaults and saves nothing in this run, so that neither is lost",
+                       reason, kUnreadableRecordKey);
+}
+
+void OfflineDataManager::InitialLoadAfterLogin()
+{
+    ResetAllData(true, false);
+    if (!engine::Preferences::GetString(kLoginKey).empty()) LoadDataOffline();
+}
+
+void OfflineDataManager::LogOut()
+{
+    engine::Preferences::SetString(kRecordKey, "");
+    engine::Preferences::Save();
+}
+
+void OfflineDataManager::SaveListItemGround(std::string sceneName, std::vector<ItemGroundedWithPropertiesSaveData> list)
+{
+    if (sceneName.empty()) return;
+    SaveListMerge::ByKey(groundItemsList, {ItemGroundedWithSceneName{std::move(sceneName), std::move(list)}},
+                         &ItemGroundedWithSceneName::sceneName);
+}
+
+std::vector<ItemGroundedWithPropertiesSaveData> OfflineDataManager::GetListItemGroundThisScene(const std::string& sceneName) const
+{
+    for (const auto& entry : groundItemsList)
+        if (entry.sceneName == sceneName) return entry.groundItemList;
+    return {};
+}
+
+bool OfflineDataManager::IsRedeemCodeRewardIdExists(const std::string& id) const
+{
+    return std::find(redeemedCodesList.begin(), redeemedCodesList.end(), id) != redeemedCodesList.end();
+}
+
+bool OfflineDataManager::CheckForInternet(int, const std::string&, const std::function<void()>& onConnected,
+                                          const std::function<void()>& onNotConnected)
+{
+    const bool connected = CheckForInternetConnection();
+    const auto& action = connected ? onConnected : onNotConnected;
+    if (action) action();
+    return connected;
+}
+
+bool OfflineDataManager::CheckForInternetConnection()
+{
+    const char* overridden = std::getenv(kConnectivityUrlVariable);
+    const std::string url = overridden && *overridden ? overridden : connectivityCheckUrl;
+    const engine::WebResponse response = engine::WebRequest::Get(url, kConnectivityTimeoutSeconds);
+    if (!response.ok) engine::Log::Debug("OfflineDataManager: not connected: {}", response.error);
+    return response.ok;
+}
+
+const bool OfflineDataManager::registered_ = [] {
+    engine::TypeRegistry::Enum<GameLanguage>({{"English", 0}, {"Indonesia", 1}});
+    auto type = engine::TypeRegistry::Component<OfflineDataManager>("OfflineDataManager");
+    Describe(type);
+    type.Field("localSaveOnly", &OfflineDataManager::localSaveOnly)
+        .Field("connectivityCheckUrl", &OfflineDataManager::connectivityCheckUrl)
+        .Field("OnSFXValueChanged", &OfflineDataManager::OnSFXValueChanged)
+        .Field("onBGMValueChanged", &OfflineDataManager::onBGMValueChanged)
+        .Field("onLanguagedChanged", &OfflineDataManager::onLanguagedChanged)
+        .Method("SetBGMVol", &OfflineDataManager::SetBGMVol)
+        .Method("SetSFXVol", &OfflineDataManager::SetSFXVol)
+        .Method("SetLanguageUsed", &OfflineDataManager::SetLanguageUsed)
+        .Method("SaveAllData", &OfflineDataManager::SaveAllData)
+        .Method("SaveQuests", &OfflineDataManager::SaveQuests)
+        .Method("SaveUnlocks", &OfflineDataManager::SaveUnlocks)
+        .Method("SaveInventory", &OfflineDataManager::SaveInventory)
+        .Method("ManualSave", &OfflineDataManager::ManualSave)
+        .Method("ResetAllData", &OfflineDataManager::ResetAllData)
+        .Method("LoadDataOffline", &OfflineDataManager::LoadDataOffline)
+        .Method("InitialLoadAfterLogin", &OfflineDataManager::InitialLoadAfterLogin)
+        .Method("LogOut", &OfflineDataManager::LogOut);
+    return true;
+}();

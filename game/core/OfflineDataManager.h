@@ -1,0 +1,228 @@
+#pragma once
+#include "engine/content/EventList.h"
+#include "game/core/GameLanguage.h"
+#include "game/core/PlayerData_Storage.h"
+#include "game/core/Singleton.h"
+
+#include <glm/vec3.hpp>
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+// The save store: the working copy of the whole player state, read from and written to the
+// preferences store as one JSON text under "QuorvixMobile". The model is empty until the
+// reset at start sets the game's defaults.
+class OfflineDataManager : public Singleton<OfflineDataManager> {
+public:
+    using PlayerData_Storage = ::PlayerData_Storage;
+    using Quest_Data = ::Quest_Data;
+    using SaveAchievementData = ::SaveAchievementData;
+    using SaveDisplayCaseData = ::SaveDisplayCaseData;
+    using SaveMonsterDiscoverData = ::SaveMonsterDiscoverData;
+    using CooldownSaveData = ::CooldownSaveData;
+    using LandSaveData = ::LandSaveData;
+    using BattleMonsterCupSaveData = ::BattleMonsterCupSaveData;
+    using PaintableSurfaceSaveData = ::PaintableSurfaceSaveData;
+    using ItemGroundedWithSceneName = ::ItemGroundedWithSceneName;
+
+    // Preferences key of the saved record.
+    static constexpr const char* kRecordKey = "QuorvixMobile";
+    // Preferences key where a record text that cannot be read is kept.
+    static constexpr const char* kUnreadableRecordKey = "QuorvixMobile.unreadable";
+    // Preferences key that must hold a text for the record to be read after a log-in.
+    static constexpr const char* kLoginKey = "RiredeDoriva";
+    // Environment variable that overrides connectivityCheckUrl.
+    static constexpr const char* kConnectivityUrlVariable = "QUORVIX_CONNECTIVITY_URL";
+    // The earliest date.
+    static constexpr std::chrono::sys_seconds kEarliestDate{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
+    // The earliest date as the daily quest logic writes it.
+    static constexpr const char* kEarliestDateText = "0001-01-01 00:00:00";
+    // Largest global bag size taken from a saved record.
+    static constexpr int kMaxBagItemSlotAmount = 1000;
+
+    // Read the saved record at start; when off, the run plays on defaults and never writes the record.
+    bool localSaveOnly = false;
+    // Page fetched by the connectivity check.
+    std::string connectivityCheckUrl = "https://example.com/";
+
+    // Sign-in flag.
+    bool isGuestSignIn = false;
+    // The player's name.
+    std::string playerName;
+    // Lp balance as last collected (the game manager holds the live one).
+    float money = 0.0f;
+    // Crystal balance as last collected.
+    float moneyMp = 0.0f;
+    // A third balance.
+    float moneyTicket = 0.0f;
+    // The current time as the daily quest logic obtained it.
+    std::chrono::sys_seconds currTimeDailyQuest = kEarliestDate;
+    // Date and time of the last daily-quest claim.
+    std::string dailyQuestTimestamp;
+    // Daily-quest streak, kept in memory only.
+    int dailyQuestStreak = 0;
+    // Index of the active daily quest; -1 for none.
+    int activeDailyQuestIdx = 0;
+    // Progress values of the daily quest.
+    std::vector<int> dailyQuestProgress;
+    // The current daily quest has been claimed.
+    bool isCurrDailyQuestClaimed = false;
+    // Count of completed main quests.
+    int mainQuestCompleted = 0;
+    // Position of the player's map marker.
+    glm::vec3 playerMarkerPos{0.0f};
+    // Quest target the map marker follows; empty for a free marker.
+    std::string playerQuestMarkerTargetID;
+    // Scene in which the map marker lies.
+    std::string playerMarkerSceneNameLocation;
+    // Progress of each quest.
+    std::vector<Quest_Data> questDataList;
+    // Count of completed side quests.
+    int sideQuestCompleted = 0;
+    // Count of claimed mini-quests.
+    int miniQuestCompleted = 0;
+    // Count of completed daily quests.
+    int dailyQuestCompleted = 0;
+    // Achievements.
+    std::vector<SaveAchievementData> achievementDataList;
+    // Ids of one-time interactions already used.
+    std::vector<std::string> easterEggList;
+    // Redeemed codes.
+    std::vector<std::string> redeemedCodesList;
+    // Ids of things unlocked by buying them.
+    std::vector<std::string> buyableUnlockedList;
+    // Claimed downloadable content.
+    std::vector<int> claimedDLCList;
+    // Purchases.
+    std::vector<std::string> purchasedIAPList;
+    // Items claimed once.
+    std::vector<ClaimItem> claimItemList;
+    // Number of slots of the global bag.
+    int bagItemSlotAmount = 0;
+    // Items of the hand hotbar.
+    std::vector<ItemDataWithPropertiesSaveData> handItemsList;
+    // Items of the global bag.
+    std::vector<ItemDataWithPropertiesSaveData> globalBagItemsList;
+    // Items placed in the world, one entry per scene.
+    std::vector<ItemGroundedWithSceneName> groundItemsList;
+    // Chest contents.
+    std::vector<ChestSaveData> chestDataList;
+    // Raised with the new sound-effect volume.
+    engine::EventList<float> OnSFXValueChanged;
+    // Raised with the new music volume.
+    engine::EventList<float> onBGMValueChanged;
+    // Graphics quality level.
+    int graphicQuality = 0;
+    // Texture quality level.
+    int textureQuality = 0;
+    // Anti-aliasing level.
+    int antiAliasing = 0;
+    // Lighting level.
+    int lighting = 0;
+    // Post-processing on (1) or off (0).
+    int postProcess = 0;
+    // Shadow quality level.
+    int shadow = 0;
+    // View-distance level.
+    int viewDistance = 0;
+    // Render scale factor.
+    float renderscale = 0.0f;
+    // Index of the chosen screen resolution; -1 for none.
+    int resolution = 0;
+    // Full screen or windowed.
+    bool fullScreen = false;
+    // Look sensitivity.
+    float camSensitivity = 0.0f;
+    // Raised with the new language.
+    engine::EventList<GameLanguage> onLanguagedChanged;
+    // Ids of unlocked museum rooms.
+    std::vector<std::string> unlockedMuseumRoomList;
+    // Display cases.
+    std::vector<SaveDisplayCaseData> displayCaseDataList;
+    // Discovered monsters.
+    std::vector<SaveMonsterDiscoverData> monsterDiscoverDataList;
+    // Museum popularity rating.
+    float museumTotalRating = 0.0f;
+    // Painted surfaces.
+    std::vector<PaintableSurfaceSaveData> paintableSurfaceDataList;
+    // Farm plots.
+    std::vector<LandSaveData> landPlantList;
+    // Advertisement counter.
+    int adCounter = 0;
+    // Time stamp of the advertisement counter.
+    std::string adTimeStamp;
+    // Named cooldowns.
+    std::vector<CooldownSaveData> cooldownsList;
+    // Battle cups.
+    std::vector<BattleMonsterCupSaveData> battleMonsterDataList;
+    // Whether the museum is open to visitors.
+    bool isMuseumOpen = false;
+    // Set once the read at start has finished.
+    bool hasFinishedLoadSaveFile = false;
+    // Time of day in hours.
+    float currTime = 0.0f;
+    // Local date of the last write read back from the record, "dd-MM-yyyy".
+    std::string timeStamp;
+
+    // Music volume.
+    float BGMVol() const { return bgmVol_; }
+    // Stores the music volume and raises onBGMValueChanged.
+    void SetBGMVol(float value);
+    // Sound-effect volume.
+    float SFXVol() const { return sfxVol_; }
+    // Stores the sound-effect volume and raises OnSFXValueChanged.
+    void SetSFXVol(float value);
+    // The language of the texts.
+    GameLanguage LanguageUsed() const { return languageUsed_; }
+    // Stores the language and raises onLanguagedChanged.
+    void SetLanguageUsed(GameLanguage value);
+
+    // The full save: collects from the managers when asked and the game manager has loaded, then writes the record.
+    void SaveAllData(bool collect, bool unused, bool showIcon);
+    // Saves after collecting the quests and the daily quest.
+    void SaveQuests(bool unused, bool showIcon);
+    // Saves after collecting the rooms and the display cases.
+    void SaveUnlocks(bool unused, bool showIcon);
+    // Saves after collecting the inventory, this scene's ground items and the chests.
+    void SaveInventory(bool unused, bool showIcon);
+    // The save button.
+    void ManualSave();
+    // Sets every model field to its default; with saveAfter the record is written then.
+    void ResetAllData(bool unused, bool saveAfter);
+    // Reads the saved record into the model and sets hasFinishedLoadSaveFile.
+    void LoadDataOffline();
+    // Resets, then reads the record only when the log-in key holds a text.
+    void InitialLoadAfterLogin();
+    // Writes the empty text as the saved record.
+    void LogOut();
+    // Stores the ground items of a scene, replacing and moving its earlier entry to the end.
+    void SaveListItemGround(std::string sceneName, std::vector<ItemGroundedWithPropertiesSaveData> list);
+    // The ground items stored for a scene, or an empty list.
+    std::vector<ItemGroundedWithPropertiesSaveData> GetListItemGroundThisScene(const std::string& sceneName) const;
+    // True when the code is among the redeemed ones.
+    bool IsRedeemCodeRewardIdExists(const std::string& id) const;
+    // Checks the connection, then runs onConnected or onNotConnected (either may be empty); answers whether connected.
+    bool CheckForInternet(int messageMode, const std::string& message, const std::function<void()>& onConnected,
+                          const std::function<void()>& onNotConnected);
+    // Fetches the connectivity page, blocking until it answers or times out; true for a success answer.
+    bool CheckForInternetConnection();
+
+protected:
+    void OnStart() override;
+
+private:
+    void CopyIn(PlayerData_Storage& record, const std::set<std::string>* present);
+    void CopyOut(PlayerData_Storage& record) const;
+    void KeepUnreadableRecord(const std::string& text, const std::string& reason);
+    void SaveModel();
+
+    float sfxVol_ = 0.0f;
+    float bgmVol_ = 0.0f;
+    GameLanguage languageUsed_ = GameLanguage::English;
+    bool mayWriteRecord_ = false;
+
+    static const bool registered_;
+};

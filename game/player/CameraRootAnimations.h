@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Animator;
+}
+
+namespace Trekkor {
+
+// The offsets the camera-root animator drives; they fall back to zero while it stands still.
+class CameraRootAnimations : public engine::Behaviour {
+public:
+    glm::vec3 camPosAnim{0.0f};
+    glm::vec3 camAngleAnim{0.0f};
+    glm::vec3 weapPosAnim{0.0f};
+    glm::vec3 weapAngleAnim{0.0f};
+    float revertSpeed = 1.0f;
+
+    engine::Animator* animator() const { return animator_.get(); }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    engine::Ref<engine::Animator> animator_;
+    static const bool registered_;
+};
+
+} // namespace Trekkor

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace Trekkor {
+
+// The controller's persistent object and its layer and tag constants.
+class Game : public engine::Behaviour {
+public:
+    static constexpr std::array<int, 7> Layers = {0, 4, 5, 10, 9, 8, 11};
+    static constexpr std::array<std::uint32_t, 7> LayerMasks = {1, 16, 32, 1024, 512, 256, 2048};
+    static constexpr std::array<std::string_view, 3> Tags = {"Untagged", "Climbable", "Interactable"};
+
+    static Game* instance() { return instance_.get(); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    inline static engine::Ref<Game> instance_;
+    static const bool registered_;
+};
+
+} // namespace Trekkor

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <glm/vec3.hpp>
+
+namespace Trekkor {
+
+class PlayerMovement;
+
+// A sine bob of its object's local position, scaled by the body's speed on the ground.
+class PlayerCameraBob : public engine::Behaviour {
+public:
+    float bobFrequency = 9.0f;
+    float bobSharpness = 10.0f;
+    float bobAmount = 0.03f;
+    engine::Ref<PlayerMovement> playerController;
+
+    float bobFactor() const { return bobFactor_; }
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    float bobFactor_ = 0.0f;
+    glm::vec3 basePosition_{0.0f};
+    glm::vec3 offset_{0.0f};
+    static const bool registered_;
+};
+
+} // namespace Trekkor

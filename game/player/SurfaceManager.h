@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Collider;
+}
+
+namespace Trekkor {
+
+// Tells which kind of surface lies at a point, by the name of the main texture of the material there.
+class SurfaceManager : public engine::Behaviour {
+public:
+    // A surface kind and the texture names that show it.
+    struct RegisteredMaterial {
+        int surfaceIndex = 0;
+        std::vector<std::string> textures;
+    };
+
+    static SurfaceManager* instance() { return instance_.get(); }
+
+    std::vector<RegisteredMaterial> registeredTextures;
+
+    int GetSurfaceIndex(const engine::Collider* collider, glm::vec3 point) const;
+    int GetSurfaceIndex(glm::vec3 rayOrigin, glm::vec3 rayDirection, const engine::Collider* collider, glm::vec3 point) const;
+
+protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
+
+private:
+    static std::string TextureAt(glm::vec3 rayOrigin, glm::vec3 rayDirection);
+
+    inline static engine::Ref<SurfaceManager> instance_;
+    static const bool registered_;
+};
+
+} // namespace Trekkor

@@ -1,0 +1,33 @@
+#include "game/ui/FPSCounter.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+const bool FPSCounter::registered_ = engine::TypeRegistry::Component<FPSCounter>("FPSCounter")
+                                         .Field("refresh", &FPSCounter::refresh)
+                                         .Field("format", &FPSCounter::format);
+
+void FPSCounter::OnStart()
+{
+    if (!label) label = gameObject()->GetComponent<engine::Label>();
+}
+
+void FPSCounter::OnUpdate()
+{
+    const float t = engine::Time::unscaledDeltaTime();
+    if (timer <= 0.0f) timer = refresh;
+    else timer -= t;
+    if (timer <= 0.0f && t > 0.0f) fps = std::floor(1.0f / t);
+    if (!label) return;
+    std::string shown = format;
+    const std::string number = fmt::format("{}", fps);
+    for (std::size_t at = shown.find("{0}"); at != std::string::npos; at = shown.find("{0}", at + number.size()))
+        shown.replace(at, 3, number);
+    label->SetText(shown);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/content/DataAsset.h"
+#include "game/ui/LTAnimateTarget.h"
+#include "game/ui/LTAnimationData.h"
+
+// A stored animation preset for reuse across objects.
+class LTAnimationDataAsset : public engine::DataAsset {
+public:
+    // The preset.
+    LTAnimationData LTAnimData;
+    // The objects the preset is meant for.
+    LTAnimateTarget AnimateTargetEnum = LTAnimateTarget::Parent;
+    // Seconds between children when the preset is meant for all children.
+    float IntervalPerChild = 0.0f;
+
+private:
+    static const bool registered_;
+};

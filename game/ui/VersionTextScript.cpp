@@ -1,0 +1,14 @@
+#include "game/ui/VersionTextScript.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+
+const bool VersionTextScript::registered_ =
+    engine::TypeRegistry::Component<VersionTextScript>("VersionTextScript").Field("label", &VersionTextScript::label);
+
+void VersionTextScript::OnStart()
+{
+    if (!label) label = gameObject()->GetComponent<engine::Label>();
+    if (label) label->SetText(std::string("v") + QUORVIX_VERSION);
+}

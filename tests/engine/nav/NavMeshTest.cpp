@@ -1,0 +1,137 @@
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Transform.h"
+
+#include "engine/core/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+namespace {
+
+engine::BoxCollider* Box(const std::string& name, glm::vec3 position, glm::vec3 size, int layer = 0)
+{
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(position);
+    go->SetLayer(layer);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    return box;
+}
+
+float Length(const engine::NavMeshPath& path)
+{
+    float total = 0;
+    for (std::size_t i = 1; i < path.corners.size(); ++i) total += glm::length(path.corners[i] - path.corners[i - 1]);
+    return total;
+}
+
+} // namespace
+
+// A 20 x 20 floor (top at y = 0) with a wall across its middle that leaves a gap at x > 6.
+class NavMeshTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+        Box("Wall", {-2, 1, 0}, {16, 2, 1});
+    }
+    void TearDown() override
+    {
+        engine::NavMesh::Clear();
+        engine::Loop::Shutdown();
+    }
+};
+
+TEST_F(NavMeshTest, PathGoesAroundTheWall)
+{
+    ASSERT_TRUE(engine::NavMesh::Build());
+    engine::NavMeshPath path;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, path));
+    EXPECT_EQ(path.status, engine::NavMeshPathStatus::Complete);
+    ASSERT_GE(path.corners.size(), 3u);
+    EXPECT_NEAR(glm::length(path.corners.front() - glm::vec3(0, 0, -5)), 0.0f, 0.3f);
+    EXPECT_NEAR(glm::length(path.corners.back() - glm::vec3(0, 0, 5)), 0.0f, 0.3f);
+    EXPECT_GT(Length(path), 14.0f); // the straight line would be 10
+    for (const glm::vec3& c : path.corners) EXPECT_TRUE(c.x > 5.5f || std::abs(c.z) > 1.0f) << c.x << "," << c.z;
+}
+
+TEST_F(NavMeshTest, SamplePositionFindsTheNearestPointWithinTheDistance)
+{
+    ASSERT_TRUE(engine::NavMesh::Build());
+    engine::NavMeshHit hit;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition({3, 2, 3}, hit, 3));
+    EXPECT_NEAR(hit.position.x, 3.0f, 0.1f);
+    EXPECT_NEAR(hit.position.y, 0.0f, 0.25f);
+    EXPECT_NEAR(hit.distance, 2.0f, 0.25f);
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({3, 5, 3}, hit, 3));
+    EXPECT_FALSE(hit.hit);
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({40, 0, 0}, hit, 3));
+}
+
+TEST_F(NavMeshTest, OnlyChosenLayersAndStaticCollidersAreWalkable)
+{
+    Box("Platform", {0, 5, 30}, {4, 0.2f, 4}, 3);
+    engine::Rigidbody* crate = Box("Crate", {0, 5, 40}, {4, 0.2f, 4})->gameObject()->AddComponent<engine::Rigidbody>();
+    crate->SetUseGravity(false);
+    engine::NavMeshBuildSettings settings;
+    ASSERT_TRUE(engine::NavMesh::Build(settings));
+    engine::NavMeshHit hit;
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({0, 5.1f, 30}, hit, 1));
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({0, 5.1f, 40}, hit, 1));
+    settings.layerMask = 1 << 3;
+    ASSERT_TRUE(engine::NavMesh::Build(settings));
+    EXPECT_TRUE(engine::NavMesh::SamplePosition({0, 5.1f, 30}, hit, 1));
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({0, 0, 0}, hit, 1));
+}
+
+TEST_F(NavMeshTest, NothingWalkableIsReported)
+{
+    LogCapture log;
+    engine::NavMeshBuildSettings settings;
+    settings.layerMask = 1 << 7;
+    EXPECT_FALSE(engine::NavMesh::Build(settings));
+    EXPECT_FALSE(engine::NavMesh::hasData());
+    engine::NavMeshPath path;
+    EXPECT_FALSE(engine::NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, path));
+    EXPECT_EQ(path.status, engine::NavMeshPathStatus::Invalid);
+}
+
+TEST_F(NavMeshTest, AgentWalksToItsDestinationAtItsSpeed)
+{
+    engine::GameObject::Create("Surface")->AddComponent<engine::NavMeshSurface>();
+    ASSERT_TRUE(engine::NavMesh::hasData());
+    auto* agent = engine::GameObject::Create("Walker")->AddComponent<engine::NavMeshAgent>();
+    agent->speed = 4;
+    ASSERT_TRUE(agent->Warp({0, 0.3f, -5}));
+    EXPECT_NEAR(agent->transform()->position().y, 0.0f, 0.25f);
+    ASSERT_TRUE(agent->SetDestination({0, 0, 5}));
+    const float total = agent->remainingDistance();
+    engine::Loop::RunFrames(30, 1.0f / 60.0f); // half a second: 2 units walked
+    EXPECT_NEAR(total - agent->remainingDistance(), 2.0f, 0.05f);
+    EXPECT_NEAR(glm::length(agent->velocity()), 4.0f, 0.05f);
+    EXPECT_TRUE(agent->hasPath());
+    engine::Loop::RunFrames(300, 1.0f / 60.0f);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_NEAR(glm::length(agent->transform()->position() - glm::vec3(0, 0, 5)), 0.0f, 0.3f);
+    EXPECT_EQ(agent->velocity(), glm::vec3(0));
+}
+
+TEST_F(NavMeshTest, AgentWarpOffTheMeshFailsAndStays)
+{
+    ASSERT_TRUE(engine::NavMesh::Build());
+    auto* agent = engine::GameObject::Create("Walker")->AddComponent<engine::NavMeshAgent>();
+    agent->transform()->SetPosition({1, 0, -5});
+    EXPECT_FALSE(agent->Warp({50, 0, 50}));
+    EXPECT_EQ(agent->transform()->position(), glm::vec3(1, 0, -5));
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->SetDestination({0, 0, 5}));
+}
