@@ -244,18 +244,15 @@ void OfflineDataManager::CopyOut(PlayerData_Storage& record) const
 void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std::string& reason)
 {
     using engine::Preferences;
-    if (!Preferences::HasKey(kUnreadableRecordKey) || Preferences::GetString(kUnreadableRecordKey) == text) {
-        Preferences::SetString(kUnreadableRecordKey, text);
-        Preferences::Save();
-        engine::Log::Error("OfflineDataManager: the saved record cannot be read ({}); it is kept under '{}' and the game starts "
-                           "from defaults",
-                           reason, kUnreadableRecordKey);
-        return;
-    }
-    mayWriteRecord_ = false;
-    engine::Log::Error("OfflineDataManager: the saved record cannot be read ({}) and '{}' already keeps an earlier unreadable "
-                       "one; the game starts from defaults and saves nothing in this run, so that neither is lost",
-                       reason, kUnreadableRecordKey);
+    // A kept copy is never overwritten: a different unreadable text goes to the next free numbered key.
+    std::string key = kUnreadableRecordKey;
+    for (int n = 2; Preferences::HasKey(key) && Preferences::GetString(key) != text; ++n)
+        key = std::string(kUnreadableRecordKey) + "." + std::to_string(n);
+    Preferences::SetString(key, text);
+    Preferences::Save();
+    engine::Log::Error("OfflineDataManager: the saved record cannot be read ({}); it is kept under '{}' and the game starts "
+                       "from defaults",
+                       reason, key);
 }
 
 void OfflineDataManager::InitialLoadAfterLogin()

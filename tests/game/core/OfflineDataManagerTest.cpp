@@ -216,16 +216,19 @@ TEST_F(OfflineDataManagerTest, UnreadableRecordIsKeptAndTheGameStartsFromDefault
     }
 }
 
-TEST_F(OfflineDataManagerTest, AnEarlierKeptCopyIsNeverOverwrittenAndNothingIsSaved)
+TEST_F(OfflineDataManagerTest, AnEarlierKeptCopyIsNeverOverwritten)
 {
+    const std::string second = std::string(Store::kUnreadableRecordKey) + ".2";
     Preferences::SetString(Store::kUnreadableRecordKey, "first broken");
     LogCapture log;
     Store* store = StartedWith("second broken");
-    EXPECT_TRUE(log.HasError("already keeps"));
+    EXPECT_TRUE(log.HasError(second));
     EXPECT_TRUE(store->hasFinishedLoadSaveFile);
     store->SaveAllData(true, false, true);
     EXPECT_EQ(Preferences::GetString(Store::kUnreadableRecordKey), "first broken");
-    EXPECT_EQ(StoredText(), "second broken");
+    EXPECT_EQ(Preferences::GetString(second), "second broken");
+    PlayerData_Storage saved;
+    EXPECT_TRUE(PlayerRecordCodec::Read(StoredText(), saved, nullptr)) << "the new game is saved again";
 }
 
 TEST_F(OfflineDataManagerTest, OutOfRangeValuesFromTheRecordAreBroughtBack)
