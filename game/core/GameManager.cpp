@@ -1,5 +1,8 @@
 #include "game/core/GameManager.h"
 
+#include "game/ui/ObtainNotifierScript.h"
+#include "game/ui/PopupTextManager.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -59,12 +62,18 @@ void GameManager::SetMoneyCrsytal(float value)
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(false, false, false);
 }
 
-void GameManager::AddCurrency(CurrencyType type, float amount, bool)
+void GameManager::AddCurrency(CurrencyType type, float amount, bool notify)
 {
-    if (type == CurrencyType::Lp)
+    bool lp = type == CurrencyType::Lp;
+    if (lp)
         SetMoneyLp(_moneyLp + amount);
     else
         SetMoneyCrsytal(_moneyCrsytal + amount);
+    if (amount <= 0.0f || !notify) return;
+    PopupTextManager* popups = PopupTextManager::Instance();
+    if (ObtainNotifierScript* feed = popups ? popups->leftPopup.get() : nullptr)
+        feed->AddNotify(GetFormattedCurrency(type, amount, true), "", "", false,
+                        lp ? NotifyIconType::LP : NotifyIconType::Crystal, GetSpriteCurrency(type));
 }
 
 float GameManager::GetCurrency(CurrencyType type) const { return type == CurrencyType::Lp ? _moneyLp : _moneyCrsytal; }

@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/ui/ObtainNotifierScript.h"
+#include "game/ui/PopupTextManager.h"
 
 #include <string>
 #include <vector>
@@ -78,6 +80,20 @@ TEST_F(GameManagerTest, CurrencyChangesSaveOnlyOnceLoaded)
     game->AddCurrency(static_cast<CurrencyType>(5), 2.0f, false);
     EXPECT_EQ(game->GetCurrency(static_cast<CurrencyType>(5)), -28.0f);
     EXPECT_EQ(raised, (std::vector<std::string>{"Lp 250", "Crystal -30", "Crystal -28"}));
+}
+
+TEST_F(GameManagerTest, OnlyGainsWithNoticeAddAFeedLine)
+{
+    GameManager* game = MakeScene();
+    auto* feed = engine::GameObject::Create("feed")->AddComponent<ObtainNotifierScript>();
+    PopupTextManager::Instance()->leftPopup = feed;
+    Frames();
+    Frames();
+    ASSERT_TRUE(game->isFinishLoading);
+    game->AddCurrency(CurrencyType::Lp, 1500.0f, true);
+    game->AddCurrency(CurrencyType::Crystal, -30.0f, true);
+    game->AddCurrency(CurrencyType::Crystal, 5.0f, false);
+    EXPECT_EQ(feed->pendingCount() + static_cast<std::size_t>(feed->shownCount()), 1u);
 }
 
 TEST_F(GameManagerTest, AutosaveStandsStillWhileThePauseLasts)
