@@ -13,7 +13,7 @@ void Behaviour::SetEnabled(bool enabled)
 
 int Behaviour::StartRoutine(Routine routine) { return World::Get().routines().Start(this, std::move(routine)); }
 
-void Behaviour::StopRoutine(int id) { World::Get().routines().Stop(id); }
+void Behaviour::StopRoutine(int id) { World::Get().routines().Stop(id, this); }
 
 void Behaviour::StopAllRoutines() { World::Get().routines().StopAll(this); }
 

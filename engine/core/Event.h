@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/Connection.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,7 +12,8 @@
 namespace engine {
 
 // A multicast event. Listeners may connect or disconnect while it is being raised:
-// a raise calls the listeners connected when it began that are still connected.
+// a raise calls the listeners connected when it began that are still connected. A listener that
+// throws is logged and the raise goes on.
 template <class... Args> class Event {
 public:
     using Listener = std::function<void(Args...)>;
@@ -29,7 +32,12 @@ public:
                 *slot->connected = false;
                 continue;
             }
-            slot->listener(args...);
+            try {
+                slot->listener(args...);
+            } catch (const std::exception& e) {
+                // One failing listener neither stops the others nor the frame.
+                Log::Error("error in an event listener: {}", e.what());
+            }
         }
         Prune();
     }

@@ -67,10 +67,10 @@ int RoutineScheduler::Start(Behaviour* owner, Routine routine)
     return id;
 }
 
-void RoutineScheduler::Stop(int id)
+void RoutineScheduler::Stop(int id, const Behaviour* owner)
 {
     for (auto& e : entries_)
-        if (e.id == id) e.stopped = true;
+        if (e.id == id && e.ownerKey == owner) e.stopped = true;
     Sweep();
 }
 

@@ -17,8 +17,8 @@ public:
     ~RoutineScheduler();
     // Adopts a routine owned by a behaviour and runs it up to its first wait; returns its id (0 for an empty routine).
     int Start(Behaviour* owner, Routine routine);
-    // Stops one routine.
-    void Stop(int id);
+    // Stops one routine of an owner (ids of other owners' routines are left alone).
+    void Stop(int id, const Behaviour* owner);
     // Stops every routine of an owner.
     void StopAll(const Behaviour* owner);
     // Resumes the routines whose wait is over at this phase.

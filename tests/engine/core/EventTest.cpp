@@ -1,6 +1,10 @@
 #include "EngineTest.h"
 
+#include "LogCapture.h"
 #include "engine/core/Event.h"
+
+#include <stdexcept>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -111,3 +115,15 @@ TEST_F(EventTest, ClearingDuringARaiseStopsTheRest)
 }
 
 } // namespace
+
+TEST(EventFaultTest, ThrowingListenerIsLoggedAndTheOthersStillRun)
+{
+    engine::Event<int> event;
+    std::vector<int> heard;
+    event.Connect([](int) { throw std::runtime_error("broken listener"); });
+    event.Connect([&](int v) { heard.push_back(v); });
+    LogCapture log;
+    event.Raise(3);
+    EXPECT_EQ(heard, std::vector<int>{3});
+    EXPECT_TRUE(log.HasError("broken listener"));
+}

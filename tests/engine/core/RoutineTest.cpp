@@ -156,9 +156,10 @@ TEST_F(RoutineTest, StopRoutineAndStopAllRoutinesEndOnlyTheirOwn)
     RecordingBehaviour* other = MakeRecorder("other");
     int a = host->StartRoutine(Steps(&notes, "a", 10));
     host->StartRoutine(Steps(&notes, "b", 10));
-    other->StartRoutine(Steps(&notes, "o", 10));
+    int o = other->StartRoutine(Steps(&notes, "o", 10));
     notes.clear();
 
+    host->StopRoutine(o);
     host->StopRoutine(a);
     Loop::RunFrame(0.02f);
     EXPECT_THAT(notes, ElementsAre("b1 f1", "o1 f1"));
