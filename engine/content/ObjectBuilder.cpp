@@ -121,13 +121,15 @@ void ObjectBuilder::Check(const nlohmann::json& node, LoadContext& c, int templa
         c.Pop();
         return;
     }
-    auto typed = [&](const char* key, bool ok, const char* what) { Expect(!node.contains(key) || ok, c, key, what); };
-    typed("name", node.contains("name") && node["name"].is_string(), "expected a text");
-    typed("id", node.contains("id") && node["id"].is_string(), "expected a text");
-    typed("active", node.contains("active") && node["active"].is_boolean(), "expected true or false");
-    typed("layer", node.contains("layer") && node["layer"].is_number_integer(), "expected a whole number");
-    typed("tag", node.contains("tag") && node["tag"].is_string(), "expected a text");
-    typed("transform", node.contains("transform") && node["transform"].is_object(), "expected an object");
+    auto typed = [&](const char* key, bool (nlohmann::json::*is)() const noexcept, const char* what) {
+        if (const nlohmann::json* v = Member(node, key)) Expect((v->*is)(), c, key, what);
+    };
+    typed("name", &nlohmann::json::is_string, "expected a text");
+    typed("id", &nlohmann::json::is_string, "expected a text");
+    typed("active", &nlohmann::json::is_boolean, "expected true or false");
+    typed("layer", &nlohmann::json::is_number_integer, "expected a whole number");
+    typed("tag", &nlohmann::json::is_string, "expected a text");
+    typed("transform", &nlohmann::json::is_object, "expected an object");
     for (const auto& [key, value] : node.items()) {
         static const std::vector<std::string> known{"name", "id", "active", "layer", "tag", "transform", "components", "children"};
         Expect(std::find(known.begin(), known.end(), key) != known.end(), c, key, "unknown key '" + key + "'");

@@ -35,7 +35,7 @@ std::shared_ptr<nlohmann::json> Prepare(const std::string& name, std::string& er
     return std::make_shared<nlohmann::json>(std::move(*json));
 }
 
-std::vector<std::string> Construct(const std::string& name, const nlohmann::json& json, Scene& scene)
+void Construct(const std::string& name, const nlohmann::json& json, Scene& scene)
 {
     LoadContext context("Scenes/" + name + ".json");
     {
@@ -51,7 +51,6 @@ std::vector<std::string> Construct(const std::string& name, const nlohmann::json
         builder.ApplyFields();
     }
     for (const auto& e : context.errors()) Log::Error("{}", e);
-    return context.errors();
 }
 } // namespace
 
@@ -65,15 +64,6 @@ void SceneFiles::Install()
             return true;
         };
     });
-}
-
-bool SceneFiles::Build(const std::string& name, Scene& scene, std::string& error, std::vector<std::string>* warnings)
-{
-    auto json = Prepare(name, error);
-    if (!json) return false;
-    auto faults = Construct(name, *json, scene);
-    if (warnings) *warnings = faults;
-    return true;
 }
 
 } // namespace engine

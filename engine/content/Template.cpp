@@ -36,22 +36,21 @@ bool Template::RootHasComponent(const std::string& type) const
     return false;
 }
 
-bool Template::PeekInto(void* component, const std::string& type) const
+void Template::PeekInto(void* component, const std::string& type) const
 {
     const TypeInfo* info = TypeRegistry::Find(type);
-    if (!info) return false;
+    if (!info) return;
     for (const auto& entry : root_["components"]) {
         if (!entry.is_object() || entry.value("type", std::string()) != type) continue;
-        if (!entry.contains("fields") || !entry["fields"].is_object()) return true;
+        if (!entry.contains("fields") || !entry["fields"].is_object()) return;
         // References cannot resolve without objects; those fields stay empty.
         LoadContext context(file_);
         nlohmann::json plain;
         for (const auto& [key, value] : entry["fields"].items())
             if (!(value.is_object() && value.contains("ref"))) plain[key] = value;
         ObjectBuilder::ReadFields(component, *info, plain, context);
-        return true;
+        return;
     }
-    return false;
 }
 
 } // namespace engine

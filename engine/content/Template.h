@@ -32,7 +32,7 @@ public:
     template <class T> std::unique_ptr<T> PeekComponent(const std::string& type) const;
 
 private:
-    bool PeekInto(void* component, const std::string& type) const;
+    void PeekInto(void* component, const std::string& type) const;
 
     std::string path_;
     std::string file_;

@@ -112,12 +112,6 @@ void RoutineScheduler::Sweep()
     for (auto h : ended) h.destroy();
 }
 
-int RoutineScheduler::activeCount() const
-{
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [](const Entry& e) { return !e.stopped && !e.root.done() && e.owner; }));
-}
-
 void RoutineScheduler::Clear()
 {
     for (auto& e : entries_) e.root.destroy();

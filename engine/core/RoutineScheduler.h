@@ -23,8 +23,6 @@ public:
     void StopAll(const Behaviour* owner);
     // Resumes the routines whose wait is over at this phase.
     void Resume(Phase phase);
-    // Number of routines that have not ended.
-    int activeCount() const;
     // Ends every routine.
     void Clear();
 

@@ -20,21 +20,12 @@ World& World::Get()
 
 // ---- lifecycle ---------------------------------------------------------------
 
-void World::Call(Component* component, void (Component::*handler)())
+template <class C> void World::Call(C* target, void (C::*handler)())
 {
     try {
-        (component->*handler)();
+        (target->*handler)();
     } catch (const std::exception& e) {
-        Log::Error("error in a handler of '{}': {}", component->name(), e.what());
-    }
-}
-
-void World::Call(Behaviour* behaviour, void (Behaviour::*handler)())
-{
-    try {
-        (behaviour->*handler)();
-    } catch (const std::exception& e) {
-        Log::Error("error in a handler of '{}': {}", behaviour->name(), e.what());
+        Log::Error("error in a handler of '{}': {}", target->name(), e.what());
     }
 }
 
@@ -208,12 +199,6 @@ template <World::Pass P> void World::RunPass()
             list.members[i]->passSlots_[static_cast<int>(P)] = static_cast<int>(i);
         list.holes = false;
     }
-}
-
-std::size_t World::updateCount() const
-{
-    const auto& members = passes_[static_cast<int>(Pass::Update)].members;
-    return static_cast<std::size_t>(std::count_if(members.begin(), members.end(), [](Behaviour* b) { return b; }));
 }
 
 void World::RunFrame(float unscaledDelta)

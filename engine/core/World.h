@@ -76,8 +76,6 @@ public:
     Event<> frameStarted;
     // Raised after the behaviours' physics step handlers of each step (the physics world steps here).
     Event<float> physicsStepped;
-    // Number of behaviours that receive frame updates.
-    std::size_t updateCount() const;
 
     // The passes of a frame that call behaviours.
     enum class Pass { PhysicsStep, Update, LateUpdate };
@@ -95,8 +93,7 @@ private:
     void RunStarts();
     template <Pass P> void RunPass();
     Scene* Build(const std::string& name, LoadSceneMode mode, const SceneManager::SceneBuilder& build);
-    void Call(Component* component, void (Component::*handler)());
-    void Call(Behaviour* behaviour, void (Behaviour::*handler)());
+    template <class C> void Call(C* target, void (C::*handler)());
     void RunDestroyHandlers(GameObject* object);
     void RunDestroyHandlers(Component* component);
     void FinishDestroys();

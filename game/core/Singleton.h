@@ -38,6 +38,21 @@ protected:
     void OnCreate() override;
     void OnDestroyed() override { _isQuitting = true; }
 
+    // Copies a template, registers the copy's T and puts the copy under the root.
+    static void RegisterCopy(const engine::Template& tpl)
+    {
+        engine::GameObject* copy = tpl.Instantiate();
+        if (!copy) return;
+        _instance = copy->GetComponent<T>();
+        if constexpr (!std::is_same_v<T, DontDestroy>) AttachUnderPersistentRoot(copy);
+    }
+    // Makes a new object named "<T> (Singleton)" carrying T, registers it and puts it under the root.
+    static void RegisterNew()
+    {
+        engine::GameObject* made = engine::GameObject::Create(TypeName() + " (Singleton)");
+        _instance = made->AddComponent<T>();
+        if constexpr (!std::is_same_v<T, DontDestroy>) AttachUnderPersistentRoot(made);
+    }
     // The class name used for the template path and made objects.
     static std::string TypeName() { return engine::TypeRegistry::NameOf<T>(); }
     // Held by the persistent getters for the whole lookup.
@@ -72,16 +87,8 @@ template <class T> T* Singleton<T>::Instance()
     _instance = engine::Object::FindObjectOfType<T>(false);
     if (!_instance) {
         auto tpl = engine::Assets::LoadTemplate("Managers/" + TypeName());
-        if (tpl && !_isQuitting)
-            if (engine::GameObject* copy = tpl->Instantiate()) {
-                _instance = copy->GetComponent<T>();
-                if constexpr (!std::is_same_v<T, DontDestroy>) AttachUnderPersistentRoot(copy);
-            }
+        if (tpl && !_isQuitting) RegisterCopy(*tpl);
     }
-    if (!_instance && !_isQuitting) {
-        engine::GameObject* made = engine::GameObject::Create(TypeName() + " (Singleton)");
-        _instance = made->AddComponent<T>();
-        if constexpr (!std::is_same_v<T, DontDestroy>) AttachUnderPersistentRoot(made);
-    }
+    if (!_instance && !_isQuitting) RegisterNew();
     return _instance.get();
 }

@@ -121,21 +121,13 @@ template <class T> T* SingletonSceneSpecific<T>::Instance()
         std::string path = "Managers/" + Base::TypeName();
         if (auto tpl = engine::Assets::LoadTemplate(path)) {
             auto peek = tpl->template PeekComponent<T>(Base::TypeName());
-            if (peek && peek->IsAllowedInLoadedScenes()) {
-                if (engine::GameObject* copy = tpl->Instantiate()) {
-                    Base::_instance = copy->template GetComponent<T>();
-                    AttachUnderPersistentRoot(copy);
-                }
-            } else {
+            if (peek && peek->IsAllowedInLoadedScenes())
+                Base::RegisterCopy(*tpl);
+            else
                 engine::Assets::Unload(path);
-            }
         }
     }
-    if (!Base::_instance) {
-        engine::GameObject* made = engine::GameObject::Create(Base::TypeName() + " (Singleton)");
-        Base::_instance = made->template AddComponent<T>();
-        AttachUnderPersistentRoot(made);
-    }
+    if (!Base::_instance) Base::RegisterNew();
     return Base::_instance.get();
 }
 
