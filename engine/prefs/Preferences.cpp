@@ -1,6 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/detail/StoreFileCheck.h"
 
 #include <sqlite3.h>
 
@@ -100,15 +101,29 @@ std::string LoadRows(sqlite3* db, std::map<std::string, Value>& values)
         if (sqlite3_column_type(stmt.get(), 0) != SQLITE_TEXT) return "a key is not text";
         std::optional<Value> value = ReadValue(stmt.get(), sqlite3_column_int(stmt.get(), 1));
         if (!value) return "a value does not match its kind";
-        values.emplace(ColumnText(stmt.get(), 0), std::move(*value));
+        if (!values.emplace(ColumnText(stmt.get(), 0), std::move(*value)).second) return "a key is stored twice";
     }
     return rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
 }
 
+// Why SQLite finds the database damaged (a page, or an index that no longer matches its table), or empty.
+std::string IntegrityFault(sqlite3* db)
+{
+    Statement stmt = Prepare(db, "PRAGMA integrity_check(3)");
+    if (!stmt) return sqlite3_errmsg(db);
+    std::string faults;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
+        faults += (faults.empty() ? "" : "; ") + ColumnText(stmt.get(), 0);
+    if (rc != SQLITE_DONE) return sqlite3_errmsg(db);
+    return faults == "ok" ? "" : "damaged: " + faults;
+}
+
 // Why the database can't hold preferences, or empty once it is ready and loaded. Every check and
-// the load come before any write, so a file of another kind is left as it was.
+// the load come before any write, so a file of another kind or a damaged one is left as it was.
 std::string Attach(sqlite3* db, std::map<std::string, Value>& values)
 {
+    if (std::string why = IntegrityFault(db); !why.empty()) return why;
     sqlite3_int64 objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
     if (objects < 0) return sqlite3_errmsg(db);
     sqlite3_int64 version = QueryInt(db, "PRAGMA user_version");
@@ -118,6 +133,7 @@ std::string Attach(sqlite3* db, std::map<std::string, Value>& values)
         if (!HasPrefsColumns(db)) return "no prefs table with columns key, kind, value";
         if (std::string why = LoadRows(db, values); !why.empty()) return why;
     }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=FULL")) return sqlite3_errmsg(db);
     static const std::string create = "BEGIN IMMEDIATE;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL);"
@@ -223,12 +239,18 @@ bool Preferences::Open(const std::string& path)
         Log::Error("Preferences: can't create the folder of {}: {}", path, ec.message());
         return false;
     }
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Database db(raw, &sqlite3_close_v2);
-    std::string why = rc != SQLITE_OK ? sqlite3_errstr(rc) : "";
+    Database db(nullptr, &sqlite3_close_v2);
+    std::string why = StoreFileCheck::Check(path);
+    if (why.empty()) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        db.reset(raw);
+        why = rc != SQLITE_OK ? sqlite3_errstr(rc) : "";
+    }
     if (why.empty()) {
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        // Until the file is taken, closing must not copy the log found beside it into the file.
+        if (StoreFileCheck::HasLog(path)) sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         why = Attach(db.get(), store.values);
     }
     if (!why.empty()) {

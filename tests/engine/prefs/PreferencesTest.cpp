@@ -297,6 +297,85 @@ void MakeDatabase(const std::string& path, const std::string& sql)
     Exec(db.get(), sql);
 }
 
+// A file as the store writes it: three values, closed cleanly, with no log beside it.
+void MakeStoreFile(const std::string& path)
+{
+    ASSERT_TRUE(Preferences::Open(path));
+    Preferences::SetString("QuorvixMobile", R"({"money": 250, "name": "ada", "bagSize": 50})");
+    Preferences::SetInt("volume", 7);
+    Preferences::SetFloat("gamma", 2.2f);
+    Preferences::Close();
+}
+
+// The page size and the first page of the primary-key index of a database file.
+struct Layout {
+    size_t pageSize;
+    size_t indexPage;
+};
+
+Layout LayoutOf(const std::string& path)
+{
+    Connection db = Connect(path);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db.get(), "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", -1, &stmt, nullptr);
+    Layout layout{0, 0};
+    if (sqlite3_step(stmt) == SQLITE_ROW) layout = {static_cast<size_t>(sqlite3_column_int(stmt, 0)), static_cast<size_t>(sqlite3_column_int(stmt, 1))};
+    sqlite3_finalize(stmt);
+    return layout;
+}
+
+// A store file whose bytes are then changed by damage.
+void DamageStoreFile(const std::string& path, const std::function<void(std::string& bytes, Layout layout)>& damage)
+{
+    MakeStoreFile(path);
+    Layout layout = LayoutOf(path);
+    ASSERT_GT(layout.indexPage, 0u);
+    std::string bytes = ReadFile(path);
+    ASSERT_GE(bytes.size(), 3 * layout.pageSize);
+    damage(bytes, layout);
+    WriteFile(path, bytes);
+}
+
+// The store's three files as a crash right after a save leaves them.
+struct CrashState {
+    std::string file, log, index;
+};
+
+// The crash states after a first and a second save; "save" holds the number of the save.
+std::vector<CrashState> CrashAfterEachSave(const std::string& path)
+{
+    std::vector<CrashState> states;
+    EXPECT_TRUE(Preferences::Open(path));
+    for (int save = 1; save <= 2; ++save) {
+        Preferences::SetInt("save", save);
+        Preferences::SetString("record", std::string(100 * save, 'r'));
+        EXPECT_TRUE(Preferences::Save());
+        states.push_back({ReadFile(path), ReadFile(path + "-wal"), ReadFile(path + "-shm")});
+    }
+    Preferences::Close();
+    return states;
+}
+
+void Restore(const std::string& path, const CrashState& state)
+{
+    WriteFile(path, state.file);
+    WriteFile(path + "-wal", state.log);
+    if (state.index.empty()) fs::remove(path + "-shm");
+    else WriteFile(path + "-shm", state.index);
+}
+
+// Leaves at path the crash state after the second save, changed by change.
+void RestoreAfterSecondSave(const std::string& path, const std::function<void(CrashState& state)>& change)
+{
+    std::vector<CrashState> states = CrashAfterEachSave(path);
+    ASSERT_EQ(states.size(), 2u);
+    change(states[1]);
+    Restore(path, states[1]);
+}
+
+constexpr size_t kLogHeader = 32;
+constexpr size_t kFrame = 24 + 4096;
+
 const UnusableFile kUnusableFiles[] = {
     {"text", [](const std::string& p) { WriteFile(p, std::string(64, '\n') + "volume = 7\nname = ada\n"); }},
     {"other tables", [](const std::string& p) { MakeDatabase(p, "CREATE TABLE scores (name TEXT, points INTEGER);"); }},
@@ -320,15 +399,43 @@ const UnusableFile kUnusableFiles[] = {
             ASSERT_GE(bytes.size(), offset + size);
             WriteFile(p, bytes.replace(offset, size, size, '\xff'));
         }},
+    {"key stored twice",
+        [](const std::string& p) {
+            MakeDatabase(p, "CREATE TABLE prefs (key TEXT NOT NULL, kind INTEGER NOT NULL, value NOT NULL); PRAGMA user_version=1;"
+                            "INSERT INTO prefs VALUES ('QuorvixMobile', 0, 'stale'), ('QuorvixMobile', 0, 'latest');");
+        }},
+    {"cut by one byte", [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout) { b.pop_back(); }); }},
+    {"cut by half a page", [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout l) { b.resize(b.size() - l.pageSize / 2); }); }},
+    {"cut by a page", [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout l) { b.resize(b.size() - l.pageSize); }); }},
+    {"middle page zeroed",
+        [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout l) { b.replace(b.size() / l.pageSize / 2 * l.pageSize, l.pageSize, l.pageSize, '\0'); }); }},
+    {"index page flipped",
+        [](const std::string& p) {
+            DamageStoreFile(p, [](std::string& b, Layout l) {
+                for (size_t i = l.indexPage * l.pageSize - 12; i < l.indexPage * l.pageSize; ++i) b[i] = static_cast<char>(b[i] ^ 0x5a);
+            });
+        }},
+    {"log cut inside a save",
+        [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.log.resize(kLogHeader + kFrame + kFrame / 2); }); }},
+    {"log cut inside its header", [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.log.resize(kLogHeader - 4); }); }},
+    {"log header flipped", [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.log[13] ^= 1; }); }},
+    {"first log frame flipped, no index",
+        [](const std::string& p) {
+            RestoreAfterSecondSave(p, [](CrashState& s) {
+                s.log[kLogHeader + 100] ^= 1;
+                s.index.clear();
+            });
+        }},
+    {"empty file beside a log", [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.file.clear(); }); }},
 };
 
 TEST_F(PreferencesTest, UnusableFilesAreRefusedAndLeftAsTheyWere)
 {
     for (const UnusableFile& file : kUnusableFiles) {
         SCOPED_TRACE(file.name);
-        fs::remove(path_);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix);
         file.make(path_);
-        std::string before = ReadFile(path_);
+        std::string before = ReadFile(path_), logBefore = ReadFile(path_ + "-wal");
         CaptureLog();
 
         EXPECT_FALSE(Preferences::Open(path_));
@@ -338,6 +445,46 @@ TEST_F(PreferencesTest, UnusableFilesAreRefusedAndLeftAsTheyWere)
         EXPECT_TRUE(Preferences::Save());
         Preferences::Close();
         EXPECT_TRUE(ReadFile(path_) == before) << "the file changed";
+        EXPECT_TRUE(ReadFile(path_ + "-wal") == logBefore) << "the log changed";
+    }
+}
+
+TEST_F(PreferencesTest, CrashStatesOpenWithTheLastFinishedSave)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<CrashState>& states)> change;
+        int save;
+    };
+    const Case cases[] = {
+        {"after the second save", [](std::vector<CrashState>&) {}, 2},
+        {"after the second save, no index", [](std::vector<CrashState>& s) { s[1].index.clear(); }, 2},
+        {"inside the second save's last frame",
+            [](std::vector<CrashState>& s) {
+                s[1].log.resize(s[1].log.size() - kFrame / 2);
+                s[1].index = s[0].index;
+            },
+            1},
+        {"before the second save's last frame header",
+            [](std::vector<CrashState>& s) {
+                s[1].log.resize(s[1].log.size() - kFrame);
+                s[1].index = s[0].index;
+            },
+            1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix);
+        std::vector<CrashState> states = CrashAfterEachSave(path_);
+        ASSERT_EQ(states.size(), 2u);
+        c.change(states);
+        Restore(path_, states[1]);
+        ASSERT_TRUE(Preferences::Open(path_)) << Logged();
+        EXPECT_EQ(Preferences::GetInt("save"), c.save);
+        EXPECT_EQ(Preferences::GetString("record"), std::string(100 * c.save, 'r'));
+        Preferences::SetInt("save", 3);
+        Preferences::Close();
+        EXPECT_EQ(StoredRows(path_), (std::vector<std::string>{"record|0|" + std::string(100 * c.save, 'r'), "save|1|3"}));
     }
 }
 
