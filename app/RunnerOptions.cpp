@@ -11,12 +11,22 @@ template <class N> bool ToNumber(const char* text, N& out)
     auto [ptr, ec] = std::from_chars(text, end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// "WxH", each from 1 to 16384 pixels.
+bool ToSize(const char* text, int& width, int& height)
+{
+    const char* x = std::strchr(text, 'x');
+    if (!x) return false;
+    const std::string w(text, x);
+    return ToNumber(w.c_str(), width) && ToNumber(x + 1, height) && width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
 } // namespace
 
 const char* RunnerOptions::Usage()
 {
     return "usage: quorvix [options]\n"
-           "Runs a scene headless with a fixed time step and prints its log lines.\n"
+           "Runs a scene in a window (when a display is available) or headless with a fixed time step,\n"
+           "and prints its log lines.\n"
            "  --scene NAME     scene file content/Scenes/NAME.json to load (default Sandbox)\n"
            "  --frames N       frames to run at 60 frames a second (default 60)\n"
            "  --prefs FILE     preferences store file (default under the user's data folder)\n"
@@ -24,7 +34,11 @@ const char* RunnerOptions::Usage()
            "  --content DIR    content folder (default the source tree's content/)\n"
            "  --log LEVEL      debug, warning, error or off (default debug)\n"
            "  --play FILE      play script (a JSON list of steps) to run in place of --frames\n"
-           "  --help           this text\n";
+           "  --headless       run without a window even when a display is available\n"
+           "  --window WxH     window size in pixels (default 1280x720; else the saved display setting)\n"
+           "  --screenshot FILE  write the last frame of a windowed run to a PNG file\n"
+           "  --help           this text\n"
+           "In a window the scene runs until the window is closed, or --frames frames when given.\n";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(int argc, char** argv)
@@ -40,7 +54,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(int argc, char** argv)
         bool ok = true;
         if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--scene") ok = (v = value()) && (o.scene = v, true);
-        else if (arg == "--frames") ok = (v = value()) && ToNumber(v, o.frames) && o.frames >= 0;
+        else if (arg == "--frames") ok = (v = value()) && ToNumber(v, o.frames) && o.frames >= 0 && (o.framesGiven = true);
+        else if (arg == "--headless") o.headless = true;
+        else if (arg == "--window") ok = (v = value()) && ToSize(v, o.windowWidth, o.windowHeight) && (o.windowGiven = true);
+        else if (arg == "--screenshot") ok = (v = value()) && (o.screenshot = v, true);
         else if (arg == "--prefs") ok = (v = value()) && (o.prefs = v, true);
         else if (arg == "--seed") ok = (v = value()) && ToNumber(v, o.seed);
         else if (arg == "--content") ok = (v = value()) && (o.content = v, true);

@@ -14,6 +14,13 @@ public:
     std::string log = "debug";
     std::string play;
     bool help = false;
+    // Window mode: forced off by --headless; size from --window WxH.
+    bool headless = false;
+    bool framesGiven = false;
+    bool windowGiven = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string screenshot;
 
     // Parses the arguments; nullopt with a message on stderr when they are wrong.
     static std::optional<RunnerOptions> Parse(int argc, char** argv);

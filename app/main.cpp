@@ -1,5 +1,6 @@
 #include "PlayScript.h"
 #include "RunnerOptions.h"
+#include "WindowFrontEnd.h"
 
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
@@ -62,10 +63,17 @@ int main(int argc, char** argv)
     engine::SceneFiles::Install();
     Trekkor::GameInit::Init();
 
+    std::optional<WindowFrontEnd> window;
+    if (!WindowFrontEnd::Headless(*options) && !window.emplace().Open(*options)) return 1;
+    if (!window && !options->screenshot.empty()) engine::Log::Warning("--screenshot needs a window; none is written");
+
     if (!engine::SceneManager::LoadScene(options->scene)) return 1;
     constexpr float kFrameSeconds = 1.0f / 60.0f;
     bool played = true;
-    if (play) {
+    if (window) {
+        engine::Log::Debug("scene '{}' loaded; playing in a window", options->scene);
+        played = window->Run(options->framesGiven ? options->frames : -1);
+    } else if (play) {
         engine::Log::Debug("scene '{}' loaded; playing {}", options->scene, options->play);
         played = play->Run(kFrameSeconds);
     } else {
@@ -77,5 +85,6 @@ int main(int argc, char** argv)
     engine::Log::Debug("ran {} frames", engine::Time::frameCount());
     engine::Loop::Shutdown();
     engine::Preferences::Close();
+    window.reset();
     return played ? 0 : 3;
 }

@@ -208,6 +208,14 @@ void EventSystem::TouchEnded(int finger, glm::vec2 point)
     Release(finger, point);
 }
 
+void EventSystem::TextInput(const std::string& text) { textEntered().Raise(text); }
+
+Event<const std::string&>& EventSystem::textEntered()
+{
+    static Event<const std::string&> event;
+    return event;
+}
+
 glm::vec2 EventSystem::mousePosition() { return State().mousePosition; }
 
 bool EventSystem::mouseButtonHeld(PointerButton button) { return State().mouseHeld[static_cast<std::size_t>(button)]; }

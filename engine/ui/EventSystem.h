@@ -1,5 +1,8 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/ui/PointerButton.h"
+
+#include <string>
 
 #include <vector>
 
@@ -40,6 +43,11 @@ public:
     static void TouchMoved(int finger, glm::vec2 point);
     // A finger leaves the screen.
     static void TouchEnded(int finger, glm::vec2 point);
+
+    // Text the player typed (UTF-8); raised to whatever edits text.
+    static void TextInput(const std::string& text);
+    // Raised with each piece of typed text.
+    static Event<const std::string&>& textEntered();
 
     // The mouse position (or the emulating finger's).
     static glm::vec2 mousePosition();

@@ -29,7 +29,7 @@ protected:
         const std::string script = dir.Path("play.json");
         const std::string log = dir.Path("run.log");
         std::ofstream(script) << steps;
-        const std::string command = std::string(QUORVIX_RUNNER) + " --content " QUORVIX_TEST_FIXTURES "/content --scene Persistence --prefs " +
+        const std::string command = std::string(QUORVIX_RUNNER) + " --headless --content " QUORVIX_TEST_FIXTURES "/content --scene Persistence --prefs " +
                                     prefs + " --play " + script + " > " + log + " 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(log);

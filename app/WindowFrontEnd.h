@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Window.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RunnerOptions;
+
+// The runner's window mode: a window with its event pump and the sound device, and the loop that
+// runs a frame per displayed image until the window is closed.
+class WindowFrontEnd {
+public:
+    WindowFrontEnd() = default;
+    // Gives sound back to the silent backend and closes the window.
+    ~WindowFrontEnd();
+
+    // True when the options ask for no window or no display can be reached (with one line saying so).
+    static bool Headless(const RunnerOptions& options);
+    // Opens the window and the sound device; false, with an error line, when the window cannot open.
+    bool Open(const RunnerOptions& options);
+    // Runs frames at the frame rate of the display settings until the window closes, or the given
+    // number of frames when it is 0 or more; writes the last frame to options' screenshot file.
+    // False when the screenshot cannot be written.
+    bool Run(int frames);
+
+private:
+    void ApplySavedDisplay() const;
+    std::vector<unsigned char> ReadPixels(int width, int height) const;
+
+    engine::Window window_;
+    std::unique_ptr<engine::EventPump> pump_;
+    std::function<void(int, int)> draw_;
+    std::string screenshot_;
+    bool sizeGiven_ = false;
+};
