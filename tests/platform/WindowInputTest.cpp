@@ -1,0 +1,121 @@
+#include "game/player/CourseTest.h"
+
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Window.h"
+#include "game/player/SmoothLook.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include <glm/geometric.hpp>
+
+namespace {
+
+// The test course played through a real (hidden) window: SDL events go through the pump.
+class WindowInputTest : public CourseTest {
+protected:
+    void SetUp() override
+    {
+        if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
+        // The hidden window never has the focus; controllers are read anyway.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        engine::WindowSettings settings;
+        settings.width = 320;
+        settings.height = 240;
+        settings.hidden = true;
+        std::string error;
+        ASSERT_TRUE(window.Open(settings, error)) << error;
+        pump = std::make_unique<engine::EventPump>(window);
+        CourseTest::SetUp();
+        Place({0.0f, 1.0f, 0.0f});
+    }
+    void TearDown() override
+    {
+        if (!pump) return;
+        CourseTest::TearDown();
+        pump.reset();
+    }
+
+    // Runs frames at 60 a second, pumping events before each.
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            pump->Pump();
+            engine::Loop::RunFrame(1.0f / 60.0f);
+        }
+    }
+    static void Key(SDL_Scancode scancode, bool down)
+    {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = scancode;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    float Forward(glm::vec3 start, glm::vec3 direction) const { return glm::dot(Position() - start, direction); }
+    float Yaw() const { return Trekkor::MotionMath::Euler360(player->transform()->rotation()).y; }
+
+    engine::Window window;
+    std::unique_ptr<engine::EventPump> pump;
+};
+
+TEST_F(WindowInputTest, AKeyPressMovesThePlayerForwardUntilReleased)
+{
+    const glm::vec3 start = Position();
+    const glm::vec3 forward = player->transform()->forward();
+    Key(SDL_SCANCODE_W, true);
+    Frames(60);
+    EXPECT_GT(Forward(start, forward), 1.0f) << "walked a second holding W";
+    Key(SDL_SCANCODE_W, false);
+    Frames(30);
+    const glm::vec3 stopped = Position();
+    Frames(30);
+    EXPECT_NEAR(glm::length(Position() - stopped), 0.0f, 0.05f) << "stands after W is released";
+}
+
+TEST_F(WindowInputTest, MouseMotionTurnsTheCamera)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window.id();
+    e.motion.xrel = 450; // 90 degrees at the course's sensitivity of 0.2
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    Frames(60);
+    EXPECT_NEAR(Yaw(), 90.0f, 1.0f);
+    Frames(10);
+    EXPECT_NEAR(Yaw(), 90.0f, 1.0f) << "a delta counts in one frame only";
+}
+
+TEST_F(WindowInputTest, AControllersStickMovesThePlayer)
+{
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Test Pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    ASSERT_TRUE(SDL_IsGameController(index)) << "a virtual pad is a game controller";
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    Frames(2); // the pump opens the added controller
+
+    const glm::vec3 start = Position();
+    const glm::vec3 forward = player->transform()->forward();
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -32768); // stick pushed up
+    Frames(60);
+    EXPECT_GT(Forward(start, forward), 1.0f);
+
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 1000); // inside the deadzone
+    Frames(30);
+    const glm::vec3 resting = Position();
+    Frames(30);
+    EXPECT_NEAR(glm::length(Position() - resting), 0.0f, 0.05f) << "a resting stick does not walk";
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(index);
+    Frames(1);
+}
+
+} // namespace
