@@ -2,10 +2,14 @@
 
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
+#include "engine/input/Cursor.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 #include "game/player/SmoothLook.h"
 
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
 
 #include <glm/geometric.hpp>
@@ -116,6 +120,37 @@ TEST_F(WindowInputTest, AControllersStickMovesThePlayer)
     SDL_JoystickClose(joystick);
     SDL_JoystickDetachVirtual(index);
     Frames(1);
+}
+
+TEST_F(WindowInputTest, AFreeMouseAndTypedTextReachTheUi)
+{
+    engine::Cursor::SetLockState(engine::Cursor::LockMode::None);
+    std::string typed;
+    engine::Connection listener = engine::EventSystem::textEntered().Connect([&typed](const std::string& t) { typed += t; });
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window.id();
+    e.motion.x = 80;
+    e.motion.y = 60; // a quarter in from the top-left corner
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = window.id();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 80;
+    e.button.y = 60;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    e = {};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = window.id();
+    std::strcpy(e.text.text, "hé");
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    Frames(1);
+    const glm::vec2 screen = engine::Screen::size();
+    EXPECT_EQ(engine::EventSystem::mousePosition(), glm::vec2(screen.x / 4.0f, screen.y * 3.0f / 4.0f)) << "y counts up from the bottom";
+    EXPECT_TRUE(engine::EventSystem::mouseButtonHeld(engine::PointerButton::Left));
+    EXPECT_TRUE(engine::InputSystem::GetKey("<Mouse>/leftButton"));
+    EXPECT_EQ(typed, "hé");
 }
 
 } // namespace
