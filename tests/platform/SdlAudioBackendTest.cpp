@@ -8,6 +8,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/SdlAudioBackend.h"
+#include "support/ForeignAllocations.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ protected:
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         auto backend = std::make_unique<engine::SdlAudioBackend>();
         std::string error;
+        support::ForeignAllocations foreign;
         ASSERT_TRUE(backend->Open(error)) << error;
         engine::AudioSystem::SetBackend(std::move(backend));
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "game/player/SmoothLook.h"
+#include "support/ForeignAllocations.h"
 
 #include <SDL.h>
 
@@ -29,8 +30,11 @@ protected:
         settings.height = 240;
         settings.hidden = true;
         std::string error;
-        ASSERT_TRUE(window.Open(settings, error)) << error;
-        pump = std::make_unique<engine::EventPump>(window);
+        {
+            support::ForeignAllocations foreign;
+            ASSERT_TRUE(window.Open(settings, error)) << error;
+            pump = std::make_unique<engine::EventPump>(window);
+        }
         CourseTest::SetUp();
         Place({0.0f, 1.0f, 0.0f});
     }
@@ -99,7 +103,10 @@ TEST_F(WindowInputTest, AControllersStickMovesThePlayer)
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     desc.name = "Test Pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    const int index = [&] {
+        support::ForeignAllocations foreign;
+        return SDL_JoystickAttachVirtualEx(&desc);
+    }();
     ASSERT_GE(index, 0) << SDL_GetError();
     ASSERT_TRUE(SDL_IsGameController(index)) << "a virtual pad is a game controller";
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
