@@ -22,7 +22,11 @@ class WindowInputTest : public CourseTest {
 protected:
     void SetUp() override
     {
-        if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
+        const bool display = [] {
+            support::ForeignAllocations foreign;
+            return engine::Window::DisplayAvailable();
+        }();
+        if (!display) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
         // The hidden window never has the focus; controllers are read anyway.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         engine::WindowSettings settings;
