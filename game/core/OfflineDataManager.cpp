@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerRecordCodec.h"
 #include "game/core/SaveListMerge.h"
+#include "game/core/SaveOrder.h"
+#include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,14 +122,6 @@ std::string LocalDate()
     return text;
 }
 
-// The scene's game manager once it has pushed the saved state into the scene, else null.
-GameManager* LoadedGameManager()
-{
-    if (!GameManager::HasInstance()) return nullptr;
-    GameManager* game = GameManager::Instance();
-    return game->isFinishLoading ? game : nullptr;
-}
-
 } // namespace
 
 void OfflineDataManager::OnStart()
@@ -159,21 +153,44 @@ void OfflineDataManager::SetLanguageUsed(GameLanguage value)
     onLanguagedChanged.Invoke(value);
 }
 
-void OfflineDataManager::SaveAllData(bool, bool, bool) { SaveModel(); }
+void OfflineDataManager::SaveAllData(bool collect, bool, bool)
+{
+    if (collect)
+        SaveModel([](SaveParticipantKey) { return true; });
+    else
+        SaveModel([](SaveParticipantKey) { return false; });
+}
 
-void OfflineDataManager::SaveQuests(bool, bool) { SaveModel(); }
+void OfflineDataManager::SaveQuests(bool, bool)
+{
+    SaveModel([](SaveParticipantKey key) { return key == SaveParticipantKey::Quests || key == SaveParticipantKey::DailyQuest; });
+}
 
-void OfflineDataManager::SaveUnlocks(bool, bool) { SaveModel(); }
+void OfflineDataManager::SaveUnlocks(bool, bool)
+{
+    SaveModel([](SaveParticipantKey key) {
+        return key == SaveParticipantKey::MuseumRooms || key == SaveParticipantKey::DisplayCases;
+    });
+}
 
-void OfflineDataManager::SaveInventory(bool, bool) { SaveModel(); }
+void OfflineDataManager::SaveInventory(bool, bool)
+{
+    SaveModel([](SaveParticipantKey key) {
+        return key == SaveParticipantKey::Inventory || key == SaveParticipantKey::GroundItems ||
+               key == SaveParticipantKey::Chests;
+    });
+}
 
 void OfflineDataManager::ManualSave() { SaveAllData(true, false, true); }
 
-void OfflineDataManager::SaveModel()
+void OfflineDataManager::SaveModel(bool (*collects)(SaveParticipantKey))
 {
-    if (GameManager* game = LoadedGameManager()) {
-        money = game->moneyLp();
-        moneyMp = game->moneyCrsytal();
+    // Before the scene has loaded, the model is written as it is.
+    if (SaveParticipants::SceneLoaded()) {
+        for (const SaveOrder::CollectStep& step : SaveOrder::kCollect) {
+            if (!step.everySave && !collects(step.key)) continue;
+            if (SaveParticipant* participant = SaveParticipants::Find(step.key)) participant->CollectIntoStore(*this);
+        }
     }
     if (!mayWriteRecord_) {
         engine::Log::Debug("OfflineDataManager: the saved record was not read in this run, so it is not written");

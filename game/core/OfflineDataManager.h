@@ -3,6 +3,7 @@
 #include "game/core/GameLanguage.h"
 #include "game/core/PlayerData_Storage.h"
 #include "game/core/Singleton.h"
+#include "game/interface/SaveParticipantKey.h"
 
 #include <glm/vec3.hpp>
 
@@ -217,7 +218,7 @@ private:
     void CopyIn(PlayerData_Storage& record, const std::set<std::string>* present);
     void CopyOut(PlayerData_Storage& record) const;
     void KeepUnreadableRecord(const std::string& text, const std::string& reason);
-    void SaveModel();
+    void SaveModel(bool (*collects)(SaveParticipantKey));
 
     float sfxVol_ = 0.0f;
     float bgmVol_ = 0.0f;
