@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <tuple>
 
 namespace {
 
@@ -21,93 +20,13 @@ using Store = OfflineDataManager;
 
 constexpr double kConnectivityTimeoutSeconds = 3.0;
 
-// A record field and the model field it is read into and written from; a late field is read only
-// when the record text holds its key.
-template <class V> struct Mirror {
-    V Record::*record;
-    V Store::*model;
-    const char* lateKey = nullptr;
-};
-template <class V> Mirror(V Record::*, V Store::*) -> Mirror<V>;
-template <class V> Mirror(V Record::*, V Store::*, const char*) -> Mirror<V>;
-
-// Every field kept as it is; the volumes, the language and the time stamp are handled apart.
-constexpr auto kMirrors = std::tuple{
-    Mirror{&Record::isGuestSignIn, &Store::isGuestSignIn},
-    Mirror{&Record::name, &Store::playerName},
-    Mirror{&Record::money, &Store::money},
-    Mirror{&Record::moneyMp, &Store::moneyMp},
-    Mirror{&Record::mainQuestCompleted, &Store::mainQuestCompleted},
-    Mirror{&Record::questDataList, &Store::questDataList},
-    Mirror{&Record::graphicQuality, &Store::graphicQuality, "graphicQuality"},
-    Mirror{&Record::textureQuality, &Store::textureQuality},
-    Mirror{&Record::antiAliasing, &Store::antiAliasing},
-    Mirror{&Record::lighting, &Store::lighting},
-    Mirror{&Record::postProcess, &Store::postProcess},
-    Mirror{&Record::shadow, &Store::shadow},
-    Mirror{&Record::viewDistance, &Store::viewDistance},
-    Mirror{&Record::renderscale, &Store::renderscale},
-    Mirror{&Record::resolution, &Store::resolution, "resolution"},
-    Mirror{&Record::fullScreen, &Store::fullScreen, "fullScreen"},
-    Mirror{&Record::camSensitivity, &Store::camSensitivity},
-    Mirror{&Record::currTime, &Store::currTime},
-    Mirror{&Record::purchasedIAPList, &Store::purchasedIAPList},
-    Mirror{&Record::claimItemList, &Store::claimItemList},
-    Mirror{&Record::redeemedCodesList, &Store::redeemedCodesList},
-    Mirror{&Record::buyableUnlockedList, &Store::buyableUnlockedList},
-    Mirror{&Record::playerMarkerPos, &Store::playerMarkerPos},
-    Mirror{&Record::playerQuestMarkerTargetID, &Store::playerQuestMarkerTargetID},
-    Mirror{&Record::playerMarkerSceneNameLocation, &Store::playerMarkerSceneNameLocation},
-    Mirror{&Record::moneyTicket, &Store::moneyTicket},
-    Mirror{&Record::dailyQuestTimestamp, &Store::dailyQuestTimestamp, "dailyQuestTimestamp"},
-    Mirror{&Record::activeDailyQuestIdx, &Store::activeDailyQuestIdx},
-    Mirror{&Record::dailyQuestProgress, &Store::dailyQuestProgress},
-    Mirror{&Record::isCurrDailyQuestClaimed, &Store::isCurrDailyQuestClaimed},
-    Mirror{&Record::sideQuestCompleted, &Store::sideQuestCompleted},
-    Mirror{&Record::miniQuestCompleted, &Store::miniQuestCompleted},
-    Mirror{&Record::dailyQuestCompleted, &Store::dailyQuestCompleted},
-    Mirror{&Record::achievementDataList, &Store::achievementDataList},
-    Mirror{&Record::easterEggList, &Store::easterEggList},
-    Mirror{&Record::claimedDLCList, &Store::claimedDLCList},
-    Mirror{&Record::adCounter, &Store::adCounter},
-    Mirror{&Record::adTimeStamp, &Store::adTimeStamp},
-    Mirror{&Record::unlockedMuseumRoomList, &Store::unlockedMuseumRoomList},
-    Mirror{&Record::displayCaseDataList, &Store::displayCaseDataList},
-    Mirror{&Record::dictMonsterDiscover, &Store::monsterDiscoverDataList},
-    Mirror{&Record::museumTotalRating, &Store::museumTotalRating},
-    Mirror{&Record::paintableSurfaceDataList, &Store::paintableSurfaceDataList},
-    Mirror{&Record::bagItemSlotAmount, &Store::bagItemSlotAmount},
-    Mirror{&Record::handItemsList, &Store::handItemsList},
-    Mirror{&Record::globalBagItemsList, &Store::globalBagItemsList},
-    Mirror{&Record::groundItemsList, &Store::groundItemsList},
-    Mirror{&Record::chestDataList, &Store::chestDataList},
-    Mirror{&Record::landPlantList, &Store::landPlantList},
-    Mirror{&Record::cooldownsList, &Store::cooldownsList},
-    Mirror{&Record::battleMonsterDataList, &Store::battleMonsterDataList},
-};
-
-template <class F> void ForEachMirror(F&& f)
-{
-    std::apply([&](const auto&... mirror) { (f(mirror), ...); }, kMirrors);
-}
-
 // The model's values after a reset, as a record.
 Record DefaultRecord()
 {
     Record r;
-    r.name = "default-name";
-    r.bgmVol = 0.75f;
-    r.sfxVol = 1.0f;
-    r.graphicQuality = 2;
-    r.textureQuality = 1;
-    r.renderscale = 0.5f;
-    r.resolution = -1;
-    r.fullScreen = true;
-    r.camSensitivity = 0.25f;
-    r.currTime = 8.0f;
-    r.dailyQuestTimestamp = Store::kEarliestDateText;
-    r.activeDailyQuestIdx = -1;
-    r.bagItemSlotAmount = 50;
+#define QUORVIX_DEFAULT(type, key, model, value, copy) r.key = value;
+    QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_DEFAULT)
+#undef QUORVIX_DEFAULT
     return r;
 }
 
@@ -233,9 +152,15 @@ void OfflineDataManager::LoadDataOffline()
 void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>* present)
 {
     const auto has = [&](const char* key) { return !present || present->count(key) > 0; };
-    ForEachMirror([&](const auto& m) {
-        if (!m.lateKey || has(m.lateKey)) this->*m.model = std::move(record.*m.record);
-    });
+#define QUORVIX_COPY_IN_Always(key, model) model = std::move(record.key);
+#define QUORVIX_COPY_IN_Late(key, model) if (has(#key)) model = std::move(record.key);
+#define QUORVIX_COPY_IN_Apart(key, model)
+#define QUORVIX_COPY_IN(type, key, model, value, copy) QUORVIX_COPY_IN_##copy(key, model)
+    QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_COPY_IN)
+#undef QUORVIX_COPY_IN
+#undef QUORVIX_COPY_IN_Apart
+#undef QUORVIX_COPY_IN_Late
+#undef QUORVIX_COPY_IN_Always
     if (has("bgmVol")) SetBGMVol(record.bgmVol);
     if (has("sfxVol")) SetSFXVol(record.sfxVol);
     languageUsed_ = static_cast<GameLanguage>(record.languageUsed);
@@ -251,7 +176,15 @@ void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::
 
 void OfflineDataManager::CopyOut(PlayerData_Storage& record) const
 {
-    ForEachMirror([&](const auto& m) { record.*m.record = this->*m.model; });
+#define QUORVIX_COPY_OUT_Always(key, model) record.key = model;
+#define QUORVIX_COPY_OUT_Late(key, model) record.key = model;
+#define QUORVIX_COPY_OUT_Apart(key, model)
+#define QUORVIX_COPY_OUT(type, key, model, value, copy) QUORVIX_COPY_OUT_##copy(key, model)
+    QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_COPY_OUT)
+#undef QUORVIX_COPY_OUT
+#undef QUORVIX_COPY_OUT_Apart
+#undef QUORVIX_COPY_OUT_Late
+#undef QUORVIX_COPY_OUT_Always
     record.bgmVol = bgmVol_;
     record.sfxVol = sfxVol_;
     record.languageUsed = static_cast<int>(languageUsed_);
