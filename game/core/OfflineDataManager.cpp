@@ -46,6 +46,14 @@ std::string LocalDate()
 void OfflineDataManager::OnStart()
 {
     ResetAllData(true, false);
+    if (!TemplateFault().empty()) {
+        // A bare store would read nothing and could write a new game over the saved one.
+        engine::Log::Error("OfflineDataManager: SAVING IS OFF in this run: the store's template cannot be used ({}), so the "
+                           "saved record is neither read nor written",
+                           TemplateFault());
+        hasFinishedLoadSaveFile = true;
+        return;
+    }
     if (localSaveOnly) {
         LoadDataOffline();
         return;
