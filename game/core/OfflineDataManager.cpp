@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -28,6 +30,15 @@ Record DefaultRecord()
     QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_DEFAULT)
 #undef QUORVIX_DEFAULT
     return r;
+}
+
+// The faults of a report in one line: the kept ones, then how many more there are.
+std::string FaultSummary(const RecordReadReport& report)
+{
+    std::string summary;
+    for (const std::string& fault : report.faults) summary += (summary.empty() ? "" : "; ") + fault;
+    if (report.faultCount > report.faults.size()) summary += "; and " + std::to_string(report.faultCount - report.faults.size()) + " more";
+    return summary;
 }
 
 // Today's local date as "dd-MM-yyyy".
@@ -147,20 +158,27 @@ void OfflineDataManager::LoadDataOffline()
         PlayerData_Storage record;
         std::set<std::string> present;
         std::string error;
-        if (PlayerRecordCodec::Read(text, record, &error, &present)) {
-            CopyIn(record, &present);
-            timeStamp = std::move(record.timeStamp);
+        RecordReadReport report;
+        if (PlayerRecordCodec::Read(text, record, &error, &present, &report)) {
+            TakeNearestIntegers(record, present, report);
+            if (report.faultCount > report.nearestIntegers.size())
+                KeepUnreadableRecord(text, "the saved record has values that cannot be read (" + FaultSummary(report) + ")",
+                                     "those values keep their defaults");
+            CopyIn(record, &present, &report.faultyKeys);
+            if (!report.faultyKeys.contains("timeStamp")) timeStamp = std::move(record.timeStamp);
         } else {
-            KeepUnreadableRecord(text, error);
+            KeepUnreadableRecord(text, "the saved record cannot be read (" + error + ")", "the game starts from defaults");
         }
     }
     hasFinishedLoadSaveFile = true;
 }
 
-void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>* present)
+void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>* present,
+                                const std::set<std::string>* faulty)
 {
     const auto has = [&](const char* key) { return !present || present->count(key) > 0; };
-#define QUORVIX_COPY_IN_Always(key, model) model = std::move(record.key);
+    const auto readable = [&](const char* key) { return !faulty || !faulty->contains(key); };
+#define QUORVIX_COPY_IN_Always(key, model) if (readable(#key)) model = std::move(record.key);
 #define QUORVIX_COPY_IN_Late(key, model) if (has(#key)) model = std::move(record.key);
 #define QUORVIX_COPY_IN_Apart(key, model)
 #define QUORVIX_COPY_IN(type, key, model, value, copy) QUORVIX_COPY_IN_##copy(key, model)
@@ -176,9 +194,10 @@ void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::
         engine::Log::Warning("OfflineDataManager: saved language {} is unknown; using English", record.languageUsed);
         languageUsed_ = GameLanguage::English;
     }
-    if (bagItemSlotAmount > kMaxBagItemSlotAmount) {
-        engine::Log::Warning("OfflineDataManager: saved bag size {} is too large; using {}", bagItemSlotAmount, kMaxBagItemSlotAmount);
-        bagItemSlotAmount = kMaxBagItemSlotAmount;
+    if (bagItemSlotAmount > kMaxBagItemSlotAmount || bagItemSlotAmount < kMinBagItemSlotAmount) {
+        const int corrected = std::clamp(bagItemSlotAmount, kMinBagItemSlotAmount, kMaxBagItemSlotAmount);
+        engine::Log::Warning("OfflineDataManager: saved bagItemSlotAmount {} is out of range; using {}", bagItemSlotAmount, corrected);
+        bagItemSlotAmount = corrected;
     }
 }
 
@@ -199,7 +218,7 @@ void OfflineDataManager::CopyOut(PlayerData_Storage& record) const
     record.timeStamp = LocalDate();
 }
 
-void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std::string& reason)
+void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std::string& problem, const char* outcome)
 {
     using engine::Preferences;
     // A kept copy is never overwritten: a different unreadable text goes to the next free numbered key.
@@ -208,9 +227,23 @@ void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std
         key = std::string(kUnreadableRecordKey) + "." + std::to_string(n);
     Preferences::SetString(key, text);
     Preferences::Save();
-    engine::Log::Error("OfflineDataManager: the saved record cannot be read ({}); it is kept under '{}' and the game starts "
-                       "from defaults",
-                       reason, key);
+    engine::Log::Error("OfflineDataManager: {}; it is kept under '{}' and {}", problem, key, outcome);
+}
+
+void OfflineDataManager::TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present,
+                                             RecordReadReport& report)
+{
+    for (const auto& [key, nearest] : report.nearestIntegers) {
+        const auto set = [&](const auto& field) {
+            using Member = std::remove_cvref_t<decltype(record.*field.member)>;
+            if constexpr (std::is_same_v<Member, int>)
+                if (field.key == key) record.*field.member = nearest;
+        };
+        std::apply([&](const auto&... field) { (set(field), ...); }, PlayerData_Storage::Fields());
+        engine::Log::Warning("OfflineDataManager: saved {} is out of range of a whole number; using {}", key, nearest);
+        present.insert(key);
+        report.faultyKeys.erase(key);
+    }
 }
 
 void OfflineDataManager::InitialLoadAfterLogin()

@@ -2,6 +2,7 @@
 #include "engine/content/EventList.h"
 #include "game/core/GameLanguage.h"
 #include "game/core/PlayerData_Storage.h"
+#include "game/core/RecordReadReport.h"
 #include "game/core/Singleton.h"
 #include "game/interface/SaveParticipantKey.h"
 
@@ -43,6 +44,8 @@ public:
     static constexpr const char* kEarliestDateText = "0001-01-01 00:00:00";
     // Largest global bag size taken from a saved record.
     static constexpr int kMaxBagItemSlotAmount = 1000;
+    // Smallest global bag size taken from a saved record.
+    static constexpr int kMinBagItemSlotAmount = 0;
 
     // Read the saved record at start; when off, the run plays on defaults and never writes the record.
     bool localSaveOnly = false;
@@ -125,9 +128,10 @@ protected:
     void OnStart() override;
 
 private:
-    void CopyIn(PlayerData_Storage& record, const std::set<std::string>* present);
+    void CopyIn(PlayerData_Storage& record, const std::set<std::string>* present, const std::set<std::string>* faulty = nullptr);
     void CopyOut(PlayerData_Storage& record) const;
-    void KeepUnreadableRecord(const std::string& text, const std::string& reason);
+    void KeepUnreadableRecord(const std::string& text, const std::string& problem, const char* outcome);
+    static void TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present, RecordReadReport& report);
     void SaveModel(bool (*collects)(SaveParticipantKey));
 
     float sfxVol_ = 0.0f;
