@@ -10,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     PlayerData_Storage record;
     std::string error;
-    if (!PlayerRecordCodec::Read(text, record, &error)) return 0;
+    RecordReadReport report;
+    if (!PlayerRecordCodec::Read(text, record, &error, nullptr, &report)) return 0;
+    if (report.faults.size() > RecordReadReport::kKeptFaults || report.faults.size() > report.faultCount) std::abort();
     const std::string written = PlayerRecordCodec::Write(record);
     PlayerData_Storage again;
     if (!PlayerRecordCodec::Read(written, again, &error)) std::abort();

@@ -1,15 +1,31 @@
 #include "game/core/GameManager.h"
 
-#include "game/ui/ObtainNotifierScript.h"
-#include "game/ui/PopupTextManager.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "game/core/AudioManager.h"
 #include "game/core/OfflineDataManager.h"
+#include "game/core/SaveOrder.h"
 #include "game/core/TextFormat.h"
+#include "game/interface/PlayerNotices.h"
+#include "game/interface/SaveParticipants.h"
+
+#include <cmath>
+#include <limits>
+
+void GameManager::OnCreate()
+{
+    SceneInstance::OnCreate();
+    SaveParticipants::Join(SaveParticipantKey::Currencies, this);
+    SaveParticipants::BeginSceneLoad(this);
+}
+
+void GameManager::OnDestroyed()
+{
+    SaveParticipants::LeaveAll(this);
+    SceneInstance::OnDestroyed();
+}
 
 void GameManager::OnStart()
 {
@@ -31,10 +47,11 @@ void GameManager::LoadGameFromSave()
 {
     if (OfflineDataManager::HasInstance()) {
         OfflineDataManager* store = OfflineDataManager::Instance();
-        SetMoneyLp(store->money);
-        SetMoneyCrsytal(store->moneyMp);
+        for (SaveParticipantKey key : SaveOrder::kLoad)
+            if (SaveParticipant* participant = SaveParticipants::Find(key)) participant->LoadFromStore(*store);
     }
     isFinishLoading = true;
+    SaveParticipants::MarkSceneLoaded(this);
     engine::Log::Debug("GameManager: loaded {} Lp and {} Crystal", _moneyLp, _moneyCrsytal);
 }
 
@@ -46,8 +63,30 @@ void GameManager::OnUpdate()
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(true, false, true);
 }
 
+void GameManager::LoadFromStore(OfflineDataManager& store)
+{
+    SetMoneyLp(store.money);
+    SetMoneyCrsytal(store.moneyMp);
+}
+
+void GameManager::CollectIntoStore(OfflineDataManager& store)
+{
+    store.money = _moneyLp;
+    store.moneyMp = _moneyCrsytal;
+}
+
+float GameManager::FiniteBalance(float value, float previous, const char* currency)
+{
+    if (std::isfinite(value)) return value;
+    constexpr float largest = std::numeric_limits<float>::max();
+    const float kept = std::isnan(value) ? previous : std::copysign(largest, value);
+    engine::Log::Warning("GameManager: {} balance {} is not a finite number; keeping {}", currency, value, kept);
+    return kept;
+}
+
 void GameManager::SetMoneyLp(float value)
 {
+    value = FiniteBalance(value, _moneyLp, "Lp");
     _moneyLp = value;
     OnLpChange.Invoke(value);
     if (!isFinishLoading) return;
@@ -56,6 +95,7 @@ void GameManager::SetMoneyLp(float value)
 
 void GameManager::SetMoneyCrsytal(float value)
 {
+    value = FiniteBalance(value, _moneyCrsytal, "Crystal");
     _moneyCrsytal = value;
     OnCrystalChange.Invoke(value);
     if (!isFinishLoading) return;
@@ -70,10 +110,9 @@ void GameManager::AddCurrency(CurrencyType type, float amount, bool notify)
     else
         SetMoneyCrsytal(_moneyCrsytal + amount);
     if (amount <= 0.0f || !notify) return;
-    PopupTextManager* popups = PopupTextManager::Instance();
-    if (ObtainNotifierScript* feed = popups ? popups->leftPopup.get() : nullptr)
-        feed->AddNotify(GetFormattedCurrency(type, amount, true), "", "", false,
-                        lp ? NotifyIconType::LP : NotifyIconType::Crystal, GetSpriteCurrency(type));
+    if (PlayerNotices* notices = PlayerNotices::Registered())
+        notices->AddFeedLine(GetFormattedCurrency(type, amount, true), "", "", false,
+                             lp ? NotifyIconType::LP : NotifyIconType::Crystal, GetSpriteCurrency(type));
 }
 
 float GameManager::GetCurrency(CurrencyType type) const { return type == CurrencyType::Lp ? _moneyLp : _moneyCrsytal; }

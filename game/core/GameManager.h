@@ -7,6 +7,7 @@
 #include "game/core/CurrencyType.h"
 #include "game/core/SceneBGM.h"
 #include "game/core/SceneInstance.h"
+#include "game/interface/SaveParticipant.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +15,8 @@
 
 // The per-scene hub of the game state: waits for the save store, pushes the saved state into the
 // scene's managers, holds the two balances and saves after their changes, and autosaves.
-class GameManager : public SceneInstance<GameManager> {
+// It is the participant of the currencies.
+class GameManager : public SceneInstance<GameManager>, public SaveParticipant {
 public:
     // Icon of Lp.
     engine::Sprite _moneyLpSprite;
@@ -57,8 +59,14 @@ public:
     void ResetAutoSaveTimer();
     // Runs the action once the scene's game manager has loaded (checked once per frame; an empty action is skipped).
     static void WaitUntilInitialize(std::function<void()> action);
+    // Takes the saved balances (through the setters, so the change events fire).
+    void LoadFromStore(OfflineDataManager& store) override;
+    // Puts the balances back into the store.
+    void CollectIntoStore(OfflineDataManager& store) override;
 
 protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -66,6 +74,7 @@ private:
     engine::Routine WaitForSaveThenLoad();
     engine::Routine RunWhenLoaded(std::function<void()> action);
     void LoadGameFromSave();
+    static float FiniteBalance(float value, float previous, const char* currency);
 
     float _moneyLp = 0.0f;
     float _moneyCrsytal = 0.0f;

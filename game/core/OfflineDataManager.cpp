@@ -3,14 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/GameManager.h"
 #include "game/core/PlayerRecordCodec.h"
 #include "game/core/SaveListMerge.h"
+#include "game/core/SaveOrder.h"
+#include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -19,94 +22,23 @@ using Store = OfflineDataManager;
 
 constexpr double kConnectivityTimeoutSeconds = 3.0;
 
-// A record field and the model field it is read into and written from; a late field is read only
-// when the record text holds its key.
-template <class V> struct Mirror {
-    V Record::*record;
-    V Store::*model;
-    const char* lateKey = nullptr;
-};
-template <class V> Mirror(V Record::*, V Store::*) -> Mirror<V>;
-template <class V> Mirror(V Record::*, V Store::*, const char*) -> Mirror<V>;
-
-// Every field kept as it is; the volumes, the language and the time stamp are handled apart.
-constexpr auto kMirrors = std::tuple{
-    Mirror{&Record::isGuestSignIn, &Store::isGuestSignIn},
-    Mirror{&Record::name, &Store::playerName},
-    Mirror{&Record::money, &Store::money},
-    Mirror{&Record::moneyMp, &Store::moneyMp},
-    Mirror{&Record::mainQuestCompleted, &Store::mainQuestCompleted},
-    Mirror{&Record::questDataList, &Store::questDataList},
-    Mirror{&Record::graphicQuality, &Store::graphicQuality, "graphicQuality"},
-    Mirror{&Record::textureQuality, &Store::textureQuality},
-    Mirror{&Record::antiAliasing, &Store::antiAliasing},
-    Mirror{&Record::lighting, &Store::lighting},
-    Mirror{&Record::postProcess, &Store::postProcess},
-    Mirror{&Record::shadow, &Store::shadow},
-    Mirror{&Record::viewDistance, &Store::viewDistance},
-    Mirror{&Record::renderscale, &Store::renderscale},
-    Mirror{&Record::resolution, &Store::resolution, "resolution"},
-    Mirror{&Record::fullScreen, &Store::fullScreen, "fullScreen"},
-    Mirror{&Record::camSensitivity, &Store::camSensitivity},
-    Mirror{&Record::currTime, &Store::currTime},
-    Mirror{&Record::purchasedIAPList, &Store::purchasedIAPList},
-    Mirror{&Record::claimItemList, &Store::claimItemList},
-    Mirror{&Record::redeemedCodesList, &Store::redeemedCodesList},
-    Mirror{&Record::buyableUnlockedList, &Store::buyableUnlockedList},
-    Mirror{&Record::playerMarkerPos, &Store::playerMarkerPos},
-    Mirror{&Record::playerQuestMarkerTargetID, &Store::playerQuestMarkerTargetID},
-    Mirror{&Record::playerMarkerSceneNameLocation, &Store::playerMarkerSceneNameLocation},
-    Mirror{&Record::moneyTicket, &Store::moneyTicket},
-    Mirror{&Record::dailyQuestTimestamp, &Store::dailyQuestTimestamp, "dailyQuestTimestamp"},
-    Mirror{&Record::activeDailyQuestIdx, &Store::activeDailyQuestIdx},
-    Mirror{&Record::dailyQuestProgress, &Store::dailyQuestProgress},
-    Mirror{&Record::isCurrDailyQuestClaimed, &Store::isCurrDailyQuestClaimed},
-    Mirror{&Record::sideQuestCompleted, &Store::sideQuestCompleted},
-    Mirror{&Record::miniQuestCompleted, &Store::miniQuestCompleted},
-    Mirror{&Record::dailyQuestCompleted, &Store::dailyQuestCompleted},
-    Mirror{&Record::achievementDataList, &Store::achievementDataList},
-    Mirror{&Record::easterEggList, &Store::easterEggList},
-    Mirror{&Record::claimedDLCList, &Store::claimedDLCList},
-    Mirror{&Record::adCounter, &Store::adCounter},
-    Mirror{&Record::adTimeStamp, &Store::adTimeStamp},
-    Mirror{&Record::unlockedMuseumRoomList, &Store::unlockedMuseumRoomList},
-    Mirror{&Record::displayCaseDataList, &Store::displayCaseDataList},
-    Mirror{&Record::dictMonsterDiscover, &Store::monsterDiscoverDataList},
-    Mirror{&Record::museumTotalRating, &Store::museumTotalRating},
-    Mirror{&Record::paintableSurfaceDataList, &Store::paintableSurfaceDataList},
-    Mirror{&Record::bagItemSlotAmount, &Store::bagItemSlotAmount},
-    Mirror{&Record::handItemsList, &Store::handItemsList},
-    Mirror{&Record::globalBagItemsList, &Store::globalBagItemsList},
-    Mirror{&Record::groundItemsList, &Store::groundItemsList},
-    Mirror{&Record::chestDataList, &Store::chestDataList},
-    Mirror{&Record::landPlantList, &Store::landPlantList},
-    Mirror{&Record::cooldownsList, &Store::cooldownsList},
-    Mirror{&Record::battleMonsterDataList, &Store::battleMonsterDataList},
-};
-
-template <class F> void ForEachMirror(F&& f)
-{
-    std::apply([&](const auto&... mirror) { (f(mirror), ...); }, kMirrors);
-}
-
 // The model's values after a reset, as a record.
 Record DefaultRecord()
 {
     Record r;
-    r.name = "default-name";
-    r.bgmVol = 0.75f;
-    r.sfxVol = 1.0f;
-    r.graphicQuality = 2;
-    r.textureQuality = 1;
-    r.renderscale = 0.5f;
-    r.resolution = -1;
-    r.fullScreen = true;
-    r.camSensitivity = 0.25f;
-    r.currTime = 8.0f;
-    r.dailyQuestTimestamp = Store::kEarliestDateText;
-    r.activeDailyQuestIdx = -1;
-    r.bagItemSlotAmount = 50;
+#define QUORVIX_DEFAULT(type, key, model, value, copy) r.key = value;
+    QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_DEFAULT)
+#undef QUORVIX_DEFAULT
     return r;
+}
+
+// The faults of a report in one line: the kept ones, then how many more there are.
+std::string FaultSummary(const RecordReadReport& report)
+{
+    std::string summary;
+    for (const std::string& fault : report.faults) summary += (summary.empty() ? "" : "; ") + fault;
+    if (report.faultCount > report.faults.size()) summary += "; and " + std::to_string(report.faultCount - report.faults.size()) + " more";
+    return summary;
 }
 
 // Today's local date as "dd-MM-yyyy".
@@ -120,19 +52,19 @@ std::string LocalDate()
     return text;
 }
 
-// The scene's game manager once it has pushed the saved state into the scene, else null.
-GameManager* LoadedGameManager()
-{
-    if (!GameManager::HasInstance()) return nullptr;
-    GameManager* game = GameManager::Instance();
-    return game->isFinishLoading ? game : nullptr;
-}
-
 } // namespace
 
 void OfflineDataManager::OnStart()
 {
     ResetAllData(true, false);
+    if (!TemplateFault().empty()) {
+        // A bare store would read nothing and could write a new game over the saved one.
+        engine::Log::Error("OfflineDataManager: SAVING IS OFF in this run: the store's template cannot be used ({}), so the "
+                           "saved record is neither read nor written",
+                           TemplateFault());
+        hasFinishedLoadSaveFile = true;
+        return;
+    }
     if (localSaveOnly) {
         LoadDataOffline();
         return;
@@ -159,21 +91,44 @@ void OfflineDataManager::SetLanguageUsed(GameLanguage value)
     onLanguagedChanged.Invoke(value);
 }
 
-void OfflineDataManager::SaveAllData(bool, bool, bool) { SaveModel(); }
+void OfflineDataManager::SaveAllData(bool collect, bool, bool)
+{
+    if (collect)
+        SaveModel([](SaveParticipantKey) { return true; });
+    else
+        SaveModel([](SaveParticipantKey) { return false; });
+}
 
-void OfflineDataManager::SaveQuests(bool, bool) { SaveModel(); }
+void OfflineDataManager::SaveQuests(bool, bool)
+{
+    SaveModel([](SaveParticipantKey key) { return key == SaveParticipantKey::Quests || key == SaveParticipantKey::DailyQuest; });
+}
 
-void OfflineDataManager::SaveUnlocks(bool, bool) { SaveModel(); }
+void OfflineDataManager::SaveUnlocks(bool, bool)
+{
+    SaveModel([](SaveParticipantKey key) {
+        return key == SaveParticipantKey::MuseumRooms || key == SaveParticipantKey::DisplayCases;
+    });
+}
 
-void OfflineDataManager::SaveInventory(bool, bool) { SaveModel(); }
+void OfflineDataManager::SaveInventory(bool, bool)
+{
+    SaveModel([](SaveParticipantKey key) {
+        return key == SaveParticipantKey::Inventory || key == SaveParticipantKey::GroundItems ||
+               key == SaveParticipantKey::Chests;
+    });
+}
 
 void OfflineDataManager::ManualSave() { SaveAllData(true, false, true); }
 
-void OfflineDataManager::SaveModel()
+void OfflineDataManager::SaveModel(bool (*collects)(SaveParticipantKey))
 {
-    if (GameManager* game = LoadedGameManager()) {
-        money = game->moneyLp();
-        moneyMp = game->moneyCrsytal();
+    // Before the scene has loaded, the model is written as it is.
+    if (SaveParticipants::SceneLoaded()) {
+        for (const SaveOrder::CollectStep& step : SaveOrder::kCollect) {
+            if (!step.everySave && !collects(step.key)) continue;
+            if (SaveParticipant* participant = SaveParticipants::Find(step.key)) participant->CollectIntoStore(*this);
+        }
     }
     if (!mayWriteRecord_) {
         engine::Log::Debug("OfflineDataManager: the saved record was not read in this run, so it is not written");
@@ -203,22 +158,35 @@ void OfflineDataManager::LoadDataOffline()
         PlayerData_Storage record;
         std::set<std::string> present;
         std::string error;
-        if (PlayerRecordCodec::Read(text, record, &error, &present)) {
-            CopyIn(record, &present);
-            timeStamp = std::move(record.timeStamp);
+        RecordReadReport report;
+        if (PlayerRecordCodec::Read(text, record, &error, &present, &report)) {
+            TakeNearestIntegers(record, present, report);
+            if (report.faultCount > report.nearestIntegers.size())
+                KeepUnreadableRecord(text, "the saved record has values that cannot be read (" + FaultSummary(report) + ")",
+                                     "those values keep their defaults");
+            CopyIn(record, &present, &report.faultyKeys);
+            if (!report.faultyKeys.contains("timeStamp")) timeStamp = std::move(record.timeStamp);
         } else {
-            KeepUnreadableRecord(text, error);
+            KeepUnreadableRecord(text, "the saved record cannot be read (" + error + ")", "the game starts from defaults");
         }
     }
     hasFinishedLoadSaveFile = true;
 }
 
-void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>* present)
+void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>* present,
+                                const std::set<std::string>* faulty)
 {
     const auto has = [&](const char* key) { return !present || present->count(key) > 0; };
-    ForEachMirror([&](const auto& m) {
-        if (!m.lateKey || has(m.lateKey)) this->*m.model = std::move(record.*m.record);
-    });
+    const auto readable = [&](const char* key) { return !faulty || !faulty->contains(key); };
+#define QUORVIX_COPY_IN_Always(key, model) if (readable(#key)) model = std::move(record.key);
+#define QUORVIX_COPY_IN_Late(key, model) if (has(#key)) model = std::move(record.key);
+#define QUORVIX_COPY_IN_Apart(key, model)
+#define QUORVIX_COPY_IN(type, key, model, value, copy) QUORVIX_COPY_IN_##copy(key, model)
+    QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_COPY_IN)
+#undef QUORVIX_COPY_IN
+#undef QUORVIX_COPY_IN_Apart
+#undef QUORVIX_COPY_IN_Late
+#undef QUORVIX_COPY_IN_Always
     if (has("bgmVol")) SetBGMVol(record.bgmVol);
     if (has("sfxVol")) SetSFXVol(record.sfxVol);
     languageUsed_ = static_cast<GameLanguage>(record.languageUsed);
@@ -226,22 +194,31 @@ void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::
         engine::Log::Warning("OfflineDataManager: saved language {} is unknown; using English", record.languageUsed);
         languageUsed_ = GameLanguage::English;
     }
-    if (bagItemSlotAmount > kMaxBagItemSlotAmount) {
-        engine::Log::Warning("OfflineDataManager: saved bag size {} is too large; using {}", bagItemSlotAmount, kMaxBagItemSlotAmount);
-        bagItemSlotAmount = kMaxBagItemSlotAmount;
+    if (bagItemSlotAmount > kMaxBagItemSlotAmount || bagItemSlotAmount < kMinBagItemSlotAmount) {
+        const int corrected = std::clamp(bagItemSlotAmount, kMinBagItemSlotAmount, kMaxBagItemSlotAmount);
+        engine::Log::Warning("OfflineDataManager: saved bagItemSlotAmount {} is out of range; using {}", bagItemSlotAmount, corrected);
+        bagItemSlotAmount = corrected;
     }
 }
 
 void OfflineDataManager::CopyOut(PlayerData_Storage& record) const
 {
-    ForEachMirror([&](const auto& m) { record.*m.record = this->*m.model; });
+#define QUORVIX_COPY_OUT_Always(key, model) record.key = model;
+#define QUORVIX_COPY_OUT_Late(key, model) record.key = model;
+#define QUORVIX_COPY_OUT_Apart(key, model)
+#define QUORVIX_COPY_OUT(type, key, model, value, copy) QUORVIX_COPY_OUT_##copy(key, model)
+    QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_COPY_OUT)
+#undef QUORVIX_COPY_OUT
+#undef QUORVIX_COPY_OUT_Apart
+#undef QUORVIX_COPY_OUT_Late
+#undef QUORVIX_COPY_OUT_Always
     record.bgmVol = bgmVol_;
     record.sfxVol = sfxVol_;
     record.languageUsed = static_cast<int>(languageUsed_);
     record.timeStamp = LocalDate();
 }
 
-void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std::string& reason)
+void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std::string& problem, const char* outcome)
 {
     using engine::Preferences;
     // A kept copy is never overwritten: a different unreadable text goes to the next free numbered key.
@@ -250,9 +227,23 @@ void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std
         key = std::string(kUnreadableRecordKey) + "." + std::to_string(n);
     Preferences::SetString(key, text);
     Preferences::Save();
-    engine::Log::Error("OfflineDataManager: the saved record cannot be read ({}); it is kept under '{}' and the game starts "
-                       "from defaults",
-                       reason, key);
+    engine::Log::Error("OfflineDataManager: {}; it is kept under '{}' and {}", problem, key, outcome);
+}
+
+void OfflineDataManager::TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present,
+                                             RecordReadReport& report)
+{
+    for (const auto& [key, nearest] : report.nearestIntegers) {
+        const auto set = [&](const auto& field) {
+            using Member = std::remove_cvref_t<decltype(record.*field.member)>;
+            if constexpr (std::is_same_v<Member, int>)
+                if (field.key == key) record.*field.member = nearest;
+        };
+        std::apply([&](const auto&... field) { (set(field), ...); }, PlayerData_Storage::Fields());
+        engine::Log::Warning("OfflineDataManager: saved {} is out of range of a whole number; using {}", key, nearest);
+        present.insert(key);
+        report.faultyKeys.erase(key);
+    }
 }
 
 void OfflineDataManager::InitialLoadAfterLogin()

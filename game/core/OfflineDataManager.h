@@ -2,7 +2,9 @@
 #include "engine/content/EventList.h"
 #include "game/core/GameLanguage.h"
 #include "game/core/PlayerData_Storage.h"
+#include "game/core/RecordReadReport.h"
 #include "game/core/Singleton.h"
+#include "game/interface/SaveParticipantKey.h"
 
 #include <glm/vec3.hpp>
 
@@ -42,128 +44,40 @@ public:
     static constexpr const char* kEarliestDateText = "0001-01-01 00:00:00";
     // Largest global bag size taken from a saved record.
     static constexpr int kMaxBagItemSlotAmount = 1000;
+    // Smallest global bag size taken from a saved record.
+    static constexpr int kMinBagItemSlotAmount = 0;
 
     // Read the saved record at start; when off, the run plays on defaults and never writes the record.
     bool localSaveOnly = false;
     // Page fetched by the connectivity check.
     std::string connectivityCheckUrl = "https://example.com/";
 
-    // Sign-in flag.
-    bool isGuestSignIn = false;
-    // The player's name.
-    std::string playerName;
-    // Lp balance as last collected (the game manager holds the live one).
-    float money = 0.0f;
-    // Crystal balance as last collected.
-    float moneyMp = 0.0f;
-    // A third balance.
-    float moneyTicket = 0.0f;
+    // The model's copy of each record field that the store moves as it is (PlayerRecordFields.h names
+    // them, with their meanings); the volumes, the language and the time stamp are kept below.
+#define QUORVIX_STORE_MODEL_Always(type, model) type model{};
+#define QUORVIX_STORE_MODEL_Late(type, model) type model{};
+#define QUORVIX_STORE_MODEL_Apart(type, model)
+#define QUORVIX_STORE_MODEL(type, key, model, value, copy) QUORVIX_STORE_MODEL_##copy(type, model)
+    QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_STORE_MODEL)
+#undef QUORVIX_STORE_MODEL
+#undef QUORVIX_STORE_MODEL_Apart
+#undef QUORVIX_STORE_MODEL_Late
+#undef QUORVIX_STORE_MODEL_Always
+
     // The current time as the daily quest logic obtained it.
     std::chrono::sys_seconds currTimeDailyQuest = kEarliestDate;
-    // Date and time of the last daily-quest claim.
-    std::string dailyQuestTimestamp;
     // Daily-quest streak, kept in memory only.
     int dailyQuestStreak = 0;
-    // Index of the active daily quest; -1 for none.
-    int activeDailyQuestIdx = 0;
-    // Progress values of the daily quest.
-    std::vector<int> dailyQuestProgress;
-    // The current daily quest has been claimed.
-    bool isCurrDailyQuestClaimed = false;
-    // Count of completed main quests.
-    int mainQuestCompleted = 0;
-    // Position of the player's map marker.
-    glm::vec3 playerMarkerPos{0.0f};
-    // Quest target the map marker follows; empty for a free marker.
-    std::string playerQuestMarkerTargetID;
-    // Scene in which the map marker lies.
-    std::string playerMarkerSceneNameLocation;
-    // Progress of each quest.
-    std::vector<Quest_Data> questDataList;
-    // Count of completed side quests.
-    int sideQuestCompleted = 0;
-    // Count of claimed mini-quests.
-    int miniQuestCompleted = 0;
-    // Count of completed daily quests.
-    int dailyQuestCompleted = 0;
-    // Achievements.
-    std::vector<SaveAchievementData> achievementDataList;
-    // Ids of one-time interactions already used.
-    std::vector<std::string> easterEggList;
-    // Redeemed codes.
-    std::vector<std::string> redeemedCodesList;
-    // Ids of things unlocked by buying them.
-    std::vector<std::string> buyableUnlockedList;
-    // Claimed downloadable content.
-    std::vector<int> claimedDLCList;
-    // Purchases.
-    std::vector<std::string> purchasedIAPList;
-    // Items claimed once.
-    std::vector<ClaimItem> claimItemList;
-    // Number of slots of the global bag.
-    int bagItemSlotAmount = 0;
-    // Items of the hand hotbar.
-    std::vector<ItemDataWithPropertiesSaveData> handItemsList;
-    // Items of the global bag.
-    std::vector<ItemDataWithPropertiesSaveData> globalBagItemsList;
-    // Items placed in the world, one entry per scene.
-    std::vector<ItemGroundedWithSceneName> groundItemsList;
-    // Chest contents.
-    std::vector<ChestSaveData> chestDataList;
     // Raised with the new sound-effect volume.
     engine::EventList<float> OnSFXValueChanged;
     // Raised with the new music volume.
     engine::EventList<float> onBGMValueChanged;
-    // Graphics quality level.
-    int graphicQuality = 0;
-    // Texture quality level.
-    int textureQuality = 0;
-    // Anti-aliasing level.
-    int antiAliasing = 0;
-    // Lighting level.
-    int lighting = 0;
-    // Post-processing on (1) or off (0).
-    int postProcess = 0;
-    // Shadow quality level.
-    int shadow = 0;
-    // View-distance level.
-    int viewDistance = 0;
-    // Render scale factor.
-    float renderscale = 0.0f;
-    // Index of the chosen screen resolution; -1 for none.
-    int resolution = 0;
-    // Full screen or windowed.
-    bool fullScreen = false;
-    // Look sensitivity.
-    float camSensitivity = 0.0f;
     // Raised with the new language.
     engine::EventList<GameLanguage> onLanguagedChanged;
-    // Ids of unlocked museum rooms.
-    std::vector<std::string> unlockedMuseumRoomList;
-    // Display cases.
-    std::vector<SaveDisplayCaseData> displayCaseDataList;
-    // Discovered monsters.
-    std::vector<SaveMonsterDiscoverData> monsterDiscoverDataList;
-    // Museum popularity rating.
-    float museumTotalRating = 0.0f;
-    // Painted surfaces.
-    std::vector<PaintableSurfaceSaveData> paintableSurfaceDataList;
-    // Farm plots.
-    std::vector<LandSaveData> landPlantList;
-    // Advertisement counter.
-    int adCounter = 0;
-    // Time stamp of the advertisement counter.
-    std::string adTimeStamp;
-    // Named cooldowns.
-    std::vector<CooldownSaveData> cooldownsList;
-    // Battle cups.
-    std::vector<BattleMonsterCupSaveData> battleMonsterDataList;
     // Whether the museum is open to visitors.
     bool isMuseumOpen = false;
     // Set once the read at start has finished.
     bool hasFinishedLoadSaveFile = false;
-    // Time of day in hours.
-    float currTime = 0.0f;
     // Local date of the last write read back from the record, "dd-MM-yyyy".
     std::string timeStamp;
 
@@ -214,10 +128,11 @@ protected:
     void OnStart() override;
 
 private:
-    void CopyIn(PlayerData_Storage& record, const std::set<std::string>* present);
+    void CopyIn(PlayerData_Storage& record, const std::set<std::string>* present, const std::set<std::string>* faulty = nullptr);
     void CopyOut(PlayerData_Storage& record) const;
-    void KeepUnreadableRecord(const std::string& text, const std::string& reason);
-    void SaveModel();
+    void KeepUnreadableRecord(const std::string& text, const std::string& problem, const char* outcome);
+    static void TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present, RecordReadReport& report);
+    void SaveModel(bool (*collects)(SaveParticipantKey));
 
     float sfxVol_ = 0.0f;
     float bgmVol_ = 0.0f;

@@ -4,6 +4,23 @@
 #include "game/core/RecordJson.h"
 #include "game/core/RecordTextWriter.h"
 
+#include <optional>
+
+namespace {
+
+// The text cut to the longest error length (not inside a UTF-8 sequence), saying how much was cut.
+std::string Shortened(std::string text) {
+    const std::size_t keep = PlayerRecordCodec::kMaxErrorLength - 40;
+    if (text.size() <= PlayerRecordCodec::kMaxErrorLength) return text;
+    std::size_t cut = keep;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    const std::size_t dropped = text.size() - cut;
+    text.resize(cut);
+    return text + "... (" + std::to_string(dropped) + " bytes cut)";
+}
+
+} // namespace
+
 std::string PlayerRecordCodec::Write(const PlayerData_Storage& record) {
     RecordTextWriter out;
     RecordFieldCodec::Write(out, record);
@@ -11,21 +28,24 @@ std::string PlayerRecordCodec::Write(const PlayerData_Storage& record) {
 }
 
 bool PlayerRecordCodec::Read(const std::string& text, PlayerData_Storage& out, std::string* error,
-                             std::set<std::string>* presentKeys) {
+                             std::set<std::string>* presentKeys, RecordReadReport* report) {
     out = PlayerData_Storage{};
     if (presentKeys != nullptr) presentKeys->clear();
+    if (report != nullptr) *report = RecordReadReport{};
     RecordJson json;
     try {
         json = RecordJson::parse(text);
     } catch (const RecordJson::exception& e) {
-        if (error != nullptr) *error = std::string("record text does not parse: ") + e.what();
+        if (error != nullptr) *error = Shortened(std::string("record text does not parse: ") + e.what());
         return false;
     }
     if (!json.is_object()) {
         if (error != nullptr) *error = "record text is not a JSON object";
         return false;
     }
-    RecordFieldCodec::ReadFields(json, out, presentKeys);
+    std::optional<RecordReadFaults> faults;
+    if (report != nullptr) faults.emplace(*report);
+    RecordFieldCodec::ReadFields(json, out, presentKeys, faults ? &*faults : nullptr);
     if (error != nullptr) error->clear();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/core/PlayerData_Storage.h"
+#include "game/core/RecordReadReport.h"
 
 #include <set>
 #include <string>
@@ -11,7 +12,10 @@ public:
     static std::string Write(const PlayerData_Storage& record);
     // Replaces `out` by the record in `text`. Missing keys and values of the wrong kind leave their fields empty;
     // unknown keys are skipped. `presentKeys`, when given, receives the top-level keys whose values were taken.
-    // Answers false, with the reason and position in `error`, when the text is not one JSON object.
+    // `report`, when given, receives the values that could not be taken as written.
+    // Answers false, with the reason and position in `error` (quoted input cut short), when the text is not one JSON object.
     static bool Read(const std::string& text, PlayerData_Storage& out, std::string* error,
-                     std::set<std::string>* presentKeys = nullptr);
+                     std::set<std::string>* presentKeys = nullptr, RecordReadReport* report = nullptr);
+    // Longest error text that Read gives.
+    static constexpr std::size_t kMaxErrorLength = 300;
 };

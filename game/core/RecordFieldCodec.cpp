@@ -1,6 +1,8 @@
 #include "game/core/RecordFieldCodec.h"
 
 #include <cstdint>
+#include <limits>
+#include <string>
 #include <utility>
 
 namespace {
@@ -25,6 +27,16 @@ bool RecordFieldCodec::ReadScalar(RecordJson& json, int& out) {
     out = 0;
     if (json.is_number_unsigned()) return Narrow(json.get<std::uint64_t>(), out);
     if (json.is_number_integer()) return Narrow(json.get<std::int64_t>(), out);
+    return false;
+}
+
+bool RecordFieldCodec::ReadInteger(RecordJson& json, int& out, RecordReadFaults* faults) {
+    if (ReadScalar(json, out)) return true;
+    if (faults && json.is_number_integer()) {
+        const bool negative = !json.is_number_unsigned() && json.get<std::int64_t>() < 0;
+        const int nearest = negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        faults->Add(json.dump() + " is out of range; the nearest whole number is " + std::to_string(nearest), nearest);
+    }
     return false;
 }
 

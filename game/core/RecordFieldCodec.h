@@ -1,5 +1,6 @@
 #pragma once
 #include "game/core/RecordJson.h"
+#include "game/core/RecordReadFaults.h"
 #include "game/core/RecordTextWriter.h"
 
 #include <glm/vec3.hpp>
@@ -23,16 +24,21 @@ public:
     // Appends the compact JSON of a value.
     template <class T> static void Write(RecordTextWriter& out, const T& value);
     // Takes a value from JSON, moving texts out of it; a value of another kind leaves `out` empty and answers false.
-    template <class T> static bool Read(RecordJson& json, T& out);
+    // Values inside it that cannot be taken are noted in `faults` when given.
+    template <class T> static bool Read(RecordJson& json, T& out, RecordReadFaults* faults = nullptr);
     // Takes the fields of a record from an object; fields whose key is missing keep their values.
-    // Each key whose value was taken is added to `presentKeys` when given.
-    template <SavedRecord T> static void ReadFields(RecordJson& object, T& out, std::set<std::string>* presentKeys);
+    // Each key whose value was taken is added to `presentKeys` when given; values that cannot be taken are noted in `faults`.
+    template <SavedRecord T>
+    static void ReadFields(RecordJson& object, T& out, std::set<std::string>* presentKeys, RecordReadFaults* faults = nullptr);
 
 private:
     template <class T> struct IsList : std::false_type {};
     template <class E> struct IsList<std::vector<E>> : std::true_type {};
 
-    template <class T> static bool ReadMember(RecordJson& object, std::string_view key, T& out);
+    template <class T> static bool ReadMember(RecordJson& object, std::string_view key, T& out, RecordReadFaults* faults);
+    template <class T> static bool ReadNoted(RecordJson& json, T& out, RecordReadFaults* faults);
+    template <class T> static const char* KindName();
+    static bool ReadInteger(RecordJson& json, int& out, RecordReadFaults* faults);
     static bool ReadScalar(RecordJson& json, bool& out);
     static bool ReadScalar(RecordJson& json, int& out);
     static bool ReadScalar(RecordJson& json, float& out);
@@ -73,16 +79,16 @@ void RecordFieldCodec::Write(RecordTextWriter& out, const T& value) {
 }
 
 template <class T>
-bool RecordFieldCodec::Read(RecordJson& json, T& out) {
+bool RecordFieldCodec::Read(RecordJson& json, T& out, RecordReadFaults* faults) {
     if constexpr (SavedRecord<T> || std::is_same_v<T, glm::vec3>) {
         out = T{};
         if (!json.is_object()) return false;
         if constexpr (SavedRecord<T>) {
-            ReadFields(json, out, nullptr);
+            ReadFields(json, out, nullptr, faults);
         } else {
-            ReadMember(json, "x", out.x);
-            ReadMember(json, "y", out.y);
-            ReadMember(json, "z", out.z);
+            ReadMember(json, "x", out.x, faults);
+            ReadMember(json, "y", out.y, faults);
+            ReadMember(json, "z", out.z, faults);
         }
         return true;
     } else if constexpr (IsList<T>::value) {
@@ -90,23 +96,52 @@ bool RecordFieldCodec::Read(RecordJson& json, T& out) {
         if (!json.is_array()) return false;
         out.resize(json.size());
         std::size_t i = 0;
-        for (auto& element : json) Read(element, out[i++]);
+        for (auto& element : json) {
+            if (faults) faults->Push(i);
+            ReadNoted(element, out[i++], faults);
+            if (faults) faults->Pop();
+        }
         return true;
+    } else if constexpr (std::is_same_v<T, int>) {
+        return ReadInteger(json, out, faults);
     } else {
         return ReadScalar(json, out);
     }
 }
 
 template <SavedRecord T>
-void RecordFieldCodec::ReadFields(RecordJson& object, T& out, std::set<std::string>* presentKeys) {
+void RecordFieldCodec::ReadFields(RecordJson& object, T& out, std::set<std::string>* presentKeys, RecordReadFaults* faults) {
     const auto member = [&](const auto& field) {
-        if (ReadMember(object, field.key, out.*field.member) && presentKeys) presentKeys->emplace(field.key);
+        if (ReadMember(object, field.key, out.*field.member, faults) && presentKeys) presentKeys->emplace(field.key);
     };
     std::apply([&](const auto&... field) { (member(field), ...); }, T::Fields());
 }
 
 template <class T>
-bool RecordFieldCodec::ReadMember(RecordJson& object, std::string_view key, T& out) {
+bool RecordFieldCodec::ReadMember(RecordJson& object, std::string_view key, T& out, RecordReadFaults* faults) {
     const auto it = object.find(key);
-    return it != object.end() && Read(*it, out);
+    if (it == object.end()) return false;
+    if (faults) faults->Push(key);
+    const bool taken = ReadNoted(*it, out, faults);
+    if (faults) faults->Pop();
+    return taken;
+}
+
+// Reads a value and notes a value of the wrong kind (an out-of-range integer notes itself).
+template <class T>
+bool RecordFieldCodec::ReadNoted(RecordJson& json, T& out, RecordReadFaults* faults) {
+    if (Read(json, out, faults)) return true;
+    const bool outOfRange = std::is_same_v<T, int> && json.is_number_integer();
+    if (faults && !outOfRange) faults->Add(std::string("expected ") + KindName<T>() + ", found " + json.type_name());
+    return false;
+}
+
+template <class T>
+const char* RecordFieldCodec::KindName() {
+    if constexpr (SavedRecord<T> || std::is_same_v<T, glm::vec3>) return "an object";
+    else if constexpr (IsList<T>::value) return "a list";
+    else if constexpr (std::is_same_v<T, bool>) return "true or false";
+    else if constexpr (std::is_same_v<T, int>) return "a whole number";
+    else if constexpr (std::is_same_v<T, float>) return "a number";
+    else return "a text";
 }

@@ -118,13 +118,13 @@ template <class T> T* SingletonSceneSpecific<T>::Instance()
         Base::_instance.Reset();
     }
     if (!Base::_instance) {
-        std::string path = "Managers/" + Base::TypeName();
-        if (auto tpl = engine::Assets::LoadTemplate(path)) {
+        if (auto tpl = Base::LoadManagerTemplate()) {
             auto peek = tpl->template PeekComponent<T>(Base::TypeName());
+            if (!peek) Base::ReportNoComponent(*tpl);
             if (peek && peek->IsAllowedInLoadedScenes())
                 Base::RegisterCopy(*tpl);
             else
-                engine::Assets::Unload(path);
+                engine::Assets::Unload(tpl->path());
         }
     }
     if (!Base::_instance) Base::RegisterNew();

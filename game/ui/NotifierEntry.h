@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
-#include "game/ui/NotifyIconType.h"
+#include "game/interface/NotifyIconType.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/SceneInstance.h"
-#include "game/ui/NotifyIconType.h"
+#include "game/interface/NotifyIconType.h"
 
 #include <deque>
 #include <string>

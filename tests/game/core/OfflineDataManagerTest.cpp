@@ -93,15 +93,6 @@ const std::vector<std::string> kLateKeys = {"bgmVol", "sfxVol", "graphicQuality"
 class OfflineDataManagerTest : public StoreTest {
 protected:
     void SetUp() override { unsetenv(Store::kConnectivityUrlVariable); }
-
-    // A store that has run its start with the given record text stored.
-    static Store* StartedWith(const std::string& text)
-    {
-        PutText(text);
-        Store* store = MakeStore();
-        Frames();
-        return store;
-    }
 };
 
 TEST_F(OfflineDataManagerTest, NewGameWritesTheDefaultsUnderAll55KeysInOrder)

@@ -25,6 +25,14 @@ protected:
         store->localSaveOnly = localSaveOnly;
         return store;
     }
+    // A store that has run its start with the given record text stored.
+    static OfflineDataManager* StartedWith(const std::string& text)
+    {
+        PutText(text);
+        OfflineDataManager* store = MakeStore();
+        Frames();
+        return store;
+    }
     // Runs frames at 60 a second.
     static void Frames(int count = 1) { engine::Loop::RunFrames(count, 1.0f / 60.0f); }
     // The record text under the record key.

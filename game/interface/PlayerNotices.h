@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/ui/Sprite.h"
+#include "game/interface/NotifyIconType.h"
+
+#include <string>
+
+// Messages to the player sent up from the layers beneath the UI: lines of the obtained-item feed
+// and notices of the top banner. The UI implements it and registers its implementation.
+class PlayerNotices {
+public:
+    virtual ~PlayerNotices() = default;
+
+    // Adds one line to the obtained-item feed: text (a localisation id with useTextID), the id and the
+    // literal text that fill "{{item}}", the kind of gain and its icon (empty: the kind's default).
+    virtual void AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute,
+                             bool useTextID, NotifyIconType iconType, const engine::Sprite& icon) = 0;
+    // Queues a top-banner notice of one line (empty subtextID) or two, shown for duration seconds.
+    virtual void AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID,
+                           const engine::Sprite& icon, float duration) = 0;
+
+    // Makes the implementation the one in use (null: none).
+    static void Register(PlayerNotices* notices);
+    // The implementation in use, or null when no UI registered one.
+    static PlayerNotices* Registered();
+};

@@ -1,0 +1,27 @@
+#include "game/ui/PopupNotices.h"
+
+#include "game/ui/ObtainNotifierScript.h"
+#include "game/ui/PopupTextManager.h"
+#include "game/ui/TopPopupNotifier.h"
+
+const bool PopupNotices::registered_ = [] {
+    static PopupNotices notices;
+    PlayerNotices::Register(&notices);
+    return true;
+}();
+
+void PopupNotices::AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute,
+                               bool useTextID, NotifyIconType iconType, const engine::Sprite& icon)
+{
+    PopupTextManager* popups = PopupTextManager::Instance();
+    if (ObtainNotifierScript* feed = popups ? popups->leftPopup.get() : nullptr)
+        feed->AddNotify(text, labelID, substitute, useTextID, iconType, icon);
+}
+
+void PopupNotices::AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID,
+                             const engine::Sprite& icon, float duration)
+{
+    PopupTextManager* popups = PopupTextManager::Instance();
+    if (TopPopupNotifier* banner = popups ? popups->topPopup.get() : nullptr)
+        banner->AddNotify(textID, subtextID, useTextID, icon, duration);
+}

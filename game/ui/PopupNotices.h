@@ -1,0 +1,16 @@
+#pragma once
+#include "game/interface/PlayerNotices.h"
+
+// The player notices shown by the popup text manager: feed lines on its left popup, banner notices on its top popup.
+class PopupNotices : public PlayerNotices {
+public:
+    // Adds the line to the feed of the popup text manager (made on first use); nothing when it has no feed.
+    void AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute, bool useTextID,
+                     NotifyIconType iconType, const engine::Sprite& icon) override;
+    // Queues the notice on the banner of the popup text manager (made on first use); nothing when it has no banner.
+    void AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID, const engine::Sprite& icon,
+                   float duration) override;
+
+private:
+    static const bool registered_;
+};
