@@ -12,6 +12,8 @@ public:
 #if defined(__SANITIZE_ADDRESS__)
     ForeignAllocations() { __lsan_disable(); }
     ~ForeignAllocations() { __lsan_enable(); }
+#else
+    ForeignAllocations() {}
 #endif
     ForeignAllocations(const ForeignAllocations&) = delete;
     ForeignAllocations& operator=(const ForeignAllocations&) = delete;
