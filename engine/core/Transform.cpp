@@ -1,39 +1,21 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/euler_angles.hpp>
 
 namespace engine {
 
-namespace {
-glm::quat FromEuler(glm::vec3 degrees)
-{
-    glm::vec3 r = glm::radians(degrees);
-    return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
-}
-
-glm::vec3 ToEuler(glm::quat q)
-{
-    float y = 0, x = 0, z = 0;
-    glm::extractEulerAngleYXZ(glm::mat4_cast(q), y, x, z);
-    glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
-    for (int i = 0; i < 3; ++i)
-        if (d[i] < 0.0f) d[i] += 360.0f;
-    return d;
-}
-} // namespace
-
 void Transform::SetLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const { return Mathf::ToEuler(localRotation_); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = FromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = Mathf::FromEuler(degrees); }
 
 glm::mat4 Transform::localToWorldMatrix() const
 {
@@ -55,9 +37,9 @@ void Transform::SetRotation(glm::quat q)
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const { return Mathf::ToEuler(rotation()); }
 
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Mathf::FromEuler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 

@@ -1,14 +1,16 @@
 #include "game/player/AddForcePlatform.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/MotionMath.h"
 #include "game/player/PlayerMovement.h"
 
 namespace Trekkor::Extras {
+
+using engine::Mathf;
 
 PlayerMovement* AddForcePlatform::MovementOf(engine::Collider* other)
 {
@@ -18,7 +20,7 @@ PlayerMovement* AddForcePlatform::MovementOf(engine::Collider* other)
 
 bool AddForcePlatform::DirectionMatches(const PlayerMovement& movement) const
 {
-    return MotionMath::Angle(movement.rigidbody()->velocity(), transform()->TransformDirection(force)) < matchMaxAngle;
+    return Mathf::Angle(movement.rigidbody()->velocity(), transform()->TransformDirection(force)) < matchMaxAngle;
 }
 
 void AddForcePlatform::OnTriggerEnter(engine::Collider* other)
@@ -41,7 +43,7 @@ void AddForcePlatform::OnTriggerStay(engine::Collider* other)
         forceEventRaised_ = false;
         return;
     }
-    rampFactor_ = MotionMath::MoveTowards(rampFactor_, 1.0f, smoothSpeed * engine::Time::deltaTime());
+    rampFactor_ = Mathf::MoveTowards(rampFactor_, 1.0f, smoothSpeed * engine::Time::deltaTime());
     movement->rigidbody()->AddForce(transform()->TransformDirection(force) * rampFactor_, mode);
     if (!forceEventRaised_) {
         forceEventRaised_ = true;

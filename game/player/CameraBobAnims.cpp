@@ -2,12 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/player/CameraRootAnimations.h"
 #include "game/player/GameUtils.h"
 #include "game/player/InputManager.h"
-#include "game/player/MotionMath.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SmoothLook.h"
@@ -16,6 +16,8 @@
 #include <cmath>
 
 namespace Trekkor {
+
+using engine::Mathf;
 
 void CameraBobAnims::OnCreate()
 {
@@ -40,7 +42,7 @@ void CameraBobAnims::OnUpdate()
 {
     const float dt = engine::Time::deltaTime();
     if (engine::Camera* camera = player_ ? player_->playerCamera.get() : nullptr) {
-        newFov = MotionMath::SmoothDamp(camera->fieldOfView, nextFov, fovVelocity_, fovSmoothTime, dt);
+        newFov = Mathf::SmoothDamp(camera->fieldOfView, nextFov, fovVelocity_, fovSmoothTime, dt);
         camera->fieldOfView = newFov;
     }
     if (!movement_) return;
@@ -48,7 +50,7 @@ void CameraBobAnims::OnUpdate()
     const PlayerMovement& m = *movement_;
     bobSpeedFactor_ = m.swimming() ? std::max(swimBobSpeedFactor, 0.01f) : 1.0f;
     bobBlendTarget_ = m.sprintActive || m.dashActive() ? 1.0f : std::min(std::max(std::abs(m.inputX), std::abs(m.inputY)), 1.0f);
-    bobBlend_ = MotionMath::MoveTowards(bobBlend_, bobBlendTarget_, 3.5f * dt);
+    bobBlend_ = Mathf::MoveTowards(bobBlend_, bobBlendTarget_, 3.5f * dt);
     fovSmoothTime = 0.18f;
     if (look_) look_->sensitivityAmt = look_->currentSensitivity;
     UpdateBobAmounts(dt);
@@ -86,16 +88,16 @@ void CameraBobAnims::UpdateBobAmounts(float dt)
     if (sprintSet || m.crouched) {
         const glm::vec2 position = sprintSet ? sprintPositionBob : crouchPositionBob;
         const glm::vec3 angle = sprintSet ? sprintAngleBob : crouchAngleBob;
-        camPositionBobAmt = glm::vec2(MotionMath::MoveTowards(glm::vec3(camPositionBobAmt, 0.0f), glm::vec3(position, 0.0f), step));
-        camAngleBobAmt = MotionMath::MoveTowards(camAngleBobAmt, angle, step);
+        camPositionBobAmt = glm::vec2(Mathf::MoveTowards(glm::vec3(camPositionBobAmt, 0.0f), glm::vec3(position, 0.0f), step));
+        camAngleBobAmt = Mathf::MoveTowards(camAngleBobAmt, angle, step);
         if (animator)
-            animator->speed = MotionMath::MoveTowards(animator->speed * bobBlend_, sprintSet ? sprintBobSpeed : crouchBobSpeed, step);
+            animator->speed = Mathf::MoveTowards(animator->speed * bobBlend_, sprintSet ? sprintBobSpeed : crouchBobSpeed, step);
         return;
     }
-    camPositionBobAmt = glm::vec2(MotionMath::MoveTowards(glm::vec3(camPositionBobAmt, 0.0f), glm::vec3(walkPositionBob, 0.0f), step));
+    camPositionBobAmt = glm::vec2(Mathf::MoveTowards(glm::vec3(camPositionBobAmt, 0.0f), glm::vec3(walkPositionBob, 0.0f), step));
     const glm::vec3 angleTarget(walkAngleBob.x, walkAngleBob.y, walkAngleBob.z / bobSpeedFactor_);
-    for (int i = 0; i < 3; ++i) camAngleBobAmt[i] = MotionMath::MoveTowards(camAngleBobAmt[i], angleTarget[i], step);
-    if (animator) animator->speed = MotionMath::MoveTowards(animator->speed, walkBobSpeed * bobSpeedFactor_ * bobBlend_, step);
+    for (int i = 0; i < 3; ++i) camAngleBobAmt[i] = Mathf::MoveTowards(camAngleBobAmt[i], angleTarget[i], step);
+    if (animator) animator->speed = Mathf::MoveTowards(animator->speed, walkBobSpeed * bobSpeedFactor_ * bobBlend_, step);
 }
 
 const bool CameraBobAnims::registered_ = engine::TypeRegistry::Component<CameraBobAnims>("Trekkor::CameraBobAnims")

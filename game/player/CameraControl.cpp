@@ -2,18 +2,20 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/player/CameraBobAnims.h"
 #include "game/player/CameraRootAnimations.h"
-#include "game/player/MotionMath.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 
 #include <algorithm>
 
 namespace Trekkor {
+
+using engine::Mathf;
 
 void CameraControl::OnCreate()
 {
@@ -46,10 +48,10 @@ void CameraControl::OnUpdate()
 
     engine::Transform* body = player_->transform();
     const glm::vec3 target = body->position() + body->right() * movement_->leanPos;
-    positionSmoothTime_ = MotionMath::MoveTowards(positionSmoothTime_, camSmoothSpeed, dt);
+    positionSmoothTime_ = Mathf::MoveTowards(positionSmoothTime_, camSmoothSpeed, dt);
     if (smooth_) {
-        smoothedPosition_ = MotionMath::SmoothDamp(smoothedPosition_, target, positionVelocity_, positionSmoothTime_, dt);
-        smoothedCamHeight_ = MotionMath::SmoothDamp(smoothedCamHeight_, movement_->midPos(), heightVelocity_, movement_->camDampSpeed(), dt);
+        smoothedPosition_ = Mathf::SmoothDamp(smoothedPosition_, target, positionVelocity_, positionSmoothTime_, dt);
+        smoothedCamHeight_ = Mathf::SmoothDamp(smoothedCamHeight_, movement_->midPos(), heightVelocity_, movement_->camDampSpeed(), dt);
     } else {
         smoothedPosition_ = target;
         smoothedCamHeight_ = movement_->midPos();
@@ -79,8 +81,8 @@ void CameraControl::OnUpdate()
 void CameraControl::ApplyAngles(float dt, float rollReturn)
 {
     const glm::quat neutral = glm::identity<glm::quat>();
-    transform()->SetLocalRotation(smooth_ ? MotionMath::Slerp(transform()->localRotation(), neutral, dt * rollReturn) : neutral);
-    const glm::vec3 e = MotionMath::Euler360(transform()->localRotation());
+    transform()->SetLocalRotation(smooth_ ? Mathf::Slerp(transform()->localRotation(), neutral, dt * rollReturn) : neutral);
+    const glm::vec3 e = Mathf::ToEuler(transform()->localRotation());
     const float f = std::clamp(dt, 0.0f, 1.0f) * 75.0f;
     const glm::vec3 anim = rootAnimations_ ? rootAnimations_->camAngleAnim : glm::vec3(0.0f);
     const glm::vec3 bob = bob_->camAngleBobAmt;
@@ -88,7 +90,7 @@ void CameraControl::ApplyAngles(float dt, float rollReturn)
     const float yaw = CameraAnglesAnim.y * f + e.y - anim.x * bob.x * f;
     const float roll = CameraAnglesAnim.z * f + e.z - anim.z * bob.z * f - 3.0f * movement_->leanAmt * dt * rollReturn -
                        movement_->inputX * strafeRollAmount_ * dt * rollReturn - bob_->side * lookRollAmount_ * dt * rollReturn;
-    transform()->SetLocalRotation(MotionMath::FromEuler({pitch, yaw, roll}));
+    transform()->SetLocalRotation(Mathf::FromEuler({pitch, yaw, roll}));
 }
 
 const bool CameraControl::registered_ = engine::TypeRegistry::Component<CameraControl>("Trekkor::CameraControl")

@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/MotionMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,8 @@
 #include <glm/geometric.hpp>
 
 namespace Trekkor::Utils {
+
+using engine::Mathf;
 
 float GameUtils::ClampAngle(float angle, float min, float max) { return std::clamp(std::fmod(angle, 360.0f), min, max); }
 
@@ -46,14 +48,14 @@ glm::vec3 GameUtils::PointVelocity(const engine::Rigidbody* body, glm::vec3 worl
     const glm::vec3 c = body->worldCenterOfMass();
     const float dt = engine::Time::deltaTime();
     if (dt <= 0.0f) return body->velocity();
-    glm::quat q = MotionMath::FromEuler(glm::degrees(w) * dt);
+    glm::quat q = Mathf::FromEuler(glm::degrees(w) * dt);
     glm::vec3 v = q * (worldPoint - c);
     return body->velocity() + (c + v - worldPoint) / dt;
 }
 
 glm::vec3 GameUtils::ClosestPointOnSegment(glm::vec3 point, glm::vec3 a, glm::vec3 b, float& distanceAlong)
 {
-    glm::vec3 u = MotionMath::Normalized(b - a);
+    glm::vec3 u = Mathf::Normalized(b - a);
     float length = glm::length(b - a);
     distanceAlong = std::clamp(glm::dot(point - a, u), 0.0f, length);
     return a + u * distanceAlong;
@@ -79,7 +81,7 @@ engine::Routine GameUtils::FadeAudioRoutine(engine::Ref<engine::AudioSource> sou
     float elapsed = 0.0f;
     while (elapsed < time) {
         elapsed += engine::Time::deltaTime();
-        if (source) source->SetVolume(start + std::clamp(elapsed / time, 0.0f, 1.0f) * (volume - start));
+        if (source) source->SetVolume(start + Mathf::Clamp01(elapsed / time) * (volume - start));
         co_await engine::Wait::Frame();
     }
     if (callback) callback();

@@ -2,10 +2,10 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/MotionMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +13,8 @@
 #include <glm/geometric.hpp>
 
 namespace Trekkor::Extras {
+
+using engine::Mathf;
 
 void MovingPlatform::OnStart()
 {
@@ -39,7 +41,7 @@ void MovingPlatform::OnPhysicsStep()
         body_->MovePosition(currentPosition_);
     }
     if (rotate != glm::vec3(0.0f))
-        body_->MoveRotation(body_->rotation() * MotionMath::FromEuler(rotate * engine::Time::deltaTime()));
+        body_->MoveRotation(body_->rotation() * Mathf::FromEuler(rotate * engine::Time::deltaTime()));
 }
 
 const bool MovingPlatform::registered_ = engine::TypeRegistry::Component<MovingPlatform>("Trekkor::Extras::MovingPlatform")

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -15,7 +16,6 @@
 #include "game/player/GameUtils.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractReceiver.h"
-#include "game/player/MotionMath.h"
 #include "game/player/PlayerFootsteps.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SmoothLook.h"
@@ -25,6 +25,8 @@
 #include <glm/geometric.hpp>
 
 namespace Trekkor {
+
+using engine::Mathf;
 
 void Player::SetControl(bool value, bool force)
 {
@@ -63,8 +65,8 @@ void Player::Teleport(glm::vec3 position, std::optional<glm::quat> rotation)
 
 void Player::Rotate(glm::quat rotation)
 {
-    const float yaw = MotionMath::Euler360(rotation).y;
-    const glm::quat facing = MotionMath::FromEuler({0.0f, yaw, 0.0f});
+    const float yaw = Mathf::ToEuler(rotation).y;
+    const glm::quat facing = Mathf::FromEuler({0.0f, yaw, 0.0f});
     transform()->SetRotation(facing);
     if (smoothLook) smoothLook->ResetTo(facing);
 }
@@ -126,7 +128,7 @@ void Player::ProbeInteraction()
     if (!playerCamera) return;
     engine::Transform* camera = playerCamera->transform();
     const glm::vec3 origin = camera->position();
-    const glm::vec3 direction = MotionMath::Normalized(camera->forward());
+    const glm::vec3 direction = Mathf::Normalized(camera->forward());
     const auto mask = static_cast<std::uint32_t>(interactLayerMask);
     constexpr auto kNoTriggers = engine::QueryTriggerInteraction::Ignore;
 

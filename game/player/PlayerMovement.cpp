@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
@@ -16,7 +17,6 @@
 #include "game/player/GameUtils.h"
 #include "game/player/InputManager.h"
 #include "game/player/Ladder.h"
-#include "game/player/MotionMath.h"
 #include "game/player/Player.h"
 #include "game/player/SmoothLook.h"
 
@@ -27,15 +27,13 @@
 
 namespace Trekkor {
 
+using engine::Mathf;
 using Names = InputManager::ActionNames;
 using GameUtils = Utils::GameUtils;
 
 namespace {
 constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 constexpr auto kNoTriggers = engine::QueryTriggerInteraction::Ignore;
-
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
 glm::vec3 Project(glm::vec3 v, glm::vec3 onto)
 {
@@ -127,8 +125,8 @@ void PlayerMovement::FaceLook()
 {
     SmoothLook* look = player_ ? player_->smoothLook.get() : nullptr;
     if (!look) return;
-    float yaw = MotionMath::Euler360(look->transform()->rotation()).y;
-    glm::quat facing = MotionMath::FromEuler({0.0f, yaw, 0.0f});
+    float yaw = Mathf::ToEuler(look->transform()->rotation()).y;
+    glm::quat facing = Mathf::FromEuler({0.0f, yaw, 0.0f});
     transform()->SetRotation(facing);
 }
 
@@ -339,8 +337,8 @@ void PlayerMovement::OnPhysicsStep()
     const float rate = swimming_ ? 3.0f : inputLerpSpeed;
     if (sprint) input.x = std::abs(input.x) <= 0.4f ? 0.0f : std::copysign(1.0f, input.x);
     inputX = input.x;
-    inputXSmoothed_ = Lerp(inputXSmoothed_, inputX, rate * dt);
-    inputYSmoothed_ = Lerp(inputYSmoothed_, inputY, rate * dt);
+    inputXSmoothed_ = Mathf::Lerp(inputXSmoothed_, inputX, rate * dt);
+    inputYSmoothed_ = Mathf::Lerp(inputYSmoothed_, inputY, rate * dt);
 
     UpdateSpeedAndHeights(dt);
     if (grounded_) {
@@ -357,7 +355,7 @@ void PlayerMovement::OnPhysicsStep()
     engine::Transform* frame = swimming_ && mainCameraTransform_ ? mainCameraTransform_.get() : transform();
     moveDirection_ = frame->TransformDirection(local);
 
-    CheckGround(MotionMath::Normalized(moveDirection_));
+    CheckGround(Mathf::Normalized(moveDirection_));
     if (climbingState == ClimbingState::None) Walk(t, dt);
     else if (climbingState == ClimbingState::Grabbed) ClimbGrabbed(dt);
     hoverClimbable_ = false;
@@ -528,7 +526,7 @@ void PlayerMovement::UpdateLean(float dt)
     }
     leanAmt = target;
     leanState = leaning;
-    leanPos = MotionMath::SmoothDamp(leanPos, target, leanVelocity_, 0.1f, dt);
+    leanPos = Mathf::SmoothDamp(leanPos, target, leanVelocity_, 0.1f, dt);
 }
 
 void PlayerMovement::Walk(double t, float dt)
@@ -537,7 +535,7 @@ void PlayerMovement::Walk(double t, float dt)
         auto& wanted = grounded_ ? (glm::length(moveDirection_) > 0.1f ? groundedPhysMaterial : stayPhysMaterial) : flyPhysMaterial;
         if (wanted != capsule->material()) capsule->SetMaterial(wanted);
     }
-    stepClear_ = CanStepOver(MotionMath::Normalized(moveDirection_));
+    stepClear_ = CanStepOver(Mathf::Normalized(moveDirection_));
 
     if (grounded_) {
         if (!_jumping && !swimming_) verticalSpeed_ = 0.0f;
@@ -547,11 +545,11 @@ void PlayerMovement::Walk(double t, float dt)
             verticalSpeed_ = std::clamp(verticalSpeed_ + dt * engine::Physics::gravity().y * gravityMultiplier, -gravityMax, gravityMax);
         if (!inWater_) {
             if (moveDirection_ != glm::vec3(0.0f)) airMoveDirection_ = moveDirection_ * airSpeedMultiplier;
-            else airMoveDirection_ = airMoveDirection_ * (1.0f - Clamp01(dt * 5.0f));
+            else airMoveDirection_ = airMoveDirection_ * (1.0f - Mathf::Clamp01(dt * 5.0f));
             moveDirection_ = airMoveDirection_;
         }
     }
-    if (belowWater_) verticalSpeed_ = std::abs(verticalSpeed_) > 0.1f ? Lerp(verticalSpeed_, 0.0f, dt * 5.0f) : 0.0f;
+    if (belowWater_) verticalSpeed_ = std::abs(verticalSpeed_) > 0.1f ? Mathf::Lerp(verticalSpeed_, 0.0f, dt * 5.0f) : 0.0f;
 
     slopeSpeedFactor_ = 1.0f;
     if (grounded_ && !swimming_ && !stepClear_)
@@ -577,7 +575,7 @@ void PlayerMovement::Walk(double t, float dt)
     if (swimming_) SwimVertical(t, dt);
 
     if (grounded_) {
-        if (MotionMath::Angle(groundNormal_, kUp) > static_cast<float>(slopeLimit) && rigidbody_->velocity().y <= 0.0f &&
+        if (Mathf::Angle(groundNormal_, kUp) > static_cast<float>(slopeLimit) && rigidbody_->velocity().y <= 0.0f &&
             !belowWater_)
             rigidbody_->SetVelocity(rigidbody_->velocity() + transform()->up() * (engine::Physics::gravity().y * dt * 30.0f));
         engine::Rigidbody* ground = groundHitInfo_.rigidbody();
@@ -599,19 +597,19 @@ void PlayerMovement::SwimVertical(double t, float dt)
         const float r = 4.0f * dt;
         if (inputManager_->IsPressed(Names::Jump)) {
             if (belowWater_) {
-                swimVerticalSpeed_ = MotionMath::MoveTowards(swimVerticalSpeed_, 3.0f, r);
+                swimVerticalSpeed_ = Mathf::MoveTowards(swimVerticalSpeed_, 3.0f, r);
                 if (holdingBreath) canWaterJump = false;
             } else {
                 swimVerticalSpeed_ = 0.0f;
             }
         } else if (inputManager_->IsPressed(Names::Crouch)) {
-            swimVerticalSpeed_ = MotionMath::MoveTowards(swimVerticalSpeed_, -3.0f, r);
+            swimVerticalSpeed_ = Mathf::MoveTowards(swimVerticalSpeed_, -3.0f, r);
             if (!belowWater_) canWaterJump = true;
         } else if (!belowWater_) {
             swimVerticalSpeed_ = 0.0f;
             canWaterJump = true;
         } else {
-            swimVerticalSpeed_ = MotionMath::MoveTowards(swimVerticalSpeed_, -0.1f, r);
+            swimVerticalSpeed_ = Mathf::MoveTowards(swimVerticalSpeed_, -0.1f, r);
         }
         if (!moving_) {
             FadeOutSwimmingLoop();
@@ -626,7 +624,7 @@ void PlayerMovement::SwimVertical(double t, float dt)
 
 void PlayerMovement::DashOverride(float s)
 {
-    glm::vec3 direction = GameUtils::IsNearlyZero(moveDirection_) ? dashDirection_ : MotionMath::Normalized(moveDirection_);
+    glm::vec3 direction = GameUtils::IsNearlyZero(moveDirection_) ? dashDirection_ : Mathf::Normalized(moveDirection_);
     moveDirection_ = direction * (s + currentDashSpeed_) + kUp * verticalSpeed_;
     velocityChange_ = moveDirection_ - velocity_;
     ApplyVelocityChange(velocityChange_);
@@ -638,7 +636,7 @@ engine::Routine PlayerMovement::DashRoutine()
     slowWalking = false;
     dashActive_ = true;
     dashCooling_ = true;
-    dashDirection_ = MotionMath::Normalized(moveDirection_);
+    dashDirection_ = Mathf::Normalized(moveDirection_);
     co_await engine::Wait::EndOfFrame();
     engine::AudioSource* effects = player_ ? player_->effectsAudioSource.get() : nullptr;
     if (auto clip = GameUtils::PickRandom(dashSounds); clip && effects) effects->PlayOneShot(clip, dashSoundVolume);
@@ -686,8 +684,8 @@ void PlayerMovement::CheckGround(glm::vec3 direction)
 void PlayerMovement::UpdateSlope(glm::vec3 direction)
 {
     const bool hasDirection = direction != glm::vec3(0.0f);
-    slopeDirection_ = hasDirection ? MotionMath::Normalized(GetMoveDir(direction)) : glm::vec3(0.0f);
-    const float a = MotionMath::Angle(slopeDirection_, transform()->up());
+    slopeDirection_ = hasDirection ? Mathf::Normalized(GetMoveDir(direction)) : glm::vec3(0.0f);
+    const float a = Mathf::Angle(slopeDirection_, transform()->up());
     slopeAngle_ = hasDirection ? 90.0f - a : a;
 }
 
@@ -702,9 +700,9 @@ glm::vec3 PlayerMovement::GetMoveDir(glm::vec3 direction)
         if (engine::Rigidbody* body = hit.rigidbody(); body && !body->isKinematic()) return direction;
         n = hit.normal;
     }
-    if (MotionMath::Angle(n, kUp) > 89.0f) return direction + n;
-    glm::vec3 side = MotionMath::Normalized(glm::cross(direction, n));
-    return MotionMath::Normalized(glm::cross(n, side));
+    if (Mathf::Angle(n, kUp) > 89.0f) return direction + n;
+    glm::vec3 side = Mathf::Normalized(glm::cross(direction, n));
+    return Mathf::Normalized(glm::cross(n, side));
 }
 
 bool PlayerMovement::CanMoveToSlope()
@@ -715,7 +713,7 @@ bool PlayerMovement::CanMoveToSlope()
     if (!engine::Physics::Raycast(groundPoint_ + kUp * 0.1f, -kUp, hit, 0.2f, static_cast<std::uint32_t>(groundMask), kNoTriggers))
         return true;
     if (hit.point.y < playerBottomPos_.y) return true;
-    return MotionMath::Angle(hit.normal, kUp) < static_cast<float>(slopeLimit);
+    return Mathf::Angle(hit.normal, kUp) < static_cast<float>(slopeLimit);
 }
 
 bool PlayerMovement::CanStepOver(glm::vec3 direction)
@@ -723,7 +721,7 @@ bool PlayerMovement::CanStepOver(glm::vec3 direction)
     if (swimming_) return true;
     if (!grounded_) return false;
     const float r = CapsuleRadius();
-    const glm::vec3 u = MotionMath::Normalized(direction);
+    const glm::vec3 u = Mathf::Normalized(direction);
     const float reach = r + r * stepHeightRadius;
     const glm::vec3 origin = playerBottomPos_ - u * 0.1f + kUp * (r + maxStepHeight);
     const auto mask = static_cast<std::uint32_t>(groundMask);
@@ -731,7 +729,7 @@ bool PlayerMovement::CanStepOver(glm::vec3 direction)
     if (engine::Physics::SphereCast(origin, r, u, hit, reach, mask, kNoTriggers)) return false;
     if (!engine::Physics::Raycast(origin + u * reach, -kUp, hit, 2.0f * (origin.y - playerBottomPos_.y), mask, kNoTriggers))
         return true;
-    return MotionMath::Angle(hit.normal, kUp) < static_cast<float>(slopeLimit);
+    return Mathf::Angle(hit.normal, kUp) < static_cast<float>(slopeLimit);
 }
 
 // ---- climbing ------------------------------------------------------------------------
@@ -741,7 +739,7 @@ void PlayerMovement::StartClimbing(Extras::Ladder* ladder)
     if (!ladder->centerPoint) return;
     glm::vec3 toCenter = ladder->centerPoint->position() - transform()->position();
     toCenter.y = 0.0f;
-    const float angle = MotionMath::Angle(transform()->forward(), MotionMath::Normalized(toCenter));
+    const float angle = Mathf::Angle(transform()->forward(), Mathf::Normalized(toCenter));
     if (angle >= angleToClimb) return;
     if (climbOnInteract) {
         hoverClimbable_ = true;
@@ -817,7 +815,7 @@ void PlayerMovement::UpdateClimbing()
             return;
         }
         if (rotateClibbingCamera && look)
-            look->transform()->SetRotation(MotionMath::Lerp(grabStartRotation_, grabTargetRotation_, grabTimer_ / grabbingTime));
+            look->transform()->SetRotation(Mathf::Lerp(grabStartRotation_, grabTargetRotation_, grabTimer_ / grabbingTime));
         Slide();
         return;
     }
@@ -833,7 +831,7 @@ void PlayerMovement::UpdateClimbing()
 
 void PlayerMovement::Slide()
 {
-    const float f = grabbingTime > 0.0f ? Clamp01(grabTimer_ / grabbingTime) : 1.0f;
+    const float f = grabbingTime > 0.0f ? Mathf::Clamp01(grabTimer_ / grabbingTime) : 1.0f;
     transform()->SetPosition(grabStartPosition_ + (grabTargetPosition_ - grabStartPosition_) * f);
 }
 
@@ -853,7 +851,7 @@ void PlayerMovement::ClimbGrabbed(float dt)
         rigidbody_->SetVelocity(ladder->transform()->up() * (inputY * climbingSpeed));
         if (climbingAudioSource && ladder->climbingSound) {
             climbVolumeTarget_ = GameUtils::IsNearlyZero(inputY) ? 0.0f : 1.0f;
-            climbingAudioSource->SetVolume(Lerp(climbingAudioSource->volume(), climbVolumeTarget_, dt * 10.0f));
+            climbingAudioSource->SetVolume(Mathf::Lerp(climbingAudioSource->volume(), climbVolumeTarget_, dt * 10.0f));
             if (GameUtils::IsNearlyZero(climbingAudioSource->volume())) climbingAudioSource->Pause();
             else climbingAudioSource->UnPause();
         }

@@ -1,13 +1,13 @@
 #include "game/player/SmoothLook.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "game/player/GameUtils.h"
 #include "game/player/InputManager.h"
-#include "game/player/MotionMath.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 
@@ -18,6 +18,8 @@
 
 namespace Trekkor {
 
+using engine::Mathf;
+
 float SmoothLook::Wrap360(float angle)
 {
     if (angle < 0.0f) angle += 360.0f;
@@ -27,8 +29,8 @@ float SmoothLook::Wrap360(float angle)
 
 glm::quat SmoothLook::PitchAndYaw(glm::quat rotation)
 {
-    glm::vec3 e = MotionMath::Euler360(rotation);
-    return MotionMath::FromEuler({e.x, e.y, 0.0f});
+    glm::vec3 e = Mathf::ToEuler(rotation);
+    return Mathf::FromEuler({e.x, e.y, 0.0f});
 }
 
 void SmoothLook::OnCreate()
@@ -85,7 +87,7 @@ void SmoothLook::OnLateUpdate()
     const glm::quat roll = glm::angleAxis(glm::radians(rotationZ), glm::vec3(0.0f, 0.0f, 1.0f));
     const glm::quat current = transform()->rotation();
     const glm::quat target = deviceSwitched_ ? current : originalRotation * yaw * pitch * roll;
-    transform()->SetRotation(smooth && !deviceSwitched_ ? MotionMath::Lerp(current, target, currentSmoothSpeed * dt * 60.0f)
+    transform()->SetRotation(smooth && !deviceSwitched_ ? Mathf::Lerp(current, target, currentSmoothSpeed * dt * 60.0f)
                                                         : target);
     lastLookWasGamepad_ = gamepad;
 }
@@ -102,10 +104,10 @@ void SmoothLook::LookAt(glm::vec3 point, float duration, float delay)
 
 void SmoothLook::StartLookAt(glm::vec3 point, float duration)
 {
-    const glm::quat q = MotionMath::LookRotation(point - transform()->position());
+    const glm::quat q = Mathf::LookRotation(point - transform()->position());
     if (std::abs(glm::dot(q, transform()->rotation())) > 1.0f - 0.000001f) return;
-    const glm::vec3 e = MotionMath::Euler360(q);
-    float a = Wrap360(e.y + 360.0f - MotionMath::Euler360(originalRotation).y);
+    const glm::vec3 e = Mathf::ToEuler(q);
+    float a = Wrap360(e.y + 360.0f - Mathf::ToEuler(originalRotation).y);
     rotationX = Wrap360(rotationX);
     if (rotationX - a > 180.0f) a += 360.0f;
     if (a - rotationX > 180.0f) a -= 360.0f;
@@ -133,7 +135,7 @@ void SmoothLook::StopLookAtTween()
 
 void SmoothLook::SetRotation(float pitch, float yaw)
 {
-    rotationX = 360.0f - MotionMath::Euler360(originalRotation).y + yaw;
+    rotationX = 360.0f - Mathf::ToEuler(originalRotation).y + yaw;
     rotationY = -(pitch > 180.0f ? pitch - 360.0f : pitch);
 }
 

@@ -2,11 +2,11 @@
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedDevice.h"
-#include "game/player/MotionMath.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 
@@ -48,7 +48,7 @@ protected:
     // Puts the player at a point facing a yaw (degrees) and lets it settle on the ground.
     void Place(glm::vec3 position, float yaw = 0.0f)
     {
-        player->Teleport(position, Trekkor::MotionMath::FromEuler({0.0f, yaw, 0.0f}));
+        player->Teleport(position, engine::Mathf::FromEuler({0.0f, yaw, 0.0f}));
         Run(0.6f);
     }
     glm::vec3 Position() const { return player->transform()->position(); }

@@ -1,5 +1,6 @@
 #include "CourseTest.h"
 
+#include "engine/core/Mathf.h"
 #include "game/player/SmoothLook.h"
 
 namespace {
@@ -13,7 +14,7 @@ TEST_F(LookTest, PitchStaysWithinItsLimits)
     script.SetValue("Mouse Look", {0.0f, 100.0f}); // 20 degrees a frame
     Run(0.5f);
     EXPECT_FLOAT_EQ(look->rotationY, 89.0f);
-    EXPECT_NEAR(Trekkor::MotionMath::Euler360(look->transform()->rotation()).x, 360.0f - 89.0f, 1.0f) << "looking up";
+    EXPECT_NEAR(engine::Mathf::ToEuler(look->transform()->rotation()).x, 360.0f - 89.0f, 1.0f) << "looking up";
     script.SetValue("Mouse Look", {0.0f, -100.0f});
     Run(0.5f);
     EXPECT_FLOAT_EQ(look->rotationY, -89.0f);
@@ -25,7 +26,7 @@ TEST_F(LookTest, YawTurnsTheBody)
     Run(1.0f / 60.0f);
     script.SetValue("Mouse Look", {0.0f, 0.0f});
     Run(1.0f);
-    EXPECT_NEAR(Trekkor::MotionMath::Euler360(player->transform()->rotation()).y, 90.0f, 1.0f);
+    EXPECT_NEAR(engine::Mathf::ToEuler(player->transform()->rotation()).y, 90.0f, 1.0f);
 }
 
 TEST_F(LookTest, ALockedPlayerNeitherLooksNorWalks)
