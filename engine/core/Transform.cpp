@@ -7,41 +7,124 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 namespace engine {
 
-void Transform::SetLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+void Transform::SetLocalPosition(glm::vec3 p)
+{
+    localPosition_ = p;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(glm::quat q)
+{
+    localRotation_ = glm::normalize(q);
+    Invalidate();
+}
+
+void Transform::SetLocalScale(glm::vec3 s)
+{
+    localScale_ = s;
+    Invalidate();
+}
 
 glm::vec3 Transform::localEulerAngles() const { return Mathf::ToEuler(localRotation_); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = Mathf::FromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees)
+{
+    localRotation_ = Mathf::FromEuler(degrees);
+    Invalidate();
+}
+
+void Transform::Invalidate()
+{
+    // A stale transform's subtree is stale already.
+    if (stale_) return;
+    stale_ = true;
+    if (children_.empty()) return;
+    thread_local std::vector<Transform*> pending;
+    pending.assign(children_.begin(), children_.end());
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        if (t->stale_) continue;
+        t->stale_ = true;
+        pending.insert(pending.end(), t->children_.begin(), t->children_.end());
+    }
+}
+
+void Transform::UpdateWorld() const
+{
+    if (!stale_) return;
+    if (parent_ && parent_->stale_) {
+        // The stale ancestors are brought up to date from the top down.
+        thread_local std::vector<const Transform*> chain;
+        chain.clear();
+        for (const Transform* p = parent_; p && p->stale_; p = p->parent_) chain.push_back(p);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ComputeWorld();
+    }
+    ComputeWorld();
+}
+
+void Transform::ComputeWorld() const
+{
+    // Translation * rotation * scale, built directly.
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    for (int i = 0; i < 3; ++i) local[i] *= localScale_[i];
+    local[3] = glm::vec4(localPosition_, 1.0f);
+    if (parent_) {
+        localToWorld_ = parent_->localToWorld_ * local;
+        rotation_ = parent_->rotation_ * localRotation_;
+        lossyScale_ = parent_->lossyScale_ * localScale_;
+    } else {
+        localToWorld_ = local;
+        rotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    stale_ = false;
+    inverseStale_ = true;
+}
 
 glm::mat4 Transform::localToWorldMatrix() const
 {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    UpdateWorld();
+    return localToWorld_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
-
-glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(glm::vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
-
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
-void Transform::SetRotation(glm::quat q)
+glm::mat4 Transform::worldToLocalMatrix() const
 {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    UpdateWorld();
+    if (inverseStale_) {
+        worldToLocal_ = glm::inverse(localToWorld_);
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
+
+glm::vec3 Transform::position() const
+{
+    UpdateWorld();
+    return glm::vec3(localToWorld_[3]);
+}
+
+void Transform::SetPosition(glm::vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+glm::quat Transform::rotation() const
+{
+    UpdateWorld();
+    return rotation_;
+}
+
+void Transform::SetRotation(glm::quat q) { SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 glm::vec3 Transform::eulerAngles() const { return Mathf::ToEuler(rotation()); }
 
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Mathf::FromEuler(degrees)); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const
+{
+    UpdateWorld();
+    return lossyScale_;
+}
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -90,6 +173,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorld)
     auto& old = Siblings();
     old.erase(std::remove(old.begin(), old.end(), this), old.end());
     parent_ = parent;
+    Invalidate();
     Scene* scene = parent ? parent->gameObject()->scene() : gameObject()->scene();
     World::Get().MoveToScene(gameObject(), scene);
     Siblings().push_back(this);
@@ -98,7 +182,9 @@ bool Transform::SetParent(Transform* parent, bool keepWorld)
         SetPosition(worldPos);
         SetRotation(worldRot);
         glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
-        for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : 0.0f;
+        glm::vec3 scale;
+        for (int i = 0; i < 3; ++i) scale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : 0.0f;
+        SetLocalScale(scale);
     }
     World::Get().RefreshHierarchy(gameObject());
     return true;

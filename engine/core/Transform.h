@@ -11,13 +11,14 @@
 namespace engine {
 
 // Position, rotation and scale of an object, relative to its parent. Forward is +Z, up is +Y;
-// Euler angles are degrees, applied roll (Z), then pitch (X), then yaw (Y).
+// Euler angles are degrees, applied roll (Z), then pitch (X), then yaw (Y). The world placement is
+// kept until a setter or a change of parent marks this transform and its descendants stale.
 class Transform final : public Component {
 public:
     // Position relative to the parent.
     glm::vec3 localPosition() const { return localPosition_; }
     // Sets the position relative to the parent.
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(glm::vec3 p);
     // Rotation relative to the parent.
     glm::quat localRotation() const { return localRotation_; }
     // Sets the rotation relative to the parent.
@@ -25,7 +26,7 @@ public:
     // Scale relative to the parent.
     glm::vec3 localScale() const { return localScale_; }
     // Sets the scale relative to the parent.
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+    void SetLocalScale(glm::vec3 s);
     // Local rotation as Euler angles in degrees.
     glm::vec3 localEulerAngles() const;
     // Sets the local rotation from Euler angles in degrees.
@@ -97,12 +98,23 @@ public:
 
 private:
     std::vector<Transform*>& Siblings() const;
+    void Invalidate();
+    void UpdateWorld() const;
+    void ComputeWorld() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_ = glm::identity<glm::quat>();
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // World placement, valid while stale_ is false; a stale transform has only stale descendants.
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable glm::quat rotation_ = glm::identity<glm::quat>();
+    mutable glm::vec3 lossyScale_{1.0f};
+    mutable bool stale_ = true;
+    mutable bool inverseStale_ = true;
 
     friend class World;
 };

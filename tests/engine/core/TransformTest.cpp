@@ -1,6 +1,7 @@
 #include "EngineTest.h"
 #include "LogCapture.h"
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -91,6 +92,63 @@ TEST_F(TransformTest, WorldPlacementComposesParents)
     c->Translate({0, 1, 0});
     EXPECT_TRUE(Near(c->position(), {0, 1, 0}));
 }
+
+// A chain a -> b -> c (a at x = 1, b one up, c one forward), read once so that every world placement is
+// kept, then changed; c's placement must follow.
+struct StaleCase {
+    const char* name;
+    void (*change)(Transform* a, Transform* b, Transform* c);
+    glm::vec3 position;
+    glm::vec3 yawPitchRoll;
+    glm::vec3 lossyScale;
+};
+
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+
+class TransformStaleTest : public EngineTest, public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(TransformStaleTest, ChangesAboveReachTheKeptPlacement)
+{
+    Transform* a = Make("a");
+    Transform* b = Make("b", a);
+    Transform* c = Make("c", b);
+    a->SetLocalPosition({1, 0, 0});
+    b->SetLocalPosition({0, 1, 0});
+    c->SetLocalPosition({0, 0, 1});
+    for (Transform* t : {c, b, a}) {
+        t->position();
+        t->worldToLocalMatrix();
+        t->lossyScale();
+    }
+
+    GetParam().change(a, b, c);
+    EXPECT_TRUE(Near(c->position(), GetParam().position));
+    EXPECT_TRUE(Near(c->rotation(), Mathf::FromEuler(GetParam().yawPitchRoll)));
+    EXPECT_TRUE(Near(c->lossyScale(), GetParam().lossyScale));
+    EXPECT_TRUE(Near(c->InverseTransformPoint(c->position()), {0, 0, 0}));
+    EXPECT_TRUE(Near(glm::vec3(c->localToWorldMatrix()[3]), GetParam().position));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TransformStaleTest,
+    ::testing::Values(
+        StaleCase{"RootMoves", [](Transform* a, Transform*, Transform*) { a->SetLocalPosition({5, 0, 0}); }, {5, 1, 1}, {}, {1, 1, 1}},
+        StaleCase{"RootTurns", [](Transform* a, Transform*, Transform*) { a->SetLocalEulerAngles({0, 90, 0}); }, {2, 1, 0}, {0, 90, 0}, {1, 1, 1}},
+        StaleCase{"RootGrows", [](Transform* a, Transform*, Transform*) { a->SetLocalScale(glm::vec3(2)); }, {1, 2, 2}, {}, {2, 2, 2}},
+        StaleCase{"MiddleTurnsInTheWorld", [](Transform*, Transform* b, Transform*) { b->SetRotation(Mathf::FromEuler({0, -90, 0})); },
+                  {0, 1, 0}, {0, -90, 0}, {1, 1, 1}},
+        StaleCase{"MiddleMovesInTheWorld", [](Transform*, Transform* b, Transform*) { b->SetPosition({0, 0, 0}); }, {0, 0, 1}, {}, {1, 1, 1}},
+        StaleCase{"MiddleLeavesKeepingLocal", [](Transform*, Transform* b, Transform*) { b->SetParent(nullptr, false); }, {0, 1, 1}, {}, {1, 1, 1}},
+        StaleCase{"LeafMovesUnderTheRoot", [](Transform* a, Transform*, Transform* c) { c->SetParent(a, false); }, {1, 0, 1}, {}, {1, 1, 1}},
+        StaleCase{"RootGoesUnderAGrownTurnedParent",
+                  [](Transform* a, Transform*, Transform*) {
+                      Transform* top = Make("top");
+                      top->SetLocalScale(glm::vec3(3));
+                      top->SetLocalEulerAngles({0, 90, 0});
+                      a->SetParent(top, false);
+                  },
+                  {3, 3, -3}, {0, 90, 0}, {3, 3, 3}}),
+    [](const auto& info) { return info.param.name; });
 
 struct ReparentCase {
     bool keepWorld;
