@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <unordered_set>
 
 namespace engine {
 
@@ -305,16 +306,24 @@ void World::FinishDestroys()
             if (owner->destroyed()) continue;
             std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
         }
-        for (GameObject* go : tops) Free(go);
+        Unlink(tops);
+        for (GameObject* go : tops) FreeTree(go);
     }
 }
 
-void World::Free(GameObject* object)
+void World::Unlink(const std::vector<GameObject*>& tops)
 {
-    Transform* t = object->transform_;
-    auto& siblings = t->parent() ? t->parent()->children_ : object->scene_->roots_;
-    std::erase(siblings, t);
-    FreeTree(object);
+    // One pass over each sibling list that loses members, keeping the order of those that stay.
+    std::unordered_set<const Transform*> leaving;
+    std::vector<std::vector<Transform*>*> lists;
+    for (GameObject* go : tops) {
+        Transform* t = go->transform_;
+        leaving.insert(t);
+        lists.push_back(t->parent() ? &t->parent()->children_ : &go->scene_->roots_);
+    }
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (auto* list : lists) std::erase_if(*list, [&](const Transform* t) { return leaving.contains(t); });
 }
 
 void World::FreeTree(GameObject* object)

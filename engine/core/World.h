@@ -97,7 +97,7 @@ private:
     void RunDestroyHandlers(GameObject* object);
     void RunDestroyHandlers(Component* component);
     void FinishDestroys();
-    void Free(GameObject* object);
+    void Unlink(const std::vector<GameObject*>& tops);
     void FreeTree(GameObject* object);
     void Mark(GameObject* object);
     void StepAsyncLoads();

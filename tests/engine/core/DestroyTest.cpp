@@ -263,4 +263,30 @@ TEST_F(DestroyTest, DestroyedObjectsCannotGainOrLoseChildren)
     EXPECT_THAT(Object::FindObjectsOfType<RecordingBehaviour>(), ElementsAre(c));
 }
 
+TEST_F(DestroyTest, DestroyingManySiblingsInOneFrameKeepsTheOthersInOrder)
+{
+    std::vector<RecordingBehaviour*> r, k;
+    for (int i = 0; i < 6; ++i) r.push_back(MakeRecorder("r" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i) {
+        k.push_back(MakeRecorder("k" + std::to_string(i)));
+        k.back()->transform()->SetParent((i < 4 ? r[2] : r[3])->transform());
+    }
+    Loop::RunFrame(0.02f);
+    Take();
+
+    // k4 goes first and then with its parent r3.
+    for (RecordingBehaviour* b : {k[4], r[1], k[1], r[4], k[3], r[3]}) Object::Destroy(b->gameObject());
+    Loop::RunFrame(0.02f);
+
+    std::vector<std::string> roots, children;
+    for (GameObject* root : SceneManager::GetActiveScene()->rootObjects()) roots.push_back(root->name());
+    for (Transform* child : r[2]->transform()->children()) children.push_back(child->name());
+    EXPECT_THAT(roots, ElementsAre("r0", "r2", "r5"));
+    EXPECT_THAT(children, ElementsAre("k0", "k2"));
+    EXPECT_EQ(r[5]->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(k[2]->transform()->GetSiblingIndex(), 1);
+    const auto frame = Take();
+    for (const char* gone : {"r1", "r3", "r4", "k1", "k3", "k4"}) EXPECT_EQ(Count(frame, std::string(gone) + ".~"), 1) << gone;
+}
+
 } // namespace
