@@ -1,6 +1,6 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/World.h"
+#include "engine/core/detail/World.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/core/detail/World.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
-#include "engine/core/World.h"
+#include "engine/core/detail/World.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/core/World.h"
+#include "engine/core/detail/World.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

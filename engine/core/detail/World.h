@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/AsyncLoad.h"
 #include "engine/core/Event.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/detail/RoutineScheduler.h"
 
 #include <memory>
 #include <unordered_map>
