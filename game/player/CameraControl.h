@@ -20,12 +20,18 @@ class PlayerMovement;
 // the animated, bobbing and rolling angles.
 class CameraControl : public engine::Behaviour {
 public:
+    // Smoothing time in seconds of the rig position.
     float camSmoothSpeed = 0.075f;
+    // Angle offsets driven by the camera's own animator (pitch, yaw, roll).
     glm::vec3 CameraAnglesAnim{0.0f};
 
+    // The camera on the same object, or null.
     engine::Camera* mainCamera() const { return mainCamera_.get(); }
+    // True while the rig position and angles are smoothed.
     bool smooth() const { return smooth_; }
+    // Turns smoothing on or off.
     void SetSmoothing(bool value) { smooth_ = value; }
+    // Stops the running camera effect routine, if any.
     void RemoveEffectFilter();
 
 protected:

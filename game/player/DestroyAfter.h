@@ -8,6 +8,7 @@ namespace Trekkor::Utils {
 // Removes its object once lifeTime seconds have passed since the component started.
 class DestroyAfter : public engine::Behaviour {
 public:
+    // Seconds from the start until the object is destroyed.
     float lifeTime = 0.0f;
 
 protected:

@@ -11,10 +11,14 @@ namespace Trekkor {
 // The controller's persistent object and its layer and tag constants.
 class Game : public engine::Behaviour {
 public:
+    // The layers the controller uses (4 is water, 10 the player).
     static constexpr std::array<int, 7> Layers = {0, 4, 5, 10, 9, 8, 11};
+    // The mask of each layer above.
     static constexpr std::array<std::uint32_t, 7> LayerMasks = {1, 16, 32, 1024, 512, 256, 2048};
+    // The tags the controller uses.
     static constexpr std::array<std::string_view, 3> Tags = {"Untagged", "Climbable", "Interactable"};
 
+    // The persistent game object, or null.
     static Game* instance() { return instance_.get(); }
 
 protected:

@@ -12,14 +12,22 @@ namespace Trekkor::Extras {
 // own object or to a list of objects (the components there that have a method of that name).
 class InteractReceiver : public engine::Behaviour {
 public:
+    // Message sent on an interaction.
     std::string funcInteractName = "Interact";
+    // Message sent while hovered.
     std::string funcHoverName = "Hover";
+    // Carried in the scene data; not read.
     bool hold = false;
+    // Messages its own object; when off, the interactive objects.
     bool self = true;
+    // Objects messaged when self is off.
     std::vector<engine::Ref<engine::GameObject>> interactiveObjects;
+    // Earliest time of the next interaction (0.1 s apart).
     double nextInteractTime = 0.0;
 
+    // Sends the interact message, at most every 0.1 s, while enabled.
     void InteractRequest();
+    // Sends the hover message while enabled.
     void HoverRequest();
 
 protected:

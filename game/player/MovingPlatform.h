@@ -13,8 +13,11 @@ namespace Trekkor::Extras {
 // A kinematic platform that eases back and forth along an offset and may turn.
 class MovingPlatform : public engine::Behaviour {
 public:
+    // Travel speed in units per second.
     float speed = 0.0f;
+    // Offset from the start position to the far end of the travel.
     glm::vec3 moveOffset{0.0f};
+    // Turn in degrees per second about the local axes.
     glm::vec3 rotate{0.0f};
 
 protected:

@@ -9,10 +9,14 @@ class Player;
 // Switches the whole first-person controller on or off.
 class PlayerActivator : public engine::Behaviour {
 public:
+    // When unset, the controller is switched off as this is created.
     bool activeOnAwake = true;
 
+    // Switches the controller on.
     void Activate() { SetActivate(true); }
+    // Switches the controller off.
     void Deactivate() { SetActivate(false); }
+    // Shows or hides the weapon and camera roots and enables or disables the player's parts.
     void SetActivate(bool active);
 
 protected:

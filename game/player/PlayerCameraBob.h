@@ -11,11 +11,16 @@ class PlayerMovement;
 // A sine bob of its object's local position, scaled by the body's speed on the ground.
 class PlayerCameraBob : public engine::Behaviour {
 public:
+    // Frequency of the bob while moving.
     float bobFrequency = 9.0f;
+    // Rate per second at which the bob follows the speed.
     float bobSharpness = 10.0f;
+    // Distance of the bob.
     float bobAmount = 0.03f;
+    // The locomotion whose speed drives the bob.
     engine::Ref<PlayerMovement> playerController;
 
+    // Current share of the bob, 0 to 1.
     float bobFactor() const { return bobFactor_; }
 
 protected:

@@ -18,15 +18,21 @@ class SurfaceManager : public engine::Behaviour {
 public:
     // A surface kind and the texture names that show it.
     struct RegisteredMaterial {
+        // The surface kind.
         int surfaceIndex = 0;
+        // Names of the textures of that kind.
         std::vector<std::string> textures;
     };
 
+    // The surface manager of the current scene, or null.
     static SurfaceManager* instance() { return instance_.get(); }
 
+    // The surface kinds and their textures.
     std::vector<RegisteredMaterial> registeredTextures;
 
+    // The surface kind at a point, probed straight down; -1 when none is registered.
     int GetSurfaceIndex(const engine::Collider* collider, glm::vec3 point) const;
+    // The same along a ray (straight down at the point for a zero direction).
     int GetSurfaceIndex(glm::vec3 rayOrigin, glm::vec3 rayDirection, const engine::Collider* collider, glm::vec3 point) const;
 
 protected:

@@ -20,12 +20,19 @@ namespace Trekkor::Extras {
 // exit or a plain point.
 class Teleport : public engine::Behaviour, public engine::PhysicsListener {
 public:
+    // Sends only the player; when off, any other non-kinematic body too.
     bool playerOnly = true;
+    // Another teleport or a plain point to arrive at.
     engine::Ref<engine::GameObject> target;
+    // Turns the arrival to the target's direction.
     bool rotateToTargetDir = true;
+    // Played where the body leaves.
     std::shared_ptr<engine::AudioClip> outClip;
+    // Played where the body arrives.
     std::shared_ptr<engine::AudioClip> inClip;
+    // Arrival point when this teleport is the target of another.
     engine::Ref<engine::Transform> exit;
+    // A body that just arrived; it must leave before it can be sent again.
     engine::Ref<engine::Collider> waitForColliderExit;
 
     void OnTriggerEnter(engine::Collider* other) override;
