@@ -5,12 +5,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -76,8 +76,8 @@ template <class Teardown> void Compare(const char* title, Teardown teardown)
         small = std::min(small, Seconds(10000, teardown));
         large = std::min(large, Seconds(100000, teardown));
     }
-    std::printf("%s: 10,000 roots %.1f ms, 100,000 roots %.1f ms, ratio %.1f (10 is linear, 100 quadratic)\n", title,
-                small * 1000.0, large * 1000.0, large / small);
+    std::printf("%s: 10,000 roots %.1f ms, 100,000 roots %.1f ms, ratio %.1f (10 is linear, 100 quadratic)\n", title, small * 1000.0,
+                large * 1000.0, large / small);
 }
 
 } // namespace

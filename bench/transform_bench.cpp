@@ -6,8 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -15,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -141,9 +140,9 @@ void Compare()
     for (int round = 0; round < 40; ++round) {
         still = std::min(still, CallNs([&](int) { ReadAll(tree, Cached); }));
         moved = std::min(moved, CallNs([&](int i) {
-            Nudge(tree, i);
-            ReadAll(tree, Cached);
-        }));
+                             Nudge(tree, i);
+                             ReadAll(tree, Cached);
+                         }));
         reference = std::min(reference, CallNs([&](int) { ReadAll(tree, ReferencePosition); }));
     }
     const bool agree = Agree(tree);

@@ -1,8 +1,7 @@
 #include "engine/core/Mathf.h"
 
-#include <gtest/gtest.h>
-
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
