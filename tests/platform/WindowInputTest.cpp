@@ -66,7 +66,7 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
     float Forward(glm::vec3 start, glm::vec3 direction) const { return glm::dot(Position() - start, direction); }
-    float Yaw() const { return Trekkor::MotionMath::Euler360(player->transform()->rotation()).y; }
+    float Yaw() const { return engine::Mathf::ToEuler(player->transform()->rotation()).y; }
 
     engine::Window window;
     std::unique_ptr<engine::EventPump> pump;
