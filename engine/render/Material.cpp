@@ -4,6 +4,10 @@
 
 namespace engine {
 
-const bool Material::registered_ = TypeRegistry::Asset<Material>("Material").Field("mainTexture", &Material::mainTexture);
+const bool Material::registered_ = TypeRegistry::Asset<Material>("Material")
+                                       .Field("mainTexture", &Material::mainTexture)
+                                       .Field("color", &Material::color)
+                                       .Field("emission", &Material::emission)
+                                       .Field("transparent", &Material::transparent);
 
 } // namespace engine
