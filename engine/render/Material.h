@@ -11,8 +11,10 @@ namespace engine {
 // A surface look: base colour, main texture, emission and whether it is see-through.
 class Material : public DataAsset {
 public:
-    // Name of the main texture ("" for none); drawn from "Textures/<name>.png" when that file exists.
+    // Name of the main texture, as the game tells surfaces apart ("" for none).
     std::string mainTexture;
+    // Content path of the PNG image drawn on the surface, without extension ("" for none).
+    std::string baseMap;
     // Base colour (r, g, b, a in 0..1), multiplied with the texture.
     glm::vec4 color{1.0f};
     // Light the surface gives off by itself (linear colour; black for none).
