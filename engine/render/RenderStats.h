@@ -12,9 +12,12 @@ struct RenderStats {
     int materials = 0;
     // Draw calls of the UI.
     int uiBatches = 0;
-    // Time spent in the scene and UI submission code, CPU seconds (driver calls included).
+    // Wall time of the scene part of the frame, driver calls included (the GPU may still be busy after).
     double sceneSeconds = 0.0;
+    // Wall time of the UI part of the frame, driver calls included.
     double uiSeconds = 0.0;
+    // Time in the renderer's own code outside GL calls: gathering, moving vertices, batching, text layout.
+    double ownSeconds = 0.0;
 };
 
 } // namespace engine

@@ -45,7 +45,8 @@ protected:
         renderer_.reset();
         if (context_) SDL_GL_DeleteContext(context_);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
+        // SDL stays initialised: the display and the GL driver stay loaded until the process ends,
+        // so the leak checker can name (and pass over) what they keep.
     }
 
     // Draws one frame and keeps its pixels.

@@ -83,26 +83,25 @@ bool AddMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh, const glm
             if (uv != primitive.attributes.end()) ReadFloats(model, uv->second, i, 2, t);
             const glm::vec3 wp = glm::vec3(toWorld * glm::vec4(p[0], p[1], p[2], 1.0f));
             const glm::vec3 wn = glm::normalize(normals * glm::vec3(n[0], n[1], n[2]));
-            // Mirror x: right-handed file space to the engine's left-handed one (front faces stay front).
+            // Mirror x: right-handed file space to the engine's left-handed one.
             v.position = {-wp.x, wp.y, wp.z};
             v.normal = {-wn.x, wn.y, wn.z};
             v.uv = {t[0], 1.0f - t[1]};
             out.vertices.push_back(v);
         }
         MeshData::Range range{static_cast<std::uint32_t>(out.indices.size()), 0};
-        if (primitive.indices >= 0) {
-            const auto& accessor = model.accessors[primitive.indices];
-            for (std::size_t i = 0; i < accessor.count; ++i) {
-                std::uint32_t index = 0;
-                if (!ReadIndex(model, accessor, i, index) || index >= count) {
+        const std::size_t corners = primitive.indices >= 0 ? model.accessors[primitive.indices].count : count;
+        // Front faces wind counter-clockwise in the file and clockwise here (the mirror keeps the order on screen): swap two corners.
+        for (std::size_t i = 0; i + 3 <= corners; i += 3)
+            for (std::size_t k : {i, i + 2, i + 1}) {
+                std::uint32_t index = static_cast<std::uint32_t>(k);
+                if (primitive.indices >= 0 && !ReadIndex(model, model.accessors[primitive.indices], k, index)) index = static_cast<std::uint32_t>(count);
+                if (index >= count) {
                     error = "bad index in mesh '" + mesh.name + "'";
                     return false;
                 }
                 out.indices.push_back(base + index);
             }
-        } else {
-            for (std::uint32_t i = 0; i < count; ++i) out.indices.push_back(base + i);
-        }
         range.count = static_cast<std::uint32_t>(out.indices.size()) - range.first;
         out.subMeshes.push_back(range);
     }

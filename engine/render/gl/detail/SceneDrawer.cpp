@@ -12,6 +12,7 @@
 #include "engine/render/gl/detail/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 
@@ -94,15 +95,15 @@ bool SceneDrawer::Init(std::string& error)
 
 SceneDrawer::Batch& SceneDrawer::BatchOf(const Material* material)
 {
-    auto [it, added] = batchIndex_.try_emplace(material, batchCount_);
-    if (added) {
-        if (batchCount_ == batches_.size()) batches_.emplace_back();
-        Batch& b = batches_[batchCount_++];
-        b.material = material;
-        b.vertices.clear();
-        b.distance = 0.0f;
-    }
-    return batches_[it->second];
+    // Scenes have few materials: a linear search allocates nothing, unlike a map.
+    for (std::size_t i = 0; i < batchCount_; ++i)
+        if (batches_[i].material == material) return batches_[i];
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[batchCount_++];
+    b.material = material;
+    b.vertices.clear();
+    b.distance = 0.0f;
+    return b;
 }
 
 void SceneDrawer::Append(const MeshRenderer& renderer, const CachedMesh& cached, const glm::mat4& toWorld, float distance)
@@ -139,7 +140,6 @@ void SceneDrawer::Collect(const Camera& camera)
 {
     for (std::size_t i = 0; i < batchCount_; ++i) batches_[i].vertices.clear();
     batchCount_ = 0;
-    batchIndex_.clear();
     casters_.clear();
     const glm::vec3 eye = camera.transform()->position();
     for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
@@ -283,7 +283,9 @@ GLuint SceneDrawer::TextureOf(const Material& material)
 
 void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderStats& stats)
 {
+    const auto start = std::chrono::steady_clock::now();
     Collect(camera);
+    stats.ownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const float aspect = static_cast<float>(target.width()) / static_cast<float>(target.height());
     const glm::mat4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
     glm::mat4 lightViewProj(1.0f);

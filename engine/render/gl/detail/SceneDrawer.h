@@ -67,7 +67,6 @@ private:
     std::size_t vboCapacity_ = 0, shadowCapacity_ = 0;
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
-    std::unordered_map<const Material*, std::size_t> batchIndex_;
     std::vector<std::size_t> order_;
     std::vector<glm::vec3> casters_;
     std::vector<Vertex> upload_;

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -46,7 +47,9 @@ void UiDrawer::Draw(int width, int height, RenderStats& stats)
 {
     ++frame_;
     toPixels_ = glm::vec2(width, height) / Screen::size();
+    const auto start = std::chrono::steady_clock::now();
     for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Visit(*canvas->transform(), std::nullopt);
+    stats.ownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     batcher_.Flush(width, height, stats);
     // Forget the text of labels that were not drawn for a while.
     if (frame_ % 120 == 0) std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > 120; });
