@@ -7,6 +7,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -50,24 +50,20 @@ void MakeHud()
 
 int main()
 {
-    if (!std::getenv("DISPLAY")) {
+    if (!engine::Window::DisplayAvailable()) {
         std::printf("render_bench: no display; run it under xvfb-run -s \"-screen 0 1280x720x24\"\n");
         return 0;
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::printf("render_bench: no video: %s\n", SDL_GetError());
+    engine::Window window;
+    engine::WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.hidden = true;
+    settings.vsync = false;
+    if (std::string error; !window.Open(settings, error)) {
+        std::printf("render_bench: %s\n", error.c_str());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("render_bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::printf("render_bench: no GL 3.3 core context: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_GL_SetSwapInterval(0);
     // Waits for the GPU; looked up here so the benchmark stays off the GL headers.
     auto glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     int failed = 0;
@@ -125,8 +121,5 @@ int main()
         failed = drawsOk ? 0 : 1;
         engine::Loop::Shutdown();
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return failed;
 }
