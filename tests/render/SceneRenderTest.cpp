@@ -77,3 +77,21 @@ TEST_F(SceneRenderTest, TheSunsShadowDarkensTheGroundBehindABox)
     Render();
     EXPECT_NEAR(Luma(At({106.5f, 0, 12.5f})), Luma(At({114, 0, 6})), 0.03f);
 }
+
+TEST_F(SceneRenderTest, FastApproximateAntiAliasingSmoothsEdgesOnly)
+{
+    LookFrom({50, 1.7f, 0}, {50, 1.7f, 12});
+    Render();
+    const glm::vec4 flat = Pixel(width / 2, height / 2);
+    std::vector<glm::vec4> before;
+    for (int x = 0; x < width; ++x) before.push_back(Pixel(x, height / 2));
+    camera_->antialiasing = engine::CameraAntialiasing::FastApproximate;
+    camera_->antialiasingQuality = engine::AntialiasingQuality::High;
+    Render();
+    EXPECT_EQ(Pixel(width / 2, height / 2), flat) << "inside the box nothing changes";
+    int changed = 0;
+    for (int x = 0; x < width; ++x) changed += Pixel(x, height / 2) != before[static_cast<std::size_t>(x)];
+    // The row crosses the box's two side edges: a few pixels there change.
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, 12);
+}

@@ -59,7 +59,7 @@ void GlRenderer::DrawFrame(int width, int height)
                              QualitySettings::antiAliasing(), true);
         p.scene.Draw(*main, p.sceneTarget, p.stats);
         p.sceneTarget.Resolve();
-        p.post.Apply(p.sceneTarget, width, height, PostProcessVolume::active(), p.stats);
+        p.post.Apply(p.sceneTarget, width, height, PostProcessVolume::active(), *main, p.stats);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/detail/PostProcess.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/gl/detail/Shaders.h"
 
@@ -41,7 +42,8 @@ void PostProcess::Pass(const GlProgram& program, GLuint source, RenderStats& sta
     ++stats.drawCalls;
 }
 
-void PostProcess::Apply(const FrameTarget& scene, int width, int height, const PostProcessVolume* volume, RenderStats& stats)
+void PostProcess::Apply(const FrameTarget& scene, int width, int height, const PostProcessVolume* volume, const Camera& camera,
+                        RenderStats& stats)
 {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -74,6 +76,11 @@ void PostProcess::Apply(const FrameTarget& scene, int width, int height, const P
     glUniform1f(compositeProgram_.Uniform("uSaturation"), volume ? 1.0f + std::clamp(volume->saturation, -100.0f, 100.0f) / 100.0f : 1.0f);
     const glm::vec3 filter = volume ? glm::vec3(volume->colorFilter) : glm::vec3(1.0f);
     glUniform3fv(compositeProgram_.Uniform("uFilter"), 1, glm::value_ptr(filter));
+    // Brightness jumps smoothed: higher quality catches fainter edges.
+    const float thresholds[] = {0.25f, 0.125f, 0.0625f};
+    const float edge = camera.antialiasing == CameraAntialiasing::None ? 0.0f
+                                                                        : thresholds[std::clamp(static_cast<int>(camera.antialiasingQuality), 0, 2)];
+    glUniform1f(compositeProgram_.Uniform("uEdgeThreshold"), edge);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, bloom);
     glActiveTexture(GL_TEXTURE0);

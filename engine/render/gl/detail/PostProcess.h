@@ -6,8 +6,9 @@
 #include <string>
 
 namespace engine {
+class Camera;
 class PostProcessVolume;
-}
+} // namespace engine
 
 namespace engine::gl {
 
@@ -22,8 +23,9 @@ public:
 
     // Builds the programs; false with the reason.
     bool Init(std::string& error);
-    // Draws the scene texture into the default framebuffer of this size.
-    void Apply(const FrameTarget& scene, int width, int height, const PostProcessVolume* volume, RenderStats& stats);
+    // Draws the scene texture into the default framebuffer of this size, smoothing edges as the camera asks.
+    void Apply(const FrameTarget& scene, int width, int height, const PostProcessVolume* volume, const Camera& camera,
+               RenderStats& stats);
 
 private:
     void Pass(const GlProgram& program, GLuint source, RenderStats& stats);

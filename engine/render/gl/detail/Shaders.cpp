@@ -161,9 +161,28 @@ uniform float uExposure;
 uniform float uContrast;
 uniform float uSaturation;
 uniform vec3 uFilter;
+uniform float uEdgeThreshold; // 0: no edge smoothing
 out vec4 fragColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+// Fast approximate anti-aliasing: where the brightness jumps, blend across the edge.
+vec3 Smoothed(vec3 m) {
+    vec2 texel = 1.0 / vec2(textureSize(uScene, 0));
+    vec3 n = texture(uScene, vUv + vec2(0, texel.y)).rgb, s = texture(uScene, vUv - vec2(0, texel.y)).rgb;
+    vec3 e = texture(uScene, vUv + vec2(texel.x, 0)).rgb, w = texture(uScene, vUv - vec2(texel.x, 0)).rgb;
+    float lm = Luma(m), ln = Luma(n), ls = Luma(s), le = Luma(e), lw = Luma(w);
+    float range = max(lm, max(max(ln, ls), max(le, lw))) - min(lm, min(min(ln, ls), min(le, lw)));
+    if (range < uEdgeThreshold) return m;
+    bool across = abs(ln + ls - 2.0 * lm) >= abs(le + lw - 2.0 * lm);
+    vec3 neighbours = across ? (n + s) * 0.5 : (e + w) * 0.5;
+    return mix(m, neighbours, 0.5);
+}
+
 void main() {
-    vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
+    vec3 c = texture(uScene, vUv).rgb;
+    if (uEdgeThreshold > 0.0) c = Smoothed(c);
+    c += texture(uBloom, vUv).rgb * uBloomIntensity;
     c *= exp2(uExposure) * uFilter;
     c = (c - 0.5) * uContrast + 0.5;
     float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));
