@@ -15,11 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
+
+#include <SDL.h>
 
 namespace {
 constexpr int width = 1280, height = 720, warmup = 10, frames = 120;
@@ -44,7 +44,9 @@ void MakeHud()
     element("Banner", {0, 320}, {600, 50})->AddComponent<engine::Image>()->SetColor({0.1f, 0.2f, 0.4f, 0.8f});
     element("Title", {0, 320}, {580, 44})->AddComponent<engine::Label>()->SetText("Welcome to the test course");
     for (int i = 0; i < 6; ++i)
-        element("Feed", {480, 200.0f - 50.0f * i}, {280, 40})->AddComponent<engine::Label>()->SetText("<i>Obtained</i> item " + std::to_string(i));
+        element("Feed", {480, 200.0f - 50.0f * i}, {280, 40})
+            ->AddComponent<engine::Label>()
+            ->SetText("<i>Obtained</i> item " + std::to_string(i));
 }
 } // namespace
 

@@ -29,12 +29,12 @@ void Box(MeshData& m, glm::vec3 s)
 {
     const glm::vec3 h = s * 0.5f;
     const glm::vec3 x{s.x, 0, 0}, y{0, s.y, 0}, z{0, 0, s.z};
-    Quad(m, {-h.x, -h.y, -h.z}, x, y);  // front (-z)
-    Quad(m, {h.x, -h.y, h.z}, -x, y);   // back (+z)
-    Quad(m, {-h.x, -h.y, h.z}, z * -1.0f, y); // left (-x)
-    Quad(m, {h.x, -h.y, -h.z}, z, y);   // right (+x)
-    Quad(m, {-h.x, h.y, -h.z}, x, z);   // top (+y)
-    Quad(m, {-h.x, -h.y, h.z}, x, -z);  // bottom (-y)
+    Quad(m, {-h.x, -h.y, -h.z}, x, y); // front (-z)
+    Quad(m, {h.x, -h.y, h.z}, -x, y); // back (+z)
+    Quad(m, {-h.x, -h.y, h.z}, -z, y); // left (-x)
+    Quad(m, {h.x, -h.y, -h.z}, z, y); // right (+x)
+    Quad(m, {-h.x, h.y, -h.z}, x, z); // top (+y)
+    Quad(m, {-h.x, -h.y, h.z}, x, -z); // bottom (-y)
 }
 
 // A surface of revolution around y: rings of (radius, height, normal) from bottom to top.
@@ -104,11 +104,8 @@ MeshData PrimitiveMeshes::Build(PrimitiveType type, glm::vec3 size, glm::vec3 ce
     constexpr int segments = 24;
     const float radius = std::abs(size.x) * 0.5f;
     switch (type) {
-    case PrimitiveType::None:
-        return m;
-    case PrimitiveType::Box:
-        Box(m, size);
-        break;
+    case PrimitiveType::None: return m;
+    case PrimitiveType::Box: Box(m, size); break;
     case PrimitiveType::Sphere: {
         std::vector<Ring> rings;
         for (int i = 0; i <= segments / 2; ++i) {
@@ -135,9 +132,7 @@ MeshData PrimitiveMeshes::Build(PrimitiveType type, glm::vec3 size, glm::vec3 ce
         Cap(m, radius, -half, false, segments);
         break;
     }
-    case PrimitiveType::Plane:
-        Quad(m, {-size.x * 0.5f, 0, -size.z * 0.5f}, {size.x, 0, 0}, {0, 0, size.z});
-        break;
+    case PrimitiveType::Plane: Quad(m, {-size.x * 0.5f, 0, -size.z * 0.5f}, {size.x, 0, 0}, {0, 0, size.z}); break;
     }
     for (Vertex& v : m.vertices) v.position += center;
     m.subMeshes.push_back({0, static_cast<std::uint32_t>(m.indices.size())});

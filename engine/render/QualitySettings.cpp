@@ -63,10 +63,7 @@ void QualitySettings::SetTargetFrameRate(int rate) { frameRate = rate; }
 
 int QualitySettings::antiAliasing() { return multisamples; }
 
-void QualitySettings::SetAntiAliasing(int samples)
-{
-    multisamples = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 1;
-}
+void QualitySettings::SetAntiAliasing(int samples) { multisamples = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 1; }
 
 void QualitySettings::Reset()
 {

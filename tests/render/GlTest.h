@@ -1,19 +1,17 @@
 #pragma once
-#include "support/ForeignAllocations.h"
-
 #include "engine/core/Loop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlRenderer.h"
-
-#include <gtest/gtest.h>
+#include "support/ForeignAllocations.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec4.hpp>
+#include <gtest/gtest.h>
 
 // A hidden window with an OpenGL 3.3 core context and a renderer in it; skipped without a display.
 class GlTest : public ::testing::Test {

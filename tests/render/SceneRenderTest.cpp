@@ -1,5 +1,4 @@
 #include "GlTest.h"
-
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"

@@ -32,10 +32,7 @@ GlRenderer::GlRenderer() : parts_(std::make_unique<Parts>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::Init(std::string& error)
-{
-    return parts_->scene.Init(error) && parts_->post.Init(error) && parts_->ui.Init(error);
-}
+bool GlRenderer::Init(std::string& error) { return parts_->scene.Init(error) && parts_->post.Init(error) && parts_->ui.Init(error); }
 
 void GlRenderer::DrawFrame(int width, int height)
 {

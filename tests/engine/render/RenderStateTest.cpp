@@ -1,9 +1,8 @@
-#include "engine/core/LogCapture.h"
-
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"

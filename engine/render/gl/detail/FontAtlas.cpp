@@ -86,7 +86,9 @@ void FontAtlas::Shape(int style, int pixelSize, std::string_view text, std::vect
     float x = 0.0f, y = 0.0f;
     for (unsigned i = 0; i < count; ++i) {
         const float advance = static_cast<float>(pos[i].x_advance) / 64.0f;
-        out.push_back({info[i].codepoint, {x + static_cast<float>(pos[i].x_offset) / 64.0f, y + static_cast<float>(pos[i].y_offset) / 64.0f}, advance});
+        out.push_back({info[i].codepoint,
+                       {x + static_cast<float>(pos[i].x_offset) / 64.0f, y + static_cast<float>(pos[i].y_offset) / 64.0f},
+                       advance});
         x += advance;
         y += static_cast<float>(pos[i].y_advance) / 64.0f;
     }

@@ -39,8 +39,11 @@ bool ReadIndex(const tinygltf::Model& model, const tinygltf::Accessor& accessor,
     if (offset + static_cast<std::size_t>(size) > buffer.data.size()) return false;
     const unsigned char* p = buffer.data.data() + offset;
     if (size == 1) out = *p;
-    else if (size == 2) { std::uint16_t v; std::memcpy(&v, p, 2); out = v; }
-    else std::memcpy(&out, p, 4);
+    else if (size == 2) {
+        std::uint16_t v;
+        std::memcpy(&v, p, 2);
+        out = v;
+    } else std::memcpy(&out, p, 4);
     return true;
 }
 
@@ -52,8 +55,7 @@ glm::mat4 NodeMatrix(const tinygltf::Node& node)
         return m;
     }
     glm::mat4 m(1.0f);
-    if (node.translation.size() == 3)
-        m = glm::translate(m, glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
+    if (node.translation.size() == 3) m = glm::translate(m, glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
     if (node.rotation.size() == 4)
         m *= glm::mat4_cast(glm::quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
                                       static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
@@ -95,7 +97,8 @@ bool AddMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh, const glm
         for (std::size_t i = 0; i + 3 <= corners; i += 3)
             for (std::size_t k : {i, i + 2, i + 1}) {
                 std::uint32_t index = static_cast<std::uint32_t>(k);
-                if (primitive.indices >= 0 && !ReadIndex(model, model.accessors[primitive.indices], k, index)) index = static_cast<std::uint32_t>(count);
+                if (primitive.indices >= 0 && !ReadIndex(model, model.accessors[primitive.indices], k, index))
+                    index = static_cast<std::uint32_t>(count);
                 if (index >= count) {
                     error = "bad index in mesh '" + mesh.name + "'";
                     return false;

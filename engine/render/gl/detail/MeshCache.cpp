@@ -33,8 +33,8 @@ const CachedMesh* MeshCache::Get(const MeshFilter& filter)
         return it->second.data.indices.empty() ? nullptr : &it->second;
     }
     if (filter.primitive == PrimitiveType::None) return nullptr;
-    const PrimitiveKey key{static_cast<int>(filter.primitive), filter.size.x, filter.size.y, filter.size.z,
-                           filter.center.x, filter.center.y, filter.center.z};
+    const PrimitiveKey key{
+        static_cast<int>(filter.primitive), filter.size.x, filter.size.y, filter.size.z, filter.center.x, filter.center.y, filter.center.z};
     auto it = primitives_.find(key);
     if (it == primitives_.end())
         it = primitives_.emplace(key, Keep(PrimitiveMeshes::Build(filter.primitive, filter.size, filter.center))).first;

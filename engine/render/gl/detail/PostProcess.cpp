@@ -78,8 +78,8 @@ void PostProcess::Apply(const FrameTarget& scene, int width, int height, const P
     glUniform3fv(compositeProgram_.Uniform("uFilter"), 1, glm::value_ptr(filter));
     // Brightness jumps smoothed: higher quality catches fainter edges.
     const float thresholds[] = {0.25f, 0.125f, 0.0625f};
-    const float edge = camera.antialiasing == CameraAntialiasing::None ? 0.0f
-                                                                        : thresholds[std::clamp(static_cast<int>(camera.antialiasingQuality), 0, 2)];
+    const float edge =
+        camera.antialiasing == CameraAntialiasing::None ? 0.0f : thresholds[std::clamp(static_cast<int>(camera.antialiasingQuality), 0, 2)];
     glUniform1f(compositeProgram_.Uniform("uEdgeThreshold"), edge);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, bloom);

@@ -24,8 +24,7 @@ public:
     // Builds the programs; false with the reason.
     bool Init(std::string& error);
     // Draws the scene texture into the default framebuffer of this size, smoothing edges as the camera asks.
-    void Apply(const FrameTarget& scene, int width, int height, const PostProcessVolume* volume, const Camera& camera,
-               RenderStats& stats);
+    void Apply(const FrameTarget& scene, int width, int height, const PostProcessVolume* volume, const Camera& camera, RenderStats& stats);
 
 private:
     void Pass(const GlProgram& program, GLuint source, RenderStats& stats);

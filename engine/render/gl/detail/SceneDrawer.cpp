@@ -26,9 +26,8 @@ constexpr int maxLights = 8;
 
 // Uniform locations of the mesh program, read once.
 struct MeshUniforms {
-    GLint viewProj, lightViewProj, baseColor, emission, texture, shadowMap, shadowMode, shadowTexel, sunDirection, sunColor,
-        ambientSky, ambientEquator, ambientGround, cameraPosition, fogMode, fogParams, fogColor, lightCount, lightPosition,
-        lightColor, lightDirection;
+    GLint viewProj, lightViewProj, baseColor, emission, texture, shadowMap, shadowMode, shadowTexel, sunDirection, sunColor, ambientSky,
+        ambientEquator, ambientGround, cameraPosition, fogMode, fogParams, fogColor, lightCount, lightPosition, lightColor, lightDirection;
 } mesh;
 
 const Material& DefaultMaterial()
@@ -63,11 +62,11 @@ bool SceneDrawer::Init(std::string& error)
         !skyProgram_.Build(Shaders::fullscreenVertex, Shaders::skyFragment, error))
         return false;
     const GlProgram& p = meshProgram_;
-    mesh = {p.Uniform("uViewProj"), p.Uniform("uLightViewProj"), p.Uniform("uBaseColor"), p.Uniform("uEmission"),
-            p.Uniform("uTexture"), p.Uniform("uShadowMap"), p.Uniform("uShadowMode"), p.Uniform("uShadowTexel"),
-            p.Uniform("uSunDirection"), p.Uniform("uSunColor"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientEquator"),
-            p.Uniform("uAmbientGround"), p.Uniform("uCameraPosition"), p.Uniform("uFogMode"), p.Uniform("uFogParams"),
-            p.Uniform("uFogColor"), p.Uniform("uLightCount"), p.Uniform("uLightPosition"), p.Uniform("uLightColor"),
+    mesh = {p.Uniform("uViewProj"),      p.Uniform("uLightViewProj"),  p.Uniform("uBaseColor"),     p.Uniform("uEmission"),
+            p.Uniform("uTexture"),       p.Uniform("uShadowMap"),      p.Uniform("uShadowMode"),    p.Uniform("uShadowTexel"),
+            p.Uniform("uSunDirection"),  p.Uniform("uSunColor"),       p.Uniform("uAmbientSky"),    p.Uniform("uAmbientEquator"),
+            p.Uniform("uAmbientGround"), p.Uniform("uCameraPosition"), p.Uniform("uFogMode"),       p.Uniform("uFogParams"),
+            p.Uniform("uFogColor"),      p.Uniform("uLightCount"),     p.Uniform("uLightPosition"), p.Uniform("uLightColor"),
             p.Uniform("uLightDirection")};
 
     glGenVertexArrays(1, &vao_);
@@ -115,7 +114,7 @@ void SceneDrawer::Append(const MeshRenderer& renderer, const CachedMesh& cached,
     const float receive = renderer.receiveShadows ? 1.0f : 0.0f;
     for (std::size_t s = 0; s < data.subMeshes.size(); ++s) {
         // A sub-mesh without a material of its own is not drawn; a renderer without any draws in grey.
-        const Material* material = renderer.materials.empty() ? &DefaultMaterial()
+        const Material* material = renderer.materials.empty()      ? &DefaultMaterial()
                                    : s < renderer.materials.size() ? renderer.materials[s].get()
                                                                    : nullptr;
         if (s < renderer.materials.size() && !material) material = &DefaultMaterial();

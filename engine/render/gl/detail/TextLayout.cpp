@@ -16,9 +16,16 @@ struct Line {
 // Quads are placed with y measured from the line's baseline first; Finish moves them to their line.
 class Builder {
 public:
-    Builder(FontAtlas& font, float width, std::vector<LaidQuad>& out) : font_(font), width_(width), out_(out) { lines_.push_back({out.size(), 0}); }
+    Builder(FontAtlas& font, float width, std::vector<LaidQuad>& out) : font_(font), width_(width), out_(out)
+    {
+        lines_.push_back({out.size(), 0});
+    }
 
-    void Break() { lines_.push_back({out_.size(), 0}); pen_ = 0.0f; }
+    void Break()
+    {
+        lines_.push_back({out_.size(), 0});
+        pen_ = 0.0f;
+    }
 
     void Word(const RichTextRun& run, int pixels, std::string_view word)
     {
@@ -46,7 +53,8 @@ public:
         if (pen_ > 0.0f && pen_ + pixels > width_) Break();
         Grow(pixels);
         const glm::vec2 min(pen_, -0.2f * pixels);
-        out_.push_back({min, min + glm::vec2(pixels), glm::vec2(0.0f), glm::vec2(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, run.color.w), run.sprite});
+        out_.push_back(
+            {min, min + glm::vec2(pixels), glm::vec2(0.0f), glm::vec2(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, run.color.w), run.sprite});
         pen_ += pixels;
     }
 

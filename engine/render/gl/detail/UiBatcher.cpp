@@ -40,8 +40,7 @@ bool UiBatcher::Init(std::string& error)
 
 void UiBatcher::Push(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], glm::vec4 color, GLuint texture, float alphaOnly)
 {
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
+    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({corners[i], uvs[i], color, alphaOnly});
     batches_.back().count += 6;
 }

@@ -143,7 +143,8 @@ UiDrawer::TextCache& UiDrawer::Layout(const Label& label, float width, float sca
         TextLayout::Layout(font_, label.runs(), width, scale, entry.quads);
     }
     entry.generation = font_.generation();
-    for (const LaidQuad& q : entry.quads) entry.textures.push_back(q.sprite.empty() ? font_.texture() : textures_.Get("Sprites/" + q.sprite));
+    for (const LaidQuad& q : entry.quads)
+        entry.textures.push_back(q.sprite.empty() ? font_.texture() : textures_.Get("Sprites/" + q.sprite));
     return entry;
 }
 
