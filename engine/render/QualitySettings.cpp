@@ -15,7 +15,6 @@ int mipmapLimit = 0;
 float shadowReach = 50.0f;
 int multisamples = 1;
 ShadowQuality shadows = ShadowQuality::All;
-int frameRate = -1;
 } // namespace
 
 const std::vector<std::string>& QualitySettings::names()
@@ -57,10 +56,6 @@ ShadowQuality QualitySettings::shadowQuality() { return shadows; }
 
 void QualitySettings::SetShadowQuality(ShadowQuality quality) { shadows = quality; }
 
-int QualitySettings::targetFrameRate() { return frameRate; }
-
-void QualitySettings::SetTargetFrameRate(int rate) { frameRate = rate; }
-
 int QualitySettings::antiAliasing() { return multisamples; }
 
 void QualitySettings::SetAntiAliasing(int samples) { multisamples = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 1; }
@@ -75,7 +70,6 @@ void QualitySettings::Reset()
     shadowReach = 50.0f;
     multisamples = 1;
     shadows = ShadowQuality::All;
-    frameRate = -1;
 }
 
 } // namespace engine

@@ -9,7 +9,8 @@
 namespace engine {
 
 // The global rendering quality: the quality level and its rendering preset, texture detail,
-// shadows, multisampling and the target frame rate. Levels are "Low" (0), "Medium" (1), "High" (2).
+// shadows and multisampling (the target frame rate is the display settings'). Levels are "Low" (0),
+// "Medium" (1), "High" (2).
 class QualitySettings {
 public:
     // The level names, lowest first.
@@ -45,10 +46,6 @@ public:
     static int antiAliasing();
     // Sets the samples per pixel (1, 2, 4 or 8; other values take the next lower of these, at least 1).
     static void SetAntiAliasing(int samples);
-    // Frames a second aimed at (-1: as fast as the display allows).
-    static int targetFrameRate();
-    // Sets the frames a second aimed at.
-    static void SetTargetFrameRate(int rate);
     // Back to the defaults.
     static void Reset();
 };
