@@ -53,11 +53,12 @@ bool WindowFrontEnd::Open(const RunnerOptions& options)
     auto audio = std::make_unique<engine::SdlAudioBackend>();
     if (std::string error; audio->Open(error)) engine::AudioSystem::SetBackend(std::move(audio));
     else engine::Log::Warning("audio: {}; sounds stay silent", error);
-    draw_ = [](int width, int height) {
-        glViewport(0, 0, width, height);
-        glClearColor(0.45f, 0.62f, 0.85f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    };
+    renderer_ = std::make_unique<engine::GlRenderer>();
+    if (std::string error; !renderer_->Init(error)) {
+        engine::Log::Error("renderer: {}", error);
+        return false;
+    }
+    draw_ = [this](int width, int height) { renderer_->DrawFrame(width, height); };
     return true;
 }
 

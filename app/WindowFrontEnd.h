@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
+#include "engine/render/gl/GlRenderer.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,8 @@ private:
     std::vector<unsigned char> ReadPixels(int width, int height) const;
 
     engine::Window window_;
+    // Declared after the window, so it goes before the window's GL context does.
+    std::unique_ptr<engine::GlRenderer> renderer_;
     std::unique_ptr<engine::EventPump> pump_;
     std::function<void(int, int)> draw_;
     std::string screenshot_;

@@ -1,9 +1,55 @@
 #include "engine/render/Camera.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
-const bool Camera::registered_ = TypeRegistry::Component<Camera>("Camera").Field("fieldOfView", &Camera::fieldOfView);
+std::vector<Camera*> Camera::running_;
+
+Camera* Camera::main()
+{
+    for (Camera* c : running_)
+        if (c->CompareTag("MainCamera")) return c;
+    for (Camera* c : running_)
+        if (!c->targetTexture) return c;
+    return nullptr;
+}
+
+glm::mat4 Camera::viewMatrix() const
+{
+    const Transform* t = transform();
+    const glm::vec3 eye = t->position();
+    return glm::lookAtLH(eye, eye + t->forward(), t->rotation() * glm::vec3(0, 1, 0));
+}
+
+glm::mat4 Camera::projectionMatrix(float aspect) const
+{
+    const float nearClip = std::max(nearClipPlane, 1e-4f);
+    const float farClip = std::max(farClipPlane, nearClip * 1.001f);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), std::max(aspect, 1e-4f), nearClip, farClip);
+}
+
+void Camera::OnEnable() { running_.push_back(this); }
+
+void Camera::OnDisable() { std::erase(running_, this); }
+
+const bool Camera::registered_ = [] {
+    TypeRegistry::Enum<CameraAntialiasing>({{"None", 0}, {"FastApproximate", 1}, {"SubpixelMorphological", 2}});
+    TypeRegistry::Enum<AntialiasingQuality>({{"Low", 0}, {"Medium", 1}, {"High", 2}});
+    return TypeRegistry::Component<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("antialiasing", &Camera::antialiasing)
+        .Field("antialiasingQuality", &Camera::antialiasingQuality)
+        .Field("targetTexture", &Camera::targetTexture)
+        .Field("depth", &Camera::depth);
+}();
 
 } // namespace engine

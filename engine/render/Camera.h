@@ -1,15 +1,49 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/render/CameraAntialiasing.h"
+#include "engine/render/RenderTexture.h"
+
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
 
 namespace engine {
 
-// A view into the scene from its object's transform (drawn by the rendering front end).
+// A view into the scene from its object's transform (drawn by the rendering front end): into the
+// screen, or into its target texture when it has one.
 class Camera : public Behaviour {
 public:
     // Vertical field of view in degrees.
     float fieldOfView = 60.0f;
+    // Nearest distance drawn.
+    float nearClipPlane = 0.1f;
+    // Farthest distance drawn.
+    float farClipPlane = 1000.0f;
+    // Post-frame anti-aliasing of this camera.
+    CameraAntialiasing antialiasing = CameraAntialiasing::None;
+    // Quality of that anti-aliasing.
+    AntialiasingQuality antialiasingQuality = AntialiasingQuality::Low;
+    // Where the camera draws (null: the screen).
+    std::shared_ptr<RenderTexture> targetTexture;
+    // Draw order among cameras (lower first).
+    float depth = 0.0f;
+
+    // The screen camera: the first running camera tagged "MainCamera", else the first running one without a target texture; null for none.
+    static Camera* main();
+    // The running cameras in the order they started running.
+    static const std::vector<Camera*>& allCameras() { return running_; }
+    // View matrix (world to camera, looking down +z of the transform).
+    glm::mat4 viewMatrix() const;
+    // Projection matrix for an aspect ratio (width over height).
+    glm::mat4 projectionMatrix(float aspect) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    static std::vector<Camera*> running_;
     static const bool registered_;
 };
 

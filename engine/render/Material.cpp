@@ -4,6 +4,11 @@
 
 namespace engine {
 
-const bool Material::registered_ = TypeRegistry::Asset<Material>("Material").Field("mainTexture", &Material::mainTexture);
+const bool Material::registered_ = TypeRegistry::Asset<Material>("Material")
+                                       .Field("mainTexture", &Material::mainTexture)
+                                       .Field("baseMap", &Material::baseMap)
+                                       .Field("color", &Material::color)
+                                       .Field("emission", &Material::emission)
+                                       .Field("transparent", &Material::transparent);
 
 } // namespace engine

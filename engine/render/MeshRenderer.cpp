@@ -2,9 +2,19 @@
 
 #include "engine/content/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace engine {
 
-const bool MeshRenderer::registered_ =
-    TypeRegistry::Component<MeshRenderer>("MeshRenderer").Field("materials", &MeshRenderer::materials);
+std::vector<MeshRenderer*> MeshRenderer::running_;
+
+void MeshRenderer::OnEnable() { running_.push_back(this); }
+
+void MeshRenderer::OnDisable() { std::erase(running_, this); }
+
+const bool MeshRenderer::registered_ = TypeRegistry::Component<MeshRenderer>("MeshRenderer")
+                                           .Field("materials", &MeshRenderer::materials)
+                                           .Field("castShadows", &MeshRenderer::castShadows)
+                                           .Field("receiveShadows", &MeshRenderer::receiveShadows);
 
 } // namespace engine

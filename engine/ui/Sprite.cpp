@@ -1,6 +1,9 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/FieldCodec.h"
+
+#include <glm/common.hpp>
 
 namespace engine {
 
@@ -16,11 +19,22 @@ void ReadField(Sprite& out, const nlohmann::json& j, LoadContext& c)
         out = Sprite();
         return;
     }
-    if (!j.is_string()) c.Fail("expected a sprite path");
-    std::string path = j.get<std::string>();
+    glm::vec4 border(0.0f);
+    const nlohmann::json* path = &j;
+    if (j.is_object()) {
+        if (!j.contains("path")) c.Fail("expected a sprite path");
+        path = &j["path"];
+        if (j.contains("border")) {
+            c.Push("border");
+            ReadField(border, j["border"], c);
+            c.Pop();
+        }
+    }
+    if (!path->is_string()) c.Fail("expected a sprite path");
+    std::string text = path->get<std::string>();
     std::string error;
-    if (!path.empty() && !Content::IsContentPath(path, error)) c.Fail(error);
-    out = Sprite(std::move(path));
+    if (!text.empty() && !Content::IsContentPath(text, error)) c.Fail(error);
+    out = Sprite(std::move(text), glm::max(border, glm::vec4(0.0f)));
 }
 
 } // namespace engine

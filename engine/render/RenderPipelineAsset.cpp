@@ -1,0 +1,14 @@
+#include "engine/render/RenderPipelineAsset.h"
+
+#include "engine/content/TypeRegistry.h"
+
+namespace engine {
+
+const bool RenderPipelineAsset::registered_ = TypeRegistry::Asset<RenderPipelineAsset>("RenderPipelineAsset")
+                                                  .Field("renderScale", &RenderPipelineAsset::renderScale)
+                                                  .Field("msaaSampleCount", &RenderPipelineAsset::msaaSampleCount)
+                                                  .Field("shadowDistance", &RenderPipelineAsset::shadowDistance)
+                                                  .Field("supportsSoftShadows", &RenderPipelineAsset::supportsSoftShadows)
+                                                  .Field("shadowResolution", &RenderPipelineAsset::shadowResolution);
+
+} // namespace engine

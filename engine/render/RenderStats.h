@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+
+// What the renderer did in its last frame.
+struct RenderStats {
+    // Every draw call (scene, shadows, sky, post-processing and UI).
+    int drawCalls = 0;
+    // Draw calls of scene meshes (one per material and camera).
+    int meshDrawCalls = 0;
+    // Distinct materials drawn.
+    int materials = 0;
+    // Draw calls of the UI.
+    int uiBatches = 0;
+    // Wall time of the scene part of the frame, driver calls included (the GPU may still be busy after).
+    double sceneSeconds = 0.0;
+    // Wall time of the UI part of the frame, driver calls included.
+    double uiSeconds = 0.0;
+    // Time in the renderer's own code outside GL calls: gathering, moving vertices, batching, text layout.
+    double ownSeconds = 0.0;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+
+namespace engine {
+
+// A scene's surroundings as content sets them; they become the render settings when it starts running.
+class SceneRenderSettings : public Behaviour, public Environment {
+public:
+    // The scene's sun (null: the first directional light).
+    Ref<Light> sun;
+
+protected:
+    void OnEnable() override;
+
+private:
+    static const bool registered_;
+};
+
+} // namespace engine

@@ -1,0 +1,339 @@
+#include "engine/render/gl/detail/SceneDrawer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/detail/Shaders.h"
+#include "engine/render/gl/detail/TextureCache.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine::gl {
+
+namespace {
+constexpr int maxLights = 8;
+
+// Uniform locations of the mesh program, read once.
+struct MeshUniforms {
+    GLint viewProj, lightViewProj, baseColor, emission, texture, shadowMap, shadowMode, shadowTexel, sunDirection, sunColor, ambientSky,
+        ambientEquator, ambientGround, cameraPosition, fogMode, fogParams, fogColor, lightCount, lightPosition, lightColor, lightDirection;
+} mesh;
+
+const Material& DefaultMaterial()
+{
+    static const Material fallback = [] {
+        Material m;
+        m.color = {0.8f, 0.8f, 0.8f, 1.0f};
+        return m;
+    }();
+    return fallback;
+}
+
+void VertexLayout(GLuint vao, GLuint vbo)
+{
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+}
+} // namespace
+
+SceneDrawer::~SceneDrawer()
+{
+    const GLuint buffers[] = {vbo_, shadowVbo_};
+    const GLuint arrays[] = {vao_, shadowVao_, emptyVao_};
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(3, arrays);
+}
+
+bool SceneDrawer::Init(std::string& error)
+{
+    if (!meshProgram_.Build(Shaders::meshVertex, Shaders::meshFragment, error) ||
+        !shadowProgram_.Build(Shaders::shadowVertex, Shaders::shadowFragment, error) ||
+        !skyProgram_.Build(Shaders::fullscreenVertex, Shaders::skyFragment, error))
+        return false;
+    const GlProgram& p = meshProgram_;
+    mesh = {p.Uniform("uViewProj"),      p.Uniform("uLightViewProj"),  p.Uniform("uBaseColor"),     p.Uniform("uEmission"),
+            p.Uniform("uTexture"),       p.Uniform("uShadowMap"),      p.Uniform("uShadowMode"),    p.Uniform("uShadowTexel"),
+            p.Uniform("uSunDirection"),  p.Uniform("uSunColor"),       p.Uniform("uAmbientSky"),    p.Uniform("uAmbientEquator"),
+            p.Uniform("uAmbientGround"), p.Uniform("uCameraPosition"), p.Uniform("uFogMode"),       p.Uniform("uFogParams"),
+            p.Uniform("uFogColor"),      p.Uniform("uLightCount"),     p.Uniform("uLightPosition"), p.Uniform("uLightColor"),
+            p.Uniform("uLightDirection")};
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    VertexLayout(vao_, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, receive)));
+
+    glGenVertexArrays(1, &shadowVao_);
+    glGenBuffers(1, &shadowVbo_);
+    VertexLayout(shadowVao_, shadowVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    glGenVertexArrays(1, &emptyVao_);
+    glBindVertexArray(0);
+    return true;
+}
+
+SceneDrawer::Batch& SceneDrawer::BatchOf(const Material* material)
+{
+    // Scenes have few materials: a linear search allocates nothing, unlike a map.
+    for (std::size_t i = 0; i < batchCount_; ++i)
+        if (batches_[i].material == material) return batches_[i];
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[batchCount_++];
+    b.material = material;
+    b.vertices.clear();
+    b.distance = 0.0f;
+    return b;
+}
+
+void SceneDrawer::Append(const MeshRenderer& renderer, const CachedMesh& cached, const glm::mat4& toWorld, float distance)
+{
+    const MeshData& data = cached.data;
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+    // A mirroring transform turns the winding over; swapping two corners keeps front faces in front.
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
+    const float receive = renderer.receiveShadows ? 1.0f : 0.0f;
+    for (std::size_t s = 0; s < data.subMeshes.size(); ++s) {
+        // A sub-mesh without a material of its own is not drawn; a renderer without any draws in grey.
+        const Material* material = renderer.materials.empty()      ? &DefaultMaterial()
+                                   : s < renderer.materials.size() ? renderer.materials[s].get()
+                                                                   : nullptr;
+        if (s < renderer.materials.size() && !material) material = &DefaultMaterial();
+        if (!material) continue;
+        Batch& batch = BatchOf(material);
+        batch.distance = std::max(batch.distance, distance);
+        const MeshData::Range range = data.subMeshes[s];
+        const std::uint32_t end = std::min<std::uint32_t>(range.first + range.count, static_cast<std::uint32_t>(data.indices.size()));
+        for (std::uint32_t i = range.first; i + 3 <= end; i += 3) {
+            const std::uint32_t corner[3] = {data.indices[i], data.indices[i + (mirrored ? 2 : 1)], data.indices[i + (mirrored ? 1 : 2)]};
+            for (std::uint32_t k : corner) {
+                const MeshData::Vertex& v = data.vertices[k];
+                const glm::vec3 world = glm::vec3(toWorld * glm::vec4(v.position, 1.0f));
+                batch.vertices.push_back({world, glm::normalize(normals * v.normal), v.uv, receive});
+                if (renderer.castShadows) casters_.push_back(world);
+            }
+        }
+    }
+}
+
+void SceneDrawer::Collect(const Camera& camera)
+{
+    for (std::size_t i = 0; i < batchCount_; ++i) batches_[i].vertices.clear();
+    batchCount_ = 0;
+    casters_.clear();
+    const glm::vec3 eye = camera.transform()->position();
+    for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
+        const auto* filter = renderer->GetComponent<MeshFilter>();
+        const CachedMesh* cached = filter ? meshes_.Get(*filter) : nullptr;
+        if (!cached) continue;
+        const Transform* t = renderer->transform();
+        const glm::vec3 scale = glm::abs(t->lossyScale());
+        const float radius = cached->radius * std::max({scale.x, scale.y, scale.z});
+        const float distance = glm::length(t->position() - eye);
+        if (distance - radius > camera.farClipPlane) continue;
+        Append(*renderer, *cached, t->localToWorldMatrix(), distance);
+    }
+}
+
+void SceneDrawer::Upload()
+{
+    upload_.clear();
+    for (std::size_t i = 0; i < batchCount_; ++i) {
+        batches_[i].first = static_cast<GLint>(upload_.size());
+        upload_.insert(upload_.end(), batches_[i].vertices.begin(), batches_[i].vertices.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const std::size_t bytes = upload_.size() * sizeof(Vertex);
+    if (bytes > vboCapacity_) vboCapacity_ = std::max(bytes, vboCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
+}
+
+bool SceneDrawer::DrawShadows(const Camera& camera, glm::mat4& lightViewProj, RenderStats& stats)
+{
+    const Light* sun = Light::sun();
+    const float reach = std::min(QualitySettings::shadowDistance(), camera.farClipPlane);
+    if (!sun || sun->shadows == LightShadows::None || QualitySettings::shadowQuality() == ShadowQuality::Disable || reach <= 0.0f ||
+        casters_.empty())
+        return false;
+    // An orthographic box around the part of the view that gets shadows.
+    const Transform* eye = camera.transform();
+    const float radius = reach * 0.5f / std::max(std::cos(glm::radians(camera.fieldOfView * 0.5f)), 0.3f);
+    const glm::vec3 centre = eye->position() + eye->forward() * (reach * 0.5f);
+    const glm::vec3 direction = sun->transform()->forward();
+    const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAtLH(centre - direction * radius * 2.0f, centre, up);
+    lightViewProj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, radius * 4.0f) * view;
+
+    shadowMap_.Begin(QualitySettings::renderPipeline().shadowResolution);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_);
+    const std::size_t bytes = casters_.size() * sizeof(glm::vec3);
+    if (bytes > shadowCapacity_) shadowCapacity_ = std::max(bytes, shadowCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), casters_.data());
+    shadowProgram_.Use();
+    glUniformMatrix4fv(shadowProgram_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glBindVertexArray(shadowVao_);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(casters_.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    ++stats.drawCalls;
+    return true;
+}
+
+void SceneDrawer::DrawSky(const glm::mat4& viewProj, RenderStats& stats)
+{
+    const Environment& env = RenderSettings::environment();
+    const float night = std::clamp(env.skyboxTransition, 0.0f, 1.0f);
+    const glm::vec3 top = glm::mix(glm::vec3(env.skyTopColor), glm::vec3(env.nightSkyTopColor), night);
+    const glm::vec3 horizon = glm::mix(glm::vec3(env.skyHorizonColor), glm::vec3(env.nightSkyHorizonColor), night);
+    const glm::vec3 ground = glm::mix(horizon, glm::vec3(env.ambientGroundColor), 0.6f);
+    skyProgram_.Use();
+    glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+    glUniform3fv(skyProgram_.Uniform("uTop"), 1, glm::value_ptr(top));
+    glUniform3fv(skyProgram_.Uniform("uHorizon"), 1, glm::value_ptr(horizon));
+    glUniform3fv(skyProgram_.Uniform("uGround"), 1, glm::value_ptr(ground));
+    glBindVertexArray(emptyVao_);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+}
+
+void SceneDrawer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewProj, const glm::mat4& lightViewProj, bool shadows)
+{
+    const Environment& env = RenderSettings::environment();
+    meshProgram_.Use();
+    glUniformMatrix4fv(mesh.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(mesh.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform1i(mesh.texture, 0);
+    glUniform1i(mesh.shadowMap, 1);
+    int shadowMode = 0;
+    const Light* sun = Light::sun();
+    if (shadows) {
+        const bool soft = sun->shadows == LightShadows::Soft && QualitySettings::shadowQuality() == ShadowQuality::All;
+        shadowMode = soft ? 2 : 1;
+        glUniform2f(mesh.shadowTexel, 1.0f / static_cast<float>(shadowMap_.size()), 1.0f / static_cast<float>(shadowMap_.size()));
+    }
+    glUniform1i(mesh.shadowMode, shadowMode);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    const glm::vec3 toSun = sun ? -sun->transform()->forward() : glm::vec3(0, 1, 0);
+    const glm::vec3 sunColor = sun ? glm::vec3(sun->color) * sun->intensity : glm::vec3(0.0f);
+    glUniform3fv(mesh.sunDirection, 1, glm::value_ptr(toSun));
+    glUniform3fv(mesh.sunColor, 1, glm::value_ptr(sunColor));
+    glUniform3fv(mesh.ambientSky, 1, glm::value_ptr(glm::vec3(env.ambientSkyColor)));
+    glUniform3fv(mesh.ambientEquator, 1, glm::value_ptr(glm::vec3(env.ambientEquatorColor)));
+    glUniform3fv(mesh.ambientGround, 1, glm::value_ptr(glm::vec3(env.ambientGroundColor)));
+    glUniform3fv(mesh.cameraPosition, 1, glm::value_ptr(camera.transform()->position()));
+    glUniform1i(mesh.fogMode, env.fog ? static_cast<int>(env.fogMode) : 0);
+    glUniform4f(mesh.fogParams, env.fogDensity, env.fogStartDistance, env.fogEndDistance, 0.0f);
+    glUniform3fv(mesh.fogColor, 1, glm::value_ptr(glm::vec3(env.fogColor)));
+
+    glm::vec4 positions[maxLights], colors[maxLights], directions[maxLights];
+    int count = 0;
+    for (const Light* light : Light::allLights()) {
+        if (light->type == LightType::Directional || count == maxLights) continue;
+        const Transform* t = light->transform();
+        positions[count] = glm::vec4(t->position(), std::max(light->range, 1e-3f));
+        colors[count] = glm::vec4(glm::vec3(light->color) * light->intensity, light->type == LightType::Spot ? 2.0f : 1.0f);
+        directions[count] = glm::vec4(t->forward(), std::cos(glm::radians(light->spotAngle * 0.5f)));
+        ++count;
+    }
+    glUniform1i(mesh.lightCount, count);
+    if (count) {
+        glUniform4fv(mesh.lightPosition, count, glm::value_ptr(positions[0]));
+        glUniform4fv(mesh.lightColor, count, glm::value_ptr(colors[0]));
+        glUniform4fv(mesh.lightDirection, count, glm::value_ptr(directions[0]));
+    }
+}
+
+GLuint SceneDrawer::TextureOf(const Material& material)
+{
+    auto [it, added] = materialTextures_.try_emplace(&material, 0);
+    if (added) it->second = textures_.Get(material.baseMap);
+    return it->second;
+}
+
+void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderStats& stats)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Collect(camera);
+    stats.ownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const float aspect = static_cast<float>(target.width()) / static_cast<float>(target.height());
+    const glm::mat4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
+    glm::mat4 lightViewProj(1.0f);
+    const bool shadows = DrawShadows(camera, lightViewProj, stats);
+
+    target.Bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawSky(viewProj, stats);
+
+    Upload();
+    SetFrameUniforms(camera, viewProj, lightViewProj, shadows);
+    glBindVertexArray(vao_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    // Solid materials first (grouped by material), then see-through ones from far to near.
+    order_.clear();
+    for (std::size_t i = 0; i < batchCount_; ++i) order_.push_back(i);
+    std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+        const Batch &x = batches_[a], &y = batches_[b];
+        if (x.material->transparent != y.material->transparent) return !x.material->transparent;
+        return x.material->transparent && x.distance > y.distance;
+    });
+    for (std::size_t index : order_) {
+        const Batch& batch = batches_[index];
+        const Material& m = *batch.material;
+        if (m.transparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        glUniform4fv(mesh.baseColor, 1, glm::value_ptr(m.color));
+        glUniform3fv(mesh.emission, 1, glm::value_ptr(m.emission));
+        glBindTexture(GL_TEXTURE_2D, TextureOf(m));
+        glDrawArrays(GL_TRIANGLES, batch.first, static_cast<GLsizei>(batch.vertices.size()));
+        ++stats.drawCalls;
+        ++stats.meshDrawCalls;
+    }
+    stats.materials = std::max(stats.materials, static_cast<int>(batchCount_));
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+} // namespace engine::gl

@@ -1,0 +1,76 @@
+#pragma once
+#include "engine/render/RenderStats.h"
+#include "engine/render/gl/detail/FrameTarget.h"
+#include "engine/render/gl/detail/GlProgram.h"
+#include "engine/render/gl/detail/MeshCache.h"
+#include "engine/render/gl/detail/ShadowMap.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+namespace engine {
+class Camera;
+class Material;
+class MeshRenderer;
+} // namespace engine
+
+namespace engine::gl {
+
+class TextureCache;
+
+// Draws what one camera sees into the bound target: the sky, the sun's shadows, and every mesh
+// renderer in one draw per material (vertices moved into world space here, so objects that share
+// a material share a draw); see-through materials last, farthest first.
+class SceneDrawer {
+public:
+    explicit SceneDrawer(TextureCache& textures) : textures_(textures) {}
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    // Builds the programs; false with the reason.
+    bool Init(std::string& error);
+    // Draws the camera's view into the target.
+    void Draw(const Camera& camera, const FrameTarget& target, RenderStats& stats);
+
+private:
+    struct Vertex {
+        glm::vec3 position;
+        glm::vec3 normal;
+        glm::vec2 uv;
+        float receive;
+    };
+    struct Batch {
+        const Material* material = nullptr;
+        std::vector<Vertex> vertices;
+        float distance = 0.0f;
+        GLint first = 0;
+    };
+
+    void Collect(const Camera& camera);
+    void Append(const MeshRenderer& renderer, const CachedMesh& mesh, const glm::mat4& toWorld, float distance);
+    Batch& BatchOf(const Material* material);
+    bool DrawShadows(const Camera& camera, glm::mat4& lightViewProj, RenderStats& stats);
+    void DrawSky(const glm::mat4& viewProj, RenderStats& stats);
+    void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProj, const glm::mat4& lightViewProj, bool shadows);
+    void Upload();
+    GLuint TextureOf(const Material& material);
+
+    TextureCache& textures_;
+    MeshCache meshes_;
+    ShadowMap shadowMap_;
+    GlProgram meshProgram_, shadowProgram_, skyProgram_;
+    GLuint vao_ = 0, vbo_ = 0, shadowVao_ = 0, shadowVbo_ = 0, emptyVao_ = 0;
+    std::size_t vboCapacity_ = 0, shadowCapacity_ = 0;
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
+    std::vector<std::size_t> order_;
+    std::vector<glm::vec3> casters_;
+    std::vector<Vertex> upload_;
+    std::unordered_map<const Material*, GLuint> materialTextures_;
+};
+
+} // namespace engine::gl

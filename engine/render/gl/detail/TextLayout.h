@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/ui/RichTextRun.h"
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine::gl {
+
+class FontAtlas;
+
+// One quad of laid-out text: a glyph from the atlas or an embedded sprite. Places are pixels from
+// the text box's upper-left corner, x right and y up (so lines go to negative y).
+struct LaidQuad {
+    glm::vec2 min{0.0f}, max{0.0f};
+    glm::vec2 uvMin{0.0f}, uvMax{1.0f};
+    glm::vec4 color{1.0f};
+    // Name of the sprite for a sprite quad; empty for a glyph.
+    std::string sprite;
+};
+
+// Lays rich-text runs out from the upper-left corner, wrapping words at the box width; each line is
+// 1.2 times its largest size high.
+class TextLayout {
+public:
+    // Lays out runs (sizes in canvas units, times scale for pixels) into quads.
+    static void Layout(FontAtlas& font, const std::vector<RichTextRun>& runs, float width, float scale, std::vector<LaidQuad>& out);
+};
+
+} // namespace engine::gl

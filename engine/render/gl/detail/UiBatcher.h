@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/render/RenderStats.h"
+#include "engine/render/gl/detail/GlProgram.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine::gl {
+
+// An axis-aligned clip rectangle in framebuffer pixels.
+struct ClipRect {
+    glm::vec2 min{0.0f}, max{0.0f};
+};
+
+// Collects UI quads in draw order and draws them in as few calls as the textures allow; quads are
+// cut to the clip rectangle in force.
+class UiBatcher {
+public:
+    UiBatcher() = default;
+    ~UiBatcher();
+    UiBatcher(const UiBatcher&) = delete;
+    UiBatcher& operator=(const UiBatcher&) = delete;
+
+    // Builds the program and buffers; false with the reason.
+    bool Init(std::string& error);
+    // Sets the clip rectangle for the quads that follow (none: the whole frame).
+    void SetClip(const std::optional<ClipRect>& clip) { clip_ = clip; }
+    // Adds an axis-aligned quad.
+    void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, GLuint texture, bool alphaOnly = false);
+    // Adds a quad from its corners (lower-left, upper-left, upper-right, lower-right); one that is
+    // not axis-aligned is left out only when wholly outside the clip.
+    void Corners(const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, GLuint texture);
+    // Draws everything added into the bound framebuffer of this size, then starts empty.
+    void Flush(int width, int height, RenderStats& stats);
+
+private:
+    struct Vertex {
+        glm::vec2 position, uv;
+        glm::vec4 color;
+        float alphaOnly;
+    };
+    struct Batch {
+        GLuint texture;
+        GLint first;
+        GLsizei count;
+    };
+    void Push(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], glm::vec4 color, GLuint texture, float alphaOnly);
+
+    GlProgram program_;
+    GLint screen_ = -1;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::size_t capacity_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::optional<ClipRect> clip_;
+};
+
+} // namespace engine::gl

@@ -1,0 +1,96 @@
+#include "GlTest.h"
+#include "engine/content/Content.h"
+#include "engine/content/SceneFiles.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+// The test course seen from a camera placed by the test.
+class SceneRenderTest : public GlTest {
+protected:
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
+        engine::SceneFiles::Install();
+        ASSERT_NE(engine::SceneManager::LoadScene("TestCourse"), nullptr);
+        auto* eye = engine::GameObject::Create("Eye");
+        eye->SetTag("MainCamera");
+        camera_ = eye->AddComponent<engine::Camera>();
+    }
+    // Places the camera at a point looking at another.
+    void LookFrom(glm::vec3 from, glm::vec3 at)
+    {
+        auto* t = camera_->transform();
+        t->SetPosition(from);
+        t->SetRotation(glm::quatLookAtLH(glm::normalize(at - from), glm::vec3(0, 1, 0)));
+    }
+    // The pixel (x from the left, y from the top) where a world point appears.
+    glm::ivec2 PixelOf(glm::vec3 world) const
+    {
+        glm::vec4 clip = camera_->projectionMatrix(float(width) / float(height)) * camera_->viewMatrix() * glm::vec4(world, 1);
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return {int((ndc.x * 0.5f + 0.5f) * width), int((0.5f - ndc.y * 0.5f) * height)};
+    }
+    glm::vec4 At(glm::vec3 world) const
+    {
+        glm::ivec2 p = PixelOf(world);
+        return Pixel(p.x, p.y);
+    }
+    static float Luma(glm::vec4 c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }
+
+    engine::Camera* camera_ = nullptr;
+};
+
+TEST_F(SceneRenderTest, SkyAboveGroundBelowAndTheBoxAheadInItsMaterialsColour)
+{
+    // The ladder platform (metal, blue-grey) stands ahead.
+    LookFrom({50, 1.7f, 0}, {50, 1.7f, 12});
+    Render();
+    const glm::vec4 sky = Pixel(width / 2, 5), ground = Pixel(width / 2, height - 5), box = Pixel(width / 2, height / 2);
+    EXPECT_GT(sky.z, sky.x + 0.1f) << "sky " << sky.x << " " << sky.y << " " << sky.z;
+    EXPECT_GT(sky.z, 0.6f);
+    // Concrete is grey: its channels stay together.
+    EXPECT_LT(std::abs(ground.x - ground.z), 0.06f) << "ground " << ground.x << " " << ground.y << " " << ground.z;
+    // Metal is blue-grey (0.42, 0.5, 0.68): blue over green over red.
+    EXPECT_GT(box.z, box.y + 0.04f) << "box " << box.x << " " << box.y << " " << box.z;
+    EXPECT_GT(box.y, box.x + 0.02f);
+    EXPECT_NE(box, sky);
+}
+
+TEST_F(SceneRenderTest, TheSunsShadowDarkensTheGroundBehindABox)
+{
+    // The tower (x 108..112, z 8..12, 10 high) with the sun behind the camera's right shoulder.
+    LookFrom({110, 3, -12}, {110, 1, 10});
+    Render();
+    const float shaded = Luma(At({106.5f, 0, 12.5f}));
+    const float lit = Luma(At({114, 0, 6}));
+    EXPECT_LT(shaded, lit * 0.8f) << "shaded " << shaded << " lit " << lit;
+
+    // Without shadows the two ground points match.
+    engine::QualitySettings::SetShadowQuality(engine::ShadowQuality::Disable);
+    Render();
+    EXPECT_NEAR(Luma(At({106.5f, 0, 12.5f})), Luma(At({114, 0, 6})), 0.03f);
+}
+
+TEST_F(SceneRenderTest, FastApproximateAntiAliasingSmoothsEdgesOnly)
+{
+    LookFrom({50, 1.7f, 0}, {50, 1.7f, 12});
+    Render();
+    const glm::vec4 flat = Pixel(width / 2, height / 2);
+    std::vector<glm::vec4> before;
+    for (int x = 0; x < width; ++x) before.push_back(Pixel(x, height / 2));
+    camera_->antialiasing = engine::CameraAntialiasing::FastApproximate;
+    camera_->antialiasingQuality = engine::AntialiasingQuality::High;
+    Render();
+    EXPECT_EQ(Pixel(width / 2, height / 2), flat) << "inside the box nothing changes";
+    int changed = 0;
+    for (int x = 0; x < width; ++x) changed += Pixel(x, height / 2) != before[static_cast<std::size_t>(x)];
+    // The row crosses the box's two side edges: a few pixels there change.
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, 12);
+}

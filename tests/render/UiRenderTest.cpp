@@ -1,0 +1,131 @@
+#include "GlTest.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
+
+// Canvases over an empty (black) frame, the screen the size of the window.
+class UiRenderTest : public GlTest {
+protected:
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        engine::Content::SetRoot(QUORVIX_TEST_FIXTURES "/render/content");
+        engine::Screen::SetSize(width, height);
+        canvas_ = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    }
+    // An element with its lower-left corner at (x, y) (screen pixels, y up) and a size.
+    engine::RectTransform* Element(const std::string& name, engine::Component* parent, glm::vec2 lowerLeft, glm::vec2 size)
+    {
+        auto* object = engine::GameObject::Create(name);
+        object->transform()->SetParent(parent->transform(), false);
+        auto* rect = engine::RectTransform::Of(object);
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(lowerLeft);
+        return rect;
+    }
+    static bool Lit(glm::vec4 c) { return c.x + c.y + c.z > 0.05f; }
+    // Counts lit pixels inside and outside a box given in screen pixels (y up).
+    std::pair<int, int> LitInsideOutside(glm::vec2 lowerLeft, glm::vec2 size) const
+    {
+        int inside = 0, outside = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (!Lit(Pixel(x, y))) continue;
+                const float sx = x + 0.5f, sy = height - y - 0.5f;
+                const bool in = sx >= lowerLeft.x && sx <= lowerLeft.x + size.x && sy >= lowerLeft.y && sy <= lowerLeft.y + size.y;
+                ++(in ? inside : outside);
+            }
+        return {inside, outside};
+    }
+    // The pixel at a screen point (y up).
+    glm::vec4 ScreenPixel(float x, float y) const { return Pixel(int(x), height - 1 - int(y)); }
+
+    engine::Canvas* canvas_ = nullptr;
+};
+
+TEST_F(UiRenderTest, ALabelsTextStaysInsideItsRect)
+{
+    // Sizes, bold, italic, a colour and more lines than fit: the overflow is cut at the rect.
+    auto* rect = Element("Label", canvas_, {40, 60}, {120, 50});
+    auto* label = rect->gameObject()->AddComponent<engine::Label>();
+    label->SetFontSize(18);
+    label->SetText("Hello <b>bold</b> <i>italic</i> <color=#FF0000>red words</color> <size=40>BIG</size> and a long tail "
+                   "that wraps onto more lines than the rect can hold");
+    Render();
+    auto [inside, outside] = LitInsideOutside({40, 60}, {120, 50});
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+    bool red = false;
+    for (int y = 0; y < height && !red; ++y)
+        for (int x = 0; x < width && !red; ++x) red = Pixel(x, y).x > 0.6f && Pixel(x, y).y < 0.2f;
+    EXPECT_TRUE(red) << "the coloured run is drawn in its colour";
+
+    // Without text nothing is drawn.
+    label->SetText("");
+    Render();
+    EXPECT_EQ(LitInsideOutside({0, 0}, {0, 0}).second, 0);
+}
+
+TEST_F(UiRenderTest, AClippedScrollViewDrawsNothingOutsideItsViewport)
+{
+    auto* view = Element("View", canvas_, {100, 40}, {80, 60});
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    auto* content = Element("Content", view, {-30, -200}, {140, 400});
+    content->gameObject()->AddComponent<engine::Image>()->SetColor({0.2f, 0.6f, 1.0f, 1.0f});
+    auto* text = Element("Text", content, {0, 0}, {140, 400});
+    text->gameObject()->AddComponent<engine::Label>()->SetText("rows of text that run far past the viewport");
+    scroll->SetContent(content);
+    for (float position : {0.0f, 0.5f, 1.0f}) {
+        scroll->SetVerticalNormalizedPosition(position);
+        Render();
+        auto [inside, outside] = LitInsideOutside({100, 40}, {80, 60});
+        EXPECT_EQ(outside, 0) << position;
+        EXPECT_GT(inside, 80 * 60 / 2) << position;
+    }
+}
+
+TEST_F(UiRenderTest, NineSlicedSpriteKeepsItsBorderAndGroupsFadeTheirElements)
+{
+    auto* frame = Element("Frame", canvas_, {20, 20}, {100, 60});
+    frame->gameObject()->AddComponent<engine::Image>()->SetSprite(engine::Sprite("Sprites/Frame", {2, 2, 2, 2}));
+    auto* plain = Element("Plain", canvas_, {200, 20}, {100, 60});
+    plain->gameObject()->AddComponent<engine::Image>()->SetSprite(engine::Sprite("Sprites/Frame"));
+    auto* faded = Element("Faded", canvas_, {200, 120}, {40, 40});
+    faded->gameObject()->AddComponent<engine::Image>();
+    faded->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+    Render();
+    // The 2-pixel red border stays 2 pixels; stretched, it would be 25 pixels wide.
+    EXPECT_GT(ScreenPixel(21, 50).x, 0.8f);
+    EXPECT_GT(ScreenPixel(30, 50).y, 0.8f);
+    EXPECT_LT(ScreenPixel(30, 50).x, 0.2f);
+    EXPECT_GT(ScreenPixel(210, 50).x, 0.8f) << "the plain sprite stretches its border";
+    EXPECT_NEAR(ScreenPixel(220, 140).x, 0.5f, 0.03f);
+}
+
+TEST_F(UiRenderTest, ARawImageShowsWhatACameraDrewIntoItsTexture)
+{
+    auto* eye = engine::GameObject::Create("MapCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->targetTexture = engine::Assets::Load<engine::RenderTexture>("Looks/Map");
+    ASSERT_NE(camera->targetTexture, nullptr);
+    eye->transform()->SetEulerAngles({-60, 0, 0}); // looking up into the sky
+    auto* shown = Element("Map", canvas_, {50, 50}, {64, 32});
+    shown->gameObject()->AddComponent<engine::RawImage>()->SetTexture("Looks/Map");
+    Render();
+    const glm::vec4 inside = ScreenPixel(80, 66);
+    EXPECT_GT(inside.z, inside.x + 0.1f) << "sky blue " << inside.x << " " << inside.y << " " << inside.z;
+    EXPECT_FALSE(Lit(ScreenPixel(20, 20))) << "no screen camera: the rest stays black";
+}
