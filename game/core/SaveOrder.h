@@ -22,7 +22,7 @@ inline constexpr std::array kLoad{
     Key::Currencies,  Key::Quests,        Key::Inventory,        Key::DailyQuest,   Key::Achievements,
     Key::Screens,     Key::MuseumRooms,   Key::MuseumRoomSystem, Key::Monsters,     Key::HandObjects,
     Key::Popularity,  Key::PassiveIncome, Key::DisplayCases,     Key::Cooldowns,    Key::Plants,
-    Key::Chests,      Key::BattleCups,    Key::PaintedSurfaces,
+    Key::Chests,      Key::BattleCups,    Key::PaintedSurfaces,  Key::TimeOfDay,
 };
 
 // The store's collect before a write: the managers, then the core values.

@@ -1,0 +1,12 @@
+#include "game/core/DayNightLightningPreset.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeRegistry.h"
+
+const bool DayNightLightningPreset::registered_ = [] {
+    engine::TypeRegistry::Asset<DayNightLightningPreset>("DayNightLightningPreset")
+        .Field("ambientSkyColor", &DayNightLightningPreset::ambientSkyColor)
+        .Field("ambientEquatorColor", &DayNightLightningPreset::ambientEquatorColor)
+        .Field("directionalLightColor", &DayNightLightningPreset::directionalLightColor);
+    return true;
+}();

@@ -1,0 +1,100 @@
+#pragma once
+#include "engine/content/EventList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/core/DayNightLightningPreset.h"
+#include "game/core/DayPeriod.h"
+#include "game/core/SceneInstance.h"
+#include "game/interface/SaveParticipant.h"
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+// The scene's 24-hour clock: lights the scene for the time of day and raises the hour, minute and
+// period events. Its time of day is the record's, read after each scene load and saved with the core values.
+class DayNightManager : public SceneInstance<DayNightManager>, public SaveParticipant {
+public:
+    // The sun: its local rotation follows the clock.
+    engine::Ref<engine::GameObject> directionalLight;
+    // Colours over the day; without it the clock stands still.
+    std::shared_ptr<DayNightLightningPreset> lightPreset;
+    // Also drive the ambient colours.
+    bool usePresetForEnvironmentLightning = true;
+    // The clock in hours, in [0, 24).
+    float timeOfDay = 0.0f;
+    // Real seconds per game minute; 0 or less stops the clock.
+    float realLifeSecondsTo1InGameMinute = 1.0f;
+    // The sky is fully day from here ...
+    float dayStarts = 0.0f;
+    // ... to here.
+    float dayEnds = 0.0f;
+    // The sky is fully night from here ...
+    float nightStarts = 0.0f;
+    // ... until here, past midnight.
+    float nightEnds = 0.0f;
+    // Start of the morning.
+    float morningStarts = 0.0f;
+    // End of the morning.
+    float morningEnds = 0.0f;
+    // Start of the noon period.
+    float noonStarts = 0.0f;
+    // End of the noon period.
+    float noonEnds = 0.0f;
+    // Start of the evening.
+    float eveningStarts = 0.0f;
+    // End of the evening.
+    float eveningEnds = 0.0f;
+    // Authored, read by nothing.
+    float dayStartsNightEnds = 0.0f;
+    // Authored, read by nothing.
+    float nightStartsDayEnds = 0.0f;
+    // Raised when the morning begins.
+    engine::EventList<> OnMorningStartEvent;
+    // Raised when the noon period begins.
+    engine::EventList<> OnNoonStartEvent;
+    // Raised when the evening begins.
+    engine::EventList<> OnEveningStartEvent;
+    // Raised when the night begins.
+    engine::EventList<> OnNightStartEvent;
+    // Raised with (hour, minute, time of day) when the clock's hour or minute changes.
+    engine::EventList<int, int, float> timeChanged;
+    // The current period.
+    DayPeriod period = DayPeriod::Morning;
+    // Sun rotation in degrees before clamping.
+    glm::vec3 sunEuler{0.0f};
+    // Hour at the last check.
+    int lastHour = 0;
+    // Minute at the last check.
+    int lastMinute = 0;
+
+    // The current period.
+    DayPeriod TimeDay() const { return period; }
+    // Stores the period and raises its start event (none for a value outside the four).
+    void SetTimeDay(DayPeriod value);
+    // Finds the period of the time of day; on a change, or when forced, stores it and raises its start event.
+    void CheckTimeDay(bool force);
+    // Takes the sun's angles from its rotation, then raises the start event of the present period.
+    void Initialize();
+    // True when the time of day lies in [x, y), or for x >= y in [x, 24) or [0, y).
+    bool IsCurrentTimeWithinRange(glm::vec2 range) const;
+    // Sets ambient colours, sky blend, sun colour and sun angle for the day fraction f.
+    void ApplyLighting(float f);
+    // 0 for the day sky, 1 for the night sky, blended at dusk and dawn.
+    float GetCubemapTransition() const;
+
+    // Takes the saved time of day.
+    void LoadFromStore(OfflineDataManager& store) override;
+    // Puts the time of day into the record.
+    void CollectIntoStore(OfflineDataManager& store) override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
+    // Advances the clock in scaled time, lights the scene and raises the events.
+    void OnUpdate() override;
+
+private:
+    static const bool registered_;
+};

@@ -1,0 +1,11 @@
+#include "game/core/GradientColorKey.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeRegistry.h"
+
+const bool GradientColorKey::registered_ = [] {
+    engine::TypeRegistry::Record<GradientColorKey>("GradientColorKey")
+        .Field("time", &GradientColorKey::time)
+        .Field("color", &GradientColorKey::color);
+    return true;
+}();

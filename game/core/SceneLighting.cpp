@@ -1,0 +1,7 @@
+#include "game/core/SceneLighting.h"
+
+SceneLighting& SceneLighting::Current()
+{
+    static SceneLighting lighting;
+    return lighting;
+}
