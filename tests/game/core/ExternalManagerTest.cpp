@@ -75,26 +75,30 @@ TEST_F(ExternalManagerTest, StartLoadsTheFiveUnitsInOrder)
 
 TEST_F(ExternalManagerTest, EachOccasionShowsItsInterstitialAtItsCountThenCallsBack)
 {
+    using Occasion = void (*)(ExternalManager&, std::function<void()>);
     struct Case {
-        void (ExternalManager::*occasion)(std::function<void()>);
+        Occasion occasion;
         int perAd;
         const char* unit;
-        int ExternalManager::*counter;
+        int (*counter)(const ExternalManager&);
     };
     const Case cases[] = {
-        {&ExternalManager::ShowAdsWhenTeleport, 3, "InterstitialScene", &ExternalManager::teleportAdCount},
-        {&ExternalManager::ShowAdsWhenMiniGame, 4, "InterstitialMiniGame", &ExternalManager::miniGameAdCount},
-        {&ExternalManager::ShowAdsWhenBattle, 3, "InterstitialBattle", &ExternalManager::battleAdCount},
+        {[](ExternalManager& m, std::function<void()> f) { m.ShowAdsWhenTeleport(std::move(f)); }, 3, "InterstitialScene",
+         [](const ExternalManager& m) { return m.teleportAdCount; }},
+        {[](ExternalManager& m, std::function<void()> f) { m.ShowAdsWhenMiniGame(std::move(f)); }, 4, "InterstitialMiniGame",
+         [](const ExternalManager& m) { return m.miniGameAdCount; }},
+        {[](ExternalManager& m, std::function<void()> f) { m.ShowAdsWhenBattle(std::move(f)); }, 3, "InterstitialBattle",
+         [](const ExternalManager& m) { return m.battleAdCount; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
         int calls = 0;
-        for (int i = 1; i < c.perAd; ++i) (ads->*c.occasion)([&] { ++calls; });
+        for (int i = 1; i < c.perAd; ++i) c.occasion(*ads, [&calls] { ++calls; });
         EXPECT_EQ(calls, c.perAd - 1);
         EXPECT_EQ(Shows(c.unit), 0);
-        (ads->*c.occasion)([&] { ++calls; });
+        c.occasion(*ads, [&calls] { ++calls; });
         EXPECT_EQ(Shows(c.unit), 1);
-        EXPECT_EQ(ads->*c.counter, 0);
+        EXPECT_EQ(c.counter(*ads), 0);
         Run(1.0f);
         EXPECT_EQ(calls, c.perAd - 1) << "the callback waits for the advertisement";
         EXPECT_FALSE(MusicPlaying());
