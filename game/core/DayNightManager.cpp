@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/OfflineDataManager.h"
-#include "game/core/SceneLighting.h"
 #include "game/interface/SaveParticipants.h"
 
 #include <algorithm>
@@ -74,14 +74,14 @@ bool DayNightManager::IsCurrentTimeWithinRange(glm::vec2 range) const
 
 void DayNightManager::ApplyLighting(float f)
 {
-    SceneLighting& lighting = SceneLighting::Current();
+    engine::Environment& scene = engine::RenderSettings::environment();
     if (usePresetForEnvironmentLightning && lightPreset) {
-        lighting.ambientSkyColor = lightPreset->ambientSkyColor.Evaluate(f);
-        lighting.ambientEquatorColor = lightPreset->ambientEquatorColor.Evaluate(f);
+        scene.ambientSkyColor = lightPreset->ambientSkyColor.Evaluate(f);
+        scene.ambientEquatorColor = lightPreset->ambientEquatorColor.Evaluate(f);
     }
     if (!directionalLight) return;
-    lighting.skyboxTransition = GetCubemapTransition();
-    if (lightPreset) lighting.sunColor = lightPreset->directionalLightColor.Evaluate(f);
+    scene.skyboxTransition = GetCubemapTransition();
+    if (lightPreset) directionalLight->color = lightPreset->directionalLightColor.Evaluate(f);
     sunEuler = glm::vec3(f * 360.0f - 90.0f, -47.651f, -20.793f);
     directionalLight->transform()->SetLocalEulerAngles({std::clamp(sunEuler.x, 0.0f, 180.0f), sunEuler.y, sunEuler.z});
 }

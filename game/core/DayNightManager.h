@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/content/EventList.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Light.h"
 #include "game/core/DayNightLightningPreset.h"
 #include "game/core/DayPeriod.h"
 #include "game/core/SceneInstance.h"
@@ -16,8 +16,8 @@
 // period events. Its time of day is the record's, read after each scene load and saved with the core values.
 class DayNightManager : public SceneInstance<DayNightManager>, public SaveParticipant {
 public:
-    // The sun: its local rotation follows the clock.
-    engine::Ref<engine::GameObject> directionalLight;
+    // The sun: its colour and local rotation follow the clock.
+    engine::Ref<engine::Light> directionalLight;
     // Colours over the day; without it the clock stands still.
     std::shared_ptr<DayNightLightningPreset> lightPreset;
     // Also drive the ambient colours.
@@ -79,7 +79,7 @@ public:
     void Initialize();
     // True when the time of day lies in [x, y), or for x >= y in [x, 24) or [0, y).
     bool IsCurrentTimeWithinRange(glm::vec2 range) const;
-    // Sets ambient colours, sky blend, sun colour and sun angle for the day fraction f.
+    // Sets the scene's ambient colours and sky blend, and the sun's colour and angle, for the day fraction f.
     void ApplyLighting(float f);
     // 0 for the day sky, 1 for the night sky, blended at dusk and dawn.
     float GetCubemapTransition() const;

@@ -3,7 +3,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/DayNightManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/SceneLighting.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -29,7 +30,7 @@ protected:
         preset->directionalLightColor.colorKeys = {{0.0f, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f)}};
         DayNightManager* clock = engine::GameObject::Create("DayNight")->AddComponent<DayNightManager>();
         clock->lightPreset = preset;
-        if (withSun) clock->directionalLight = engine::GameObject::Create("Sun");
+        if (withSun) clock->directionalLight = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
         clock->timeOfDay = timeOfDay;
         clock->realLifeSecondsTo1InGameMinute = secondsPerMinute;
         clock->dayStarts = 7, clock->dayEnds = 17, clock->nightStarts = 19, clock->nightEnds = 5;
@@ -82,7 +83,7 @@ TEST_F(DayNightManagerTest, StoppedClockStillLightsAndRaisesTheTimeOnlyOnce)
     Seconds(2.0f);
     EXPECT_EQ(times, (std::vector<std::string>{"12:30"}));
     EXPECT_FLOAT_EQ(clock->timeOfDay, 12.5f);
-    EXPECT_NEAR(SceneLighting::Current().ambientSkyColor.x, 12.5f / 24.0f, 1e-5f);
+    EXPECT_NEAR(engine::RenderSettings::environment().ambientSkyColor.x, 12.5f / 24.0f, 1e-5f);
 
     times.clear();
     MakeClock(0.0f, 0.0f);
@@ -103,10 +104,10 @@ TEST_F(DayNightManagerTest, SkyBlendSunAngleAndRangesFollowTheClock)
     for (const Case& c : cases) {
         clock->timeOfDay = c.time;
         clock->ApplyLighting(c.time / 24.0f);
-        EXPECT_NEAR(SceneLighting::Current().skyboxTransition, c.sky, 1e-5f) << c.time;
+        EXPECT_NEAR(engine::RenderSettings::environment().skyboxTransition, c.sky, 1e-5f) << c.time;
         EXPECT_NEAR(clock->sunEuler.x, c.time * 15.0f - 90.0f, 1e-3f) << c.time;
         EXPECT_LT(SunOffBy(clock, c.sunX), 1e-6f) << c.time;
-        EXPECT_EQ(SceneLighting::Current().sunColor, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+        EXPECT_EQ(clock->directionalLight->color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
     }
     const std::pair<float, bool> night[] = {{23.0f, true}, {3.0f, true}, {12.0f, false}, {20.0f, true}, {4.0f, false}};
     for (auto [time, within] : night) {
@@ -142,11 +143,11 @@ TEST_F(DayNightManagerTest, WithoutPresetNothingRunsAndWithoutSunOnlyTheAmbientC
     EXPECT_FLOAT_EQ(clock->timeOfDay, 10.0f);
     EXPECT_TRUE(times.empty());
 
-    SceneLighting::Current().skyboxTransition = 0.25f;
+    engine::RenderSettings::environment().skyboxTransition = 0.25f;
     DayNightManager* sunless = MakeClock(12.0f, 1.0f, false);
     sunless->ApplyLighting(0.5f);
-    EXPECT_NEAR(SceneLighting::Current().ambientSkyColor.y, 0.5f, 1e-5f);
-    EXPECT_FLOAT_EQ(SceneLighting::Current().skyboxTransition, 0.25f);
+    EXPECT_NEAR(engine::RenderSettings::environment().ambientSkyColor.y, 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(engine::RenderSettings::environment().skyboxTransition, 0.25f);
     sunless->Initialize();
     EXPECT_EQ(sunless->sunEuler, glm::vec3(0.0f));
 }

@@ -1,7 +1,0 @@
-#include "game/core/SceneLighting.h"
-
-SceneLighting& SceneLighting::Current()
-{
-    static SceneLighting lighting;
-    return lighting;
-}
