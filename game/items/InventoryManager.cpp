@@ -133,21 +133,13 @@ bool InventoryManager::CheckAllInventoryAnyAvailable(InventoryType& found, const
 bool InventoryManager::AddItem(const Item& item, int& leftover, const std::string& properties, InventoryType inventory,
                                ItemChangeSource source, int amount, bool notify)
 {
-    leftover = 0;
     auto* list = EnsureSlots(inventory);
-    if (!list) {
-        leftover = amount;
-        return false;
-    }
-    const std::vector<int> taken = ItemSlotList::FindEmptySlots(*list, amount);
-    for (int slot : taken) {
-        (*list)[slot].ItemData = item;
-        (*list)[slot].ItemProperties = properties;
+    const int placed = !list ? 0 : ItemSlotList::Fill(*list, item, properties, amount, [&](int slot) {
         RaiseItemAdded(inventory, slot, source);
         if (notify && item) Notify((*list)[slot]);
-    }
-    leftover = amount - static_cast<int>(taken.size());
-    return static_cast<int>(taken.size()) == amount;
+    });
+    leftover = amount - placed;
+    return placed == amount;
 }
 
 bool InventoryManager::AddItem(const Item& item, engine::GameObject* object, int& leftover, InventoryType inventory,
@@ -160,13 +152,10 @@ void InventoryManager::AddItemToSlot(const Item& item, int slot, const std::stri
                                      ItemChangeSource source, int)
 {
     auto* list = EnsureSlots(inventory);
-    ItemDataRuntime* record = list ? ItemSlotList::At(*list, slot) : nullptr;
-    if (!record) {
-        engine::Log::Warning("InventoryManager: no slot {} to write '{}' into", slot, item ? item->ItemID() : "");
+    if (!list || !ItemSlotList::Write(*list, slot, item, properties)) {
+        engine::Log::Warning("InventoryManager: no slot {} to write into", slot);
         return;
     }
-    record->ItemData = item;
-    record->ItemProperties = item ? properties : std::string{};
     RaiseItemAdded(inventory, slot, source);
 }
 
@@ -184,10 +173,7 @@ void InventoryManager::AddItemToSlot(const ItemDataRuntime& record, int slot, In
 bool InventoryManager::DestroyItem(int slot, InventoryType inventory, ItemChangeSource source, int)
 {
     auto* list = EnsureSlots(inventory);
-    ItemDataRuntime* record = list ? ItemSlotList::At(*list, slot) : nullptr;
-    if (!record) return false;
-    record->ItemData = nullptr;
-    record->ItemProperties.clear();
+    if (!list || !ItemSlotList::Write(*list, slot, nullptr, {})) return false;
     RaiseItemDestroyed(inventory, slot, source);
     return true;
 }
@@ -195,13 +181,7 @@ bool InventoryManager::DestroyItem(int slot, InventoryType inventory, ItemChange
 bool InventoryManager::DestroyItem(const std::string& itemID, InventoryType inventory, ItemChangeSource source, int amount)
 {
     auto* list = EnsureSlots(inventory);
-    bool result = false;
-    for (int i = 0; list && i < amount; ++i) {
-        const int slot = ItemSlotList::FirstWith(*list, itemID);
-        result = slot >= 0 && DestroyItem(slot, inventory, source);
-        if (!result) break;
-    }
-    return result;
+    return list && ItemSlotList::RemoveCopies(*list, itemID, amount, [&](int slot) { return DestroyItem(slot, inventory, source); });
 }
 
 bool InventoryManager::DestroyItem(const Item& item, InventoryType inventory, ItemChangeSource source, int amount)
@@ -213,13 +193,7 @@ int InventoryManager::DestroyItemTypeAll(const Item& item, InventoryType invento
 {
     auto* list = EnsureSlots(inventory);
     if (!list || !item) return 0;
-    int count = 0;
-    for (int slot = 0; slot < static_cast<int>(list->size()); ++slot)
-        if ((*list)[slot].ItemData && (*list)[slot].ItemData->ItemID() == item->ItemID()) {
-            DestroyItem(slot, inventory, source);
-            ++count;
-        }
-    return count;
+    return ItemSlotList::RemoveAll(*list, item->ItemID(), [&](int slot) { DestroyItem(slot, inventory, source); });
 }
 
 void InventoryManager::MoveItem(int fromSlot, InventoryType fromInventory, int toSlot, InventoryType toInventory)

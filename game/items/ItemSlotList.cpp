@@ -54,6 +54,50 @@ std::vector<int> ItemSlotList::FindEmptySlots(const std::vector<ItemDataRuntime>
     return taken;
 }
 
+int ItemSlotList::Fill(std::vector<ItemDataRuntime>& slots, const std::shared_ptr<BuildSystem::BuildItem>& item,
+                       const std::string& properties, int amount, const std::function<void(int)>& placed)
+{
+    const std::vector<int> taken = FindEmptySlots(slots, amount);
+    for (int slot : taken) {
+        Write(slots, slot, item, properties);
+        placed(slot);
+    }
+    return static_cast<int>(taken.size());
+}
+
+bool ItemSlotList::Write(std::vector<ItemDataRuntime>& slots, int slot, const std::shared_ptr<BuildSystem::BuildItem>& item,
+                         const std::string& properties)
+{
+    ItemDataRuntime* record = At(slots, slot);
+    if (!record) return false;
+    record->ItemData = item;
+    record->ItemProperties = item ? properties : std::string{};
+    return true;
+}
+
+bool ItemSlotList::RemoveCopies(const std::vector<ItemDataRuntime>& slots, const std::string& itemID, int amount,
+                                const std::function<bool(int)>& destroy)
+{
+    bool result = false;
+    for (int i = 0; i < amount; ++i) {
+        const int slot = FirstWith(slots, itemID);
+        result = slot >= 0 && destroy(slot);
+        if (!result) break;
+    }
+    return result;
+}
+
+int ItemSlotList::RemoveAll(const std::vector<ItemDataRuntime>& slots, const std::string& itemID, const std::function<void(int)>& destroy)
+{
+    int count = 0;
+    for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot)
+        if (slots[slot].ItemData && slots[slot].ItemData->ItemID() == itemID) {
+            destroy(slot);
+            ++count;
+        }
+    return count;
+}
+
 void ItemSlotList::Swap(ItemDataRuntime& from, ItemDataRuntime& to)
 {
     const ItemDataRuntime copy = from;
@@ -84,9 +128,14 @@ std::vector<ItemDataWithPropertiesSaveData> ItemSlotList::Save(const std::vector
 void ItemSlotList::Load(std::vector<ItemDataRuntime>& slots, const std::vector<ItemDataWithPropertiesSaveData>& records,
                         const std::string& where)
 {
+    DataManager* data = DataManager::Instance();
+    if (!data) {
+        engine::Log::Warning("{}: no item registry while quitting; the saved items are not loaded", where);
+        return;
+    }
     for (const ItemDataWithPropertiesSaveData& record : records) {
         if (record.ItemID.empty()) continue;
-        auto item = DataManager::Instance()->GetBuildItemData(record.ItemID);
+        auto item = data->GetBuildItemData(record.ItemID);
         ItemDataRuntime* slot = At(slots, record.ItemSlot);
         if (!item || !slot) {
             engine::Log::Warning("{}: saved item '{}' in slot {} is dropped ({})", where, record.ItemID, record.ItemSlot,

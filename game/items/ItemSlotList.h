@@ -4,6 +4,7 @@
 #include "game/core/ItemDataWithPropertiesSaveData.h"
 #include "game/items/ItemRuntimeComparer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,17 @@ public:
     static int FirstWith(const std::vector<ItemDataRuntime>& slots, const std::string& itemID);
     // Up to amount empty slots in index order.
     static std::vector<int> FindEmptySlots(const std::vector<ItemDataRuntime>& slots, int amount);
+    // Writes the item and text into up to amount empty slots in index order, calling placed(slot) after each; the count placed.
+    static int Fill(std::vector<ItemDataRuntime>& slots, const std::shared_ptr<BuildSystem::BuildItem>& item,
+                    const std::string& properties, int amount, const std::function<void(int)>& placed);
+    // Writes the item and text into the slot (a null item empties it); false for an index outside the list.
+    static bool Write(std::vector<ItemDataRuntime>& slots, int slot, const std::shared_ptr<BuildSystem::BuildItem>& item,
+                      const std::string& properties);
+    // Removes up to amount copies of the ID, first slot first, through destroy(slot); true only when all were found.
+    static bool RemoveCopies(const std::vector<ItemDataRuntime>& slots, const std::string& itemID, int amount,
+                             const std::function<bool(int)>& destroy);
+    // Empties every slot holding the ID through destroy(slot); the number emptied.
+    static int RemoveAll(const std::vector<ItemDataRuntime>& slots, const std::string& itemID, const std::function<void(int)>& destroy);
     // Swaps item, property text and object of the two slots; each keeps its index.
     static void Swap(ItemDataRuntime& from, ItemDataRuntime& to);
     // Sorts the slots from start up to end (-1 or past the end: the end) and renumbers them.
