@@ -1,0 +1,48 @@
+#include "game/core/DataManager.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "game/core/BuildItem.h"
+
+#include <array>
+
+void DataManager::Register()
+{
+    auto type = engine::TypeRegistry::Component<DataManager>("DataManager");
+    Singleton<DataManager>::Describe(type);
+    type.Field("listBuildItemDataPath", &DataManager::listBuildItemDataPath)
+        .Field("listMiniQuestDataPath", &DataManager::listMiniQuestDataPath);
+}
+
+void DataManager::OnSingletonInit()
+{
+    Singleton<DataManager>::OnSingletonInit();
+    DataIDPath::AddAll(listBuildItemDataPath, buildItemPathById, "DataManager item list");
+    DataIDPath::AddAll(listMiniQuestDataPath, miniQuestPathById, "DataManager mini-quest list");
+    listBuildItemDataPath.clear();
+    listMiniQuestDataPath.clear();
+}
+
+std::shared_ptr<BuildSystem::BuildItem> DataManager::GetBuildItemData(const std::string& id) const
+{
+    auto path = PathOf(buildItemPathById, id);
+    if (!path) return nullptr;
+    std::string why;
+    auto item = engine::Assets::Load<BuildSystem::BuildItem>(*path, &why);
+    if (!item) engine::Log::Error("item '{}': no item at '{}' ({})", id, *path, why);
+    return item;
+}
+
+std::string DataManager::MonsterTierRomanNumerals(int tier)
+{
+    static const std::array<const char*, 5> numerals{"I", "II", "III", "IV", "V"};
+    return tier >= 1 && tier <= 5 ? numerals[tier - 1] : "-";
+}
+
+std::optional<std::string> DataManager::PathOf(const std::unordered_map<std::string, std::string>& table, const std::string& id)
+{
+    auto found = table.find(id);
+    if (found == table.end()) return std::nullopt;
+    return found->second;
+}

@@ -1,0 +1,141 @@
+#include "game/items/Chest.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/items/ChestSceneInstance.h"
+#include "game/items/ItemSlotList.h"
+
+void Chest::Register()
+{
+    engine::TypeRegistry::Component<Chest>("Chest")
+        .Field("_chestID", &Chest::_chestID)
+        .Field("_maxSlotAmount", &Chest::_maxSlotAmount)
+        .Field("onListChestItemAdded", &Chest::onListChestItemAdded)
+        .Field("onListChestItemDestroyed", &Chest::onListChestItemDestroyed)
+        .Field("onListChestItemMoved", &Chest::onListChestItemMoved)
+        .Field("onRuntimeItemMoved", &Chest::onRuntimeItemMoved)
+        .Method("Execute", &Chest::Execute)
+        .Method("OpenChest", &Chest::OpenChest);
+}
+
+std::vector<ItemDataRuntime>& Chest::ListChestItem() { return ChestSceneInstance::Instance()->GetListChestItem(*this); }
+
+bool Chest::HasItem(const std::string& itemID)
+{
+    int count = 0;
+    return HasItem(itemID, count);
+}
+
+bool Chest::HasItem(const Item& item) { return item && HasItem(item->ItemID()); }
+
+bool Chest::HasItem(const std::string& itemID, int& count)
+{
+    count = ItemSlotList::Count(ListChestItem(), itemID);
+    return count > 0;
+}
+
+bool Chest::HasItem(const Item& item, int& count)
+{
+    count = 0;
+    return item && HasItem(item->ItemID(), count);
+}
+
+int Chest::GetItemStock(const Item& item)
+{
+    int count = 0;
+    HasItem(item, count);
+    return count;
+}
+
+bool Chest::AddItem(const Item& item, int& leftover, const std::string& properties, ItemChangeSource source, int amount,
+                    bool notify)
+{
+    const int placed = ItemSlotList::Fill(ListChestItem(), item, properties, amount, [&](int slot) {
+        RaiseItemAdded(slot, source);
+        if (notify && item) ItemSlotList::NotifyObtained(*item);
+    });
+    leftover = amount - placed;
+    return placed == amount;
+}
+
+bool Chest::AddItem(const Item& item, engine::GameObject* object, int& leftover, ItemChangeSource source, int amount, bool notify)
+{
+    return AddItem(item, leftover, ItemSlotList::PropertiesOf(object), source, amount, notify);
+}
+
+void Chest::AddItemToSlot(const Item& item, int slot, const std::string& properties, ItemChangeSource source, int)
+{
+    if (ItemSlotList::Write(ListChestItem(), slot, item, properties)) RaiseItemAdded(slot, source);
+}
+
+void Chest::AddItemToSlot(const Item& item, engine::GameObject* object, int slot, ItemChangeSource source, int amount)
+{
+    AddItemToSlot(item, slot, ItemSlotList::PropertiesOf(object), source, amount);
+}
+
+void Chest::AddItemToSlot(const ItemDataRuntime& record, int slot, ItemChangeSource source)
+{
+    AddItemToSlot(record.ItemData, slot, record.ItemProperties, source);
+}
+
+bool Chest::DestroyItem(int slot, ItemChangeSource source, int)
+{
+    if (!ItemSlotList::Write(ListChestItem(), slot, nullptr, {})) return false;
+    RaiseItemDestroyed(slot, source);
+    return true;
+}
+
+bool Chest::DestroyItem(const std::string& itemID, ItemChangeSource source, int amount)
+{
+    return ItemSlotList::RemoveCopies(ListChestItem(), itemID, amount, [&](int slot) { return DestroyItem(slot, source); });
+}
+
+bool Chest::DestroyItem(const Item& item, ItemChangeSource source, int amount)
+{
+    return item && DestroyItem(item->ItemID(), source, amount);
+}
+
+int Chest::DestroyItemTypeAll(const Item& item, ItemChangeSource source)
+{
+    if (!item) return 0;
+    return ItemSlotList::RemoveAll(ListChestItem(), item->ItemID(), [&](int slot) { DestroyItem(slot, source); });
+}
+
+void Chest::MoveItem(int fromSlot, int toSlot)
+{
+    auto& slots = ListChestItem();
+    ItemDataRuntime* from = ItemSlotList::At(slots, fromSlot);
+    ItemDataRuntime* to = ItemSlotList::At(slots, toSlot);
+    if (!from || !to) return;
+    ItemSlotList::Swap(*from, *to);
+    RaiseItemMoved(fromSlot, ItemChangeSource::Chest);
+    RaiseItemMoved(toSlot, ItemChangeSource::Chest);
+    onRuntimeItemMoved.Invoke(this, fromSlot, toSlot);
+}
+
+bool Chest::CheckAnyInventorySlotEmpty(int& slot)
+{
+    slot = ItemSlotList::FirstEmpty(ListChestItem());
+    return slot >= 0;
+}
+
+bool Chest::CheckInventoryIsFull(const Item&, int amount) { return ItemSlotList::CountEmpty(ListChestItem()) < amount; }
+
+void Chest::SortItem(ItemSortType sortType, bool descending, int start, int end)
+{
+    ItemSlotList::Sort(ListChestItem(), ItemRuntimeComparer(sortType, descending), start, end);
+}
+
+ChestSaveData Chest::SaveChestItems() { return ChestSaveData{_chestID, ItemSlotList::Save(ListChestItem())}; }
+
+void Chest::LoadChestItems(const ChestSaveData& saved) { ItemSlotList::Load(ListChestItem(), saved.ListChestItem, "chest " + _chestID); }
+
+void Chest::Execute() { OpenChest(); }
+
+void Chest::OpenChest() { ChestSceneInstance::Instance()->OpenChest(*this); }
+
+void Chest::RaiseItemAdded(int slot, ItemChangeSource source) { onListChestItemAdded.Invoke(this, slot, source); }
+
+void Chest::RaiseItemDestroyed(int slot, ItemChangeSource source) { onListChestItemDestroyed.Invoke(this, slot, source); }
+
+void Chest::RaiseItemMoved(int slot, ItemChangeSource source) { onListChestItemMoved.Invoke(this, slot, source); }

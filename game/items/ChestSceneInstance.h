@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/core/ChestSaveData.h"
+#include "game/core/ItemDataRuntime.h"
+#include "game/core/SceneInstance.h"
+#include "game/interface/SaveParticipant.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class Chest;
+
+// The scene's chests and their contents by chest ID; the participant of the chests in the saved record.
+class ChestSceneInstance : public SceneInstance<ChestSceneInstance>, public SaveParticipant {
+public:
+    // Adds the type to the content registry.
+    static void Register();
+
+    // The scene's chests, in search order.
+    std::vector<engine::Ref<Chest>> _listChest;
+
+    // The scene's chests.
+    std::vector<engine::Ref<Chest>>& ListChest() { return _listChest; }
+    // The chest's slots, made with its slot count on first access; chests of one ID share them.
+    std::vector<ItemDataRuntime>& GetListChestItem(Chest& chest);
+    // Selects the chest (none when it is not listed) and opens the inventory beside it.
+    void OpenChest(Chest& chest);
+    // Clears the selection.
+    void CloseChest();
+    // The selected chest, or null.
+    Chest* CurrChessSelected() const;
+    // One record per listed chest, in list order, empty chests included.
+    std::vector<ChestSaveData> SaveListChest();
+    // Collects the chests when none are listed; each chest with an ID takes the first saved record of that ID.
+    void LoadListChest(const std::vector<ChestSaveData>& saved);
+    // Lists every active chest of the loaded scenes; a chest without an ID is warned about and gets one
+    // from the scene's name and its object's path there.
+    void CollectChestsInScene();
+
+    // Loads the chests from the store's records.
+    void LoadFromStore(OfflineDataManager& store) override;
+    // Merges the scene's chests into the store's records by chest ID.
+    void CollectIntoStore(OfflineDataManager& store) override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroyed() override;
+
+private:
+    int _selectedIndex = -1;
+    std::map<std::string, std::vector<ItemDataRuntime>> _chestItems;
+};

@@ -1,0 +1,10 @@
+#include "game/museum/MonsterManager.h"
+
+namespace {
+
+const bool registered = [] {
+    MonsterManager::Register();
+    return true;
+}();
+
+} // namespace

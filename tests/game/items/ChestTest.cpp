@@ -1,0 +1,107 @@
+#include "../core/StoreTest.h"
+
+#include "engine/core/Transform.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/items/Chest.h"
+#include "game/items/ChestSceneInstance.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ChestTest : public StoreTest {
+protected:
+    // A store, a game manager, the chest registry and chests by (object name, ID), loaded.
+    std::vector<Chest*> StartScene(const std::vector<std::pair<std::string, std::string>>& chests)
+    {
+        scene = {MakeStore()->gameObject(), engine::GameObject::Create("GameManager")};
+        scene[1]->AddComponent<GameManager>();
+        engine::GameObject* root = engine::GameObject::Create("Chests");
+        scene.push_back(root);
+        root->AddComponent<ChestSceneInstance>();
+        std::vector<Chest*> made;
+        for (const auto& [name, id] : chests) {
+            engine::GameObject* object = engine::GameObject::Create(name);
+            object->transform()->SetParent(root->transform());
+            made.push_back(object->AddComponent<Chest>());
+            made.back()->_chestID = id;
+        }
+        Frames(3);
+        return made;
+    }
+
+    std::vector<engine::GameObject*> scene;
+    // Ends the run: the store, the game manager and the chests are gone; the preferences stay.
+    void Restart()
+    {
+        for (engine::GameObject* object : scene) engine::Object::Destroy(object);
+        Frames();
+    }
+    static std::shared_ptr<BuildSystem::BuildItem> Item(const std::string& id) { return DataManager::Instance()->GetBuildItemData(id); }
+};
+
+TEST_F(ChestTest, AFilledChestIsFoundAgainAfterARestartUnderItsID)
+{
+    auto chests = StartScene({{"Chest A", "chest-a"}, {"Chest B", "chest-b"}});
+    int leftover = 0;
+    EXPECT_TRUE(chests[1]->AddItem(Item("jar-sealed"), leftover, "mossback|2"));
+    chests[1]->AddItemToSlot(Item("lamp"), 9, "");
+    EXPECT_FALSE(chests[1]->AddItem(Item("box"), leftover, {}, ItemChangeSource::System, 10));
+    EXPECT_EQ(leftover, 2);
+    chests[1]->DestroyItem("box", ItemChangeSource::System, 8);
+    OfflineDataManager::Instance()->SaveAllData(true, false, false);
+    Restart();
+
+    chests = StartScene({{"Chest New", "chest-new"}, {"Chest A", "chest-a"}, {"Chest B", "chest-b"}});
+    Chest& b = *chests[2];
+    EXPECT_EQ(b.ListChestItem()[0].ItemData->ItemID(), "jar-sealed");
+    EXPECT_EQ(b.ListChestItem()[0].ItemProperties, "mossback|2");
+    EXPECT_EQ(b.ListChestItem()[9].ItemData->ItemID(), "lamp");
+    EXPECT_EQ(b.GetItemStock(Item("box")), 0);
+    EXPECT_FALSE(chests[0]->HasItem("jar-sealed"));
+    EXPECT_FALSE(chests[1]->HasItem("lamp"));
+}
+
+TEST_F(ChestTest, SavingMergesByIdAndKeepsOtherScenesChests)
+{
+    PlayerData_Storage saved;
+    saved.chestDataList = {ChestSaveData{"Museum_chest", {{"chair", 0, ""}}}, ChestSaveData{"chest-a", {{"lamp", 1, ""}, {"lamp", 12, ""}}}};
+    PutText(PlayerRecordCodec::Write(saved));
+    auto chests = StartScene({{"Chest A", "chest-a"}});
+    EXPECT_EQ(chests[0]->GetItemStock(Item("lamp")), 1) << "slot 12 lies outside a 10-slot chest";
+    chests[0]->DestroyItemTypeAll(Item("lamp"));
+    OfflineDataManager::Instance()->SaveAllData(true, false, false);
+    const auto stored = StoredRecord().chestDataList;
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].ChestID, "Museum_chest");
+    EXPECT_EQ(stored[1], (ChestSaveData{"chest-a", {}})) << "an empty chest replaces its older record";
+}
+
+TEST_F(ChestTest, AChestWithoutAnIdTakesOneFromItsPlaceThatOtherChestsDoNotMove)
+{
+    auto first = StartScene({{"Left", ""}, {"Right", ""}, {"Right", ""}});
+    const std::string id = first[0]->ChestID();
+    EXPECT_NE(id.find("Chests/Left"), std::string::npos) << id;
+    EXPECT_NE(first[1]->ChestID(), first[2]->ChestID());
+    Restart();
+    auto second = StartScene({{"Added", ""}, {"Left", ""}, {"Right", ""}, {"Right", ""}});
+    EXPECT_EQ(second[1]->ChestID(), id);
+}
+
+TEST_F(ChestTest, OpeningSelectsOnlyListedChestsAndClosingClears)
+{
+    auto chests = StartScene({{"Chest A", "chest-a"}});
+    ChestSceneInstance* registry = ChestSceneInstance::Instance();
+    chests[0]->Execute();
+    EXPECT_EQ(registry->CurrChessSelected(), chests[0]);
+    registry->CloseChest();
+    EXPECT_EQ(registry->CurrChessSelected(), nullptr);
+    Chest* late = engine::GameObject::Create("Late")->AddComponent<Chest>();
+    late->_chestID = "late";
+    late->OpenChest();
+    EXPECT_EQ(registry->CurrChessSelected(), nullptr);
+}
+
+} // namespace
