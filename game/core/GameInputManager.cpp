@@ -2,6 +2,8 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/interface/HudObjects.h"
+#include "game/interface/PlayerControls.h"
 
 void GameInputManager::SetIsInTimelineCutscene(bool value)
 {
@@ -21,7 +23,27 @@ void GameInputManager::SetIsInUIPanel(bool value)
     SetBlockingMode(value);
 }
 
-void GameInputManager::SetBlockingMode(bool value) { SetIsHUDDisabled(value); }
+void GameInputManager::SetBlockingMode(bool value)
+{
+    if (PlayerControls* player = PlayerControls::Registered()) {
+        player->SetCursor(value);
+        player->SetLook(!value);
+        player->SetPlayerCanMove(!value);
+    }
+    SetIsHUDDisabled(value);
+}
+
+void GameInputManager::SetIsHUDDisabled(bool value)
+{
+    isHUDDisabled_ = value;
+    if (HudObjects* hud = HudObjects::Registered()) hud->SetHudVisible(!value);
+}
+
+void GameInputManager::SetIsTopRightBtnsDisabled(bool value)
+{
+    isTopRightBtnsDisabled_ = value;
+    if (HudObjects* hud = HudObjects::Registered()) hud->SetTopRightButtonsVisible(!value);
+}
 
 const bool GameInputManager::registered_ = engine::TypeRegistry::Component<GameInputManager>("GameInputManager")
                                                .Method("SetIsInTimelineCutscene", &GameInputManager::SetIsInTimelineCutscene)

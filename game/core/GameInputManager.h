@@ -2,7 +2,8 @@
 #include "game/core/SceneInstance.h"
 
 // The scene's record of what blocks normal play: open screens, cutscenes, death, hidden HUD parts.
-// Entering a screen or a dialogue also hides the HUD; leaving it shows the HUD again.
+// Entering a screen or a dialogue also shows the cursor, stops look and movement and hides the HUD;
+// leaving it reverses all four.
 class GameInputManager : public SceneInstance<GameInputManager> {
 public:
     // True while a timeline cutscene runs.
@@ -31,12 +32,12 @@ public:
     void SetIsInClaimRewardPanel(bool value) { isInClaimRewardPanel_ = value; }
     // True while the HUD is hidden.
     bool IsHUDDisabled() const { return isHUDDisabled_; }
-    // Stores the flag.
-    void SetIsHUDDisabled(bool value) { isHUDDisabled_ = value; }
+    // Stores the flag and hides (or shows) the screen manager's HUD panel.
+    void SetIsHUDDisabled(bool value);
     // True while the top-right buttons are hidden.
     bool IsTopRightBtnsDisabled() const { return isTopRightBtnsDisabled_; }
-    // Stores the flag.
-    void SetIsTopRightBtnsDisabled(bool value) { isTopRightBtnsDisabled_ = value; }
+    // Stores the flag and hides (or shows) the screen manager's top-right buttons.
+    void SetIsTopRightBtnsDisabled(bool value);
 
 private:
     void SetBlockingMode(bool value);

@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/Preferences.h"
+#include "game/core/GameInputManager.h"
 #include "game/core/PlayerRecordCodec.h"
 #include "game/core/SaveListMerge.h"
 #include "game/core/SaveOrder.h"
+#include "game/interface/LoadingOverlays.h"
+#include "game/interface/PlayerNotices.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
 
@@ -91,37 +94,47 @@ void OfflineDataManager::SetLanguageUsed(GameLanguage value)
     onLanguagedChanged.Invoke(value);
 }
 
-void OfflineDataManager::SaveAllData(bool collect, bool, bool)
+void OfflineDataManager::SaveAllData(bool collect, bool, bool showIcon)
 {
     if (collect)
-        SaveModel([](SaveParticipantKey) { return true; });
+        SaveModel([](SaveParticipantKey) { return true; }, showIcon);
     else
-        SaveModel([](SaveParticipantKey) { return false; });
+        SaveModel([](SaveParticipantKey) { return false; }, showIcon);
 }
 
-void OfflineDataManager::SaveQuests(bool, bool)
+void OfflineDataManager::SaveQuests(bool, bool showIcon)
 {
-    SaveModel([](SaveParticipantKey key) { return key == SaveParticipantKey::Quests || key == SaveParticipantKey::DailyQuest; });
+    SaveModel([](SaveParticipantKey key) { return key == SaveParticipantKey::Quests || key == SaveParticipantKey::DailyQuest; }, showIcon);
 }
 
-void OfflineDataManager::SaveUnlocks(bool, bool)
+void OfflineDataManager::SaveUnlocks(bool, bool showIcon)
 {
     SaveModel([](SaveParticipantKey key) {
         return key == SaveParticipantKey::MuseumRooms || key == SaveParticipantKey::DisplayCases;
-    });
+    }, showIcon);
 }
 
-void OfflineDataManager::SaveInventory(bool, bool)
+void OfflineDataManager::SaveInventory(bool, bool showIcon)
 {
     SaveModel([](SaveParticipantKey key) {
         return key == SaveParticipantKey::Inventory || key == SaveParticipantKey::GroundItems ||
                key == SaveParticipantKey::Chests;
-    });
+    }, showIcon);
 }
 
-void OfflineDataManager::ManualSave() { SaveAllData(true, false, true); }
+void OfflineDataManager::ManualSave()
+{
+    GameInputManager::Instance()->SetIsEscapeDisabled(true);
+    if (LoadingOverlays* overlays = LoadingOverlays::Registered())
+        overlays->StartLoader(kManualSaveLoaderSeconds, true, [] {
+            if (GameInputManager::HasInstance()) GameInputManager::Instance()->SetIsEscapeDisabled(false);
+        });
+    else
+        GameInputManager::Instance()->SetIsEscapeDisabled(false);
+    SaveAllData(true, false, true);
+}
 
-void OfflineDataManager::SaveModel(bool (*collects)(SaveParticipantKey))
+void OfflineDataManager::SaveModel(bool (*collects)(SaveParticipantKey), bool showIcon)
 {
     // Before the scene has loaded, the model is written as it is.
     if (SaveParticipants::SceneLoaded()) {
@@ -129,6 +142,8 @@ void OfflineDataManager::SaveModel(bool (*collects)(SaveParticipantKey))
             if (!step.everySave && !collects(step.key)) continue;
             if (SaveParticipant* participant = SaveParticipants::Find(step.key)) participant->CollectIntoStore(*this);
         }
+        if (showIcon)
+            if (LoadingOverlays* overlays = LoadingOverlays::Registered()) overlays->ShowAutoSaveIcon(kAutoSaveIconSeconds);
     }
     if (!mayWriteRecord_) {
         engine::Log::Debug("OfflineDataManager: the saved record was not read in this run, so it is not written");
@@ -277,13 +292,23 @@ bool OfflineDataManager::IsRedeemCodeRewardIdExists(const std::string& id) const
     return std::find(redeemedCodesList.begin(), redeemedCodesList.end(), id) != redeemedCodesList.end();
 }
 
-bool OfflineDataManager::CheckForInternet(int, const std::string&, const std::function<void()>& onConnected,
+bool OfflineDataManager::CheckForInternet(int messageMode, const std::string& message, const std::function<void()>& onConnected,
                                           const std::function<void()>& onNotConnected)
 {
+    LoadingOverlays* overlays = LoadingOverlays::Registered();
+    if (overlays) overlays->StartLoader(-1.0f, false, {});
     const bool connected = CheckForInternetConnection();
-    const auto& action = connected ? onConnected : onNotConnected;
-    if (action) action();
-    return connected;
+    if (overlays) overlays->DoneLoader();
+    if (connected) {
+        if (onConnected) onConnected();
+        return true;
+    }
+    if (onNotConnected) onNotConnected();
+    if (PlayerNotices* notices = PlayerNotices::Registered()) {
+        if (messageMode == 2) notices->ShowNoticeWindow(message);
+        if (messageMode == 1) notices->AddPopupText(message, kNoInternetPopupName);
+    }
+    return false;
 }
 
 bool OfflineDataManager::CheckForInternetConnection()

@@ -42,6 +42,12 @@ public:
     static constexpr std::chrono::sys_seconds kEarliestDate{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
     // The earliest date as the daily quest logic writes it.
     static constexpr const char* kEarliestDateText = "0001-01-01 00:00:00";
+    // Seconds of unscaled time the loader of a manual save shows.
+    static constexpr float kManualSaveLoaderSeconds = 2.0f;
+    // Seconds of unscaled time the autosave icon shows after a save with the icon.
+    static constexpr float kAutoSaveIconSeconds = 2.0f;
+    // The popup text that tells a player without a connection (message mode 1).
+    static constexpr const char* kNoInternetPopupName = "Left Popup Text";
     // Largest global bag size taken from a saved record.
     static constexpr int kMaxBagItemSlotAmount = 1000;
     // Smallest global bag size taken from a saved record.
@@ -102,7 +108,7 @@ public:
     void SaveUnlocks(bool unused, bool showIcon);
     // Saves after collecting the inventory, this scene's ground items and the chests.
     void SaveInventory(bool unused, bool showIcon);
-    // The save button.
+    // The save button: escape stays blocked while the loader shows for 2 s; then the full save with the icon.
     void ManualSave();
     // Sets every model field to its default; with saveAfter the record is written then.
     void ResetAllData(bool unused, bool saveAfter);
@@ -118,7 +124,8 @@ public:
     std::vector<ItemGroundedWithPropertiesSaveData> GetListItemGroundThisScene(const std::string& sceneName) const;
     // True when the code is among the redeemed ones.
     bool IsRedeemCodeRewardIdExists(const std::string& id) const;
-    // Checks the connection, then runs onConnected or onNotConnected (either may be empty); answers whether connected.
+    // Checks the connection under the loader, then runs onConnected or onNotConnected (either may be empty); without a
+    // connection, message mode 2 shows the message in a notice window and 1 queues it as a popup text.
     bool CheckForInternet(int messageMode, const std::string& message, const std::function<void()>& onConnected,
                           const std::function<void()>& onNotConnected);
     // Fetches the connectivity page, blocking until it answers or times out; true for a success answer.
@@ -132,7 +139,7 @@ private:
     void CopyOut(PlayerData_Storage& record) const;
     void KeepUnreadableRecord(const std::string& text, const std::string& problem, const char* outcome);
     static void TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present, RecordReadReport& report);
-    void SaveModel(bool (*collects)(SaveParticipantKey));
+    void SaveModel(bool (*collects)(SaveParticipantKey), bool showIcon);
 
     float sfxVol_ = 0.0f;
     float bgmVol_ = 0.0f;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// Messages to the player sent up from the layers beneath the UI: lines of the obtained-item feed
-// and notices of the top banner. The UI implements it and registers its implementation.
+// Messages to the player sent up from the layers beneath the UI: lines of the obtained-item feed,
+// notices of the top banner, popup texts and notice windows. The UI implements it and registers its implementation.
 class PlayerNotices {
 public:
     virtual ~PlayerNotices() = default;
@@ -17,6 +17,10 @@ public:
     // Queues a top-banner notice of one line (empty subtextID) or two, shown for duration seconds.
     virtual void AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID,
                            const engine::Sprite& icon, float duration) = 0;
+    // Queues the text of a localisation id on the named popup text, with its default background.
+    virtual void AddPopupText(const std::string& textID, const std::string& popupName) = 0;
+    // Shows a notice window with one text-only page holding the text of a localisation id.
+    virtual void ShowNoticeWindow(const std::string& textID) = 0;
 
     // Makes the implementation the one in use (null: none).
     static void Register(PlayerNotices* notices);

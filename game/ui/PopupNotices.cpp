@@ -3,6 +3,7 @@
 #include "game/ui/ObtainNotifierScript.h"
 #include "game/ui/PopupTextManager.h"
 #include "game/ui/TopPopupNotifier.h"
+#include "game/ui/UIUtilityManager.h"
 
 const bool PopupNotices::registered_ = [] {
     static PopupNotices notices;
@@ -24,4 +25,15 @@ void PopupNotices::AddBanner(const std::string& textID, const std::string& subte
     PopupTextManager* popups = PopupTextManager::Instance();
     if (TopPopupNotifier* banner = popups ? popups->topPopup.get() : nullptr)
         banner->AddNotify(textID, subtextID, useTextID, icon, duration);
+}
+
+void PopupNotices::AddPopupText(const std::string& textID, const std::string& popupName)
+{
+    if (PopupTextManager* popups = PopupTextManager::Instance()) popups->AddTextToQueue(PopupTextData(textID), popupName);
+}
+
+void PopupNotices::ShowNoticeWindow(const std::string& textID)
+{
+    if (UIUtilityManager* ui = UIUtilityManager::Instance())
+        ui->ShowPopUpWindow(PopUpWindowType::Notice, {PopUpWindowContent(PopUpPageType::TextOnly, textID)});
 }

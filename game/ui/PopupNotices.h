@@ -1,7 +1,8 @@
 #pragma once
 #include "game/interface/PlayerNotices.h"
 
-// The player notices shown by the popup text manager: feed lines on its left popup, banner notices on its top popup.
+// The player notices shown by the popup text manager (feed lines on its left popup, banner notices on its top
+// popup, popup texts) and notice windows of the UI utility manager.
 class PopupNotices : public PlayerNotices {
 public:
     // Adds the line to the feed of the popup text manager (made on first use); nothing when it has no feed.
@@ -10,6 +11,10 @@ public:
     // Queues the notice on the banner of the popup text manager (made on first use); nothing when it has no banner.
     void AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID, const engine::Sprite& icon,
                    float duration) override;
+    // Queues the text on the named popup of the popup text manager with its default background.
+    void AddPopupText(const std::string& textID, const std::string& popupName) override;
+    // Shows the utility manager's paged window as a notice with one text-only page.
+    void ShowNoticeWindow(const std::string& textID) override;
 
 private:
     static const bool registered_;

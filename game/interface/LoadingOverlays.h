@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+
+// The loader screen and the autosave icon as the save store reaches them. The UI implements it
+// and registers its implementation.
+class LoadingOverlays {
+public:
+    virtual ~LoadingOverlays() = default;
+
+    // Shows the loader; after duration seconds (unscaled when asked) it hides and runs onEnd.
+    // A negative duration keeps it until DoneLoader.
+    virtual void StartLoader(float duration, bool unscaled, std::function<void()> onEnd) = 0;
+    // Hides the loader now; the end action of a timed loader never runs.
+    virtual void DoneLoader() = 0;
+    // Shows the autosave icon for duration seconds of unscaled time.
+    virtual void ShowAutoSaveIcon(float duration) = 0;
+
+    // Makes the implementation the one in use (null: none).
+    static void Register(LoadingOverlays* overlays);
+    // The implementation in use, or null when no UI registered one.
+    static LoadingOverlays* Registered();
+};

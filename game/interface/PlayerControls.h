@@ -1,0 +1,22 @@
+#pragma once
+
+// The player's cursor, look and movement as the layers beneath the player reach them. The player
+// facade implements it and registers itself while it lives.
+class PlayerControls {
+public:
+    virtual ~PlayerControls() = default;
+
+    // Shows and frees the cursor (true) or hides and locks it (false).
+    virtual void SetCursor(bool visible) = 0;
+    // Allows looking around.
+    virtual void SetLook(bool canLook) = 0;
+    // Allows moving and jumping.
+    virtual void SetPlayerCanMove(bool canMove) = 0;
+
+    // Makes the implementation the one in use (null: none).
+    static void Register(PlayerControls* controls);
+    // Withdraws the implementation when it is the one in use.
+    static void Unregister(const PlayerControls* controls);
+    // The implementation in use, or null when the scene has no player.
+    static PlayerControls* Registered();
+};

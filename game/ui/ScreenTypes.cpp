@@ -1,0 +1,19 @@
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/PopUpWindowContent.h"
+#include "game/ui/PopUpWindowContentPerPlatform.h"
+#include "game/ui/PopUpWindowPageScript.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/UtilityOverlays.h"
+
+// Registers the screen and overlay types until the module registration takes them.
+static const bool registered = [] {
+    OpenClosePopUp::Register();
+    GameUIScreensManager::Register();
+    PopUpWindowContent::Register();
+    PopUpWindowContentPerPlatform::Register();
+    PopUpWindowPageScript::Register();
+    UIUtilityManager::Register();
+    UtilityOverlays::Register();
+    return true;
+}();

@@ -1,0 +1,24 @@
+#include "game/ui/UtilityOverlays.h"
+
+#include "game/ui/UIUtilityManager.h"
+
+void UtilityOverlays::Register()
+{
+    static UtilityOverlays overlays;
+    LoadingOverlays::Register(&overlays);
+}
+
+void UtilityOverlays::StartLoader(float duration, bool unscaled, std::function<void()> onEnd)
+{
+    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->StartLoaderScreen(duration, {}, std::move(onEnd), unscaled);
+}
+
+void UtilityOverlays::DoneLoader()
+{
+    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->DoneLoaderScreen();
+}
+
+void UtilityOverlays::ShowAutoSaveIcon(float duration)
+{
+    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->ShowAutoSaveIcon(duration);
+}
