@@ -1,0 +1,141 @@
+#include "ScreenFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ui/OpenClosePopUp.h"
+
+namespace {
+
+using GameUIScreensManagerTest = ScreenFixture;
+
+TEST_F(GameUIScreensManagerTest, OneScreenAtATimePausesAndEntersUiMode)
+{
+    GameUIScreensManager* screens = Screens();
+    FakeScreen* inventory = MakeScreen("Inventory");
+    FakeScreen* journal = MakeScreen("Journal");
+    screens->inventoryScreen = inventory;
+    screens->questLogScreen = journal;
+    ASSERT_TRUE(screens->hudPanel);
+
+    screens->OpenInventoryScreen();
+    EXPECT_EQ(screens->currOpenedScreen(), inventory);
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(Flags()->IsInUIPanel());
+    EXPECT_FALSE(screens->hudPanel->activeSelf());
+    EXPECT_TRUE(player.cursor);
+    EXPECT_FALSE(player.look);
+    EXPECT_FALSE(player.move);
+
+    screens->OpenQuestLogScreen();
+    screens->OpenPauseScreen();
+    EXPECT_EQ(journal->opened, 0);
+    EXPECT_FALSE(screens->pausePanel->gameObject()->activeSelf());
+    EXPECT_EQ(screens->currOpenedScreen(), inventory);
+
+    inventory->CloseUI();
+    EXPECT_EQ(inventory->closed, 1);
+    EXPECT_EQ(screens->currOpenedScreen(), nullptr);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(Flags()->IsInUIPanel());
+    EXPECT_TRUE(screens->hudPanel->activeSelf());
+    EXPECT_FALSE(player.cursor);
+    EXPECT_TRUE(player.look);
+    EXPECT_TRUE(player.move);
+
+    screens->CloseCurrOpenedScreen();
+    EXPECT_EQ(inventory->closed, 1);
+    screens->OpenQuestLogScreen();
+    EXPECT_EQ(screens->currOpenedScreen(), journal);
+}
+
+TEST_F(GameUIScreensManagerTest, SettingsOverPauseClosesBackStepByStep)
+{
+    GameUIScreensManager* screens = Screens();
+    FakeScreen* settings = MakeScreen("Settings");
+    screens->settingsScreen = settings;
+    OpenClosePopUp* pause = screens->pausePanel.get();
+    ASSERT_NE(pause, nullptr);
+
+    screens->OpenPauseScreen();
+    Run(0.5f);
+    EXPECT_TRUE(pause->gameObject()->activeSelf());
+    screens->OpenSettingsScreen();
+    EXPECT_EQ(screens->currOpenedScreen(), settings);
+
+    screens->CloseCurrOpenedScreen();
+    EXPECT_EQ(settings->closed, 1);
+    EXPECT_EQ(screens->currOpenedScreen(), pause);
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(Flags()->IsInUIPanel());
+    Run(0.5f);
+    EXPECT_TRUE(pause->gameObject()->activeSelf());
+
+    screens->CloseCurrOpenedScreen();
+    EXPECT_EQ(screens->currOpenedScreen(), nullptr);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(Flags()->IsInUIPanel());
+    // The close animation runs on unscaled time, then the panel goes away.
+    Run(0.5f);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
+}
+
+TEST_F(GameUIScreensManagerTest, MapOutsideItsScenesQueuesTheNoticeAndLeavesTheOpenScreen)
+{
+    RecordNotices();
+    GameUIScreensManager* screens = Screens("Sandbox");
+    FakeScreen* inventory = MakeScreen("Inventory");
+    FakeScreen* map = MakeScreen("Map");
+    screens->inventoryScreen = inventory;
+    screens->mapScreen = map;
+
+    screens->OpenMapScreen();
+    screens->OpenInventoryScreen();
+    screens->OpenMapScreen();
+    EXPECT_EQ(player.banners, (std::vector<std::string>{"cant-open-map-here@3", "cant-open-map-here@3"}));
+    EXPECT_EQ(map->opened, 0);
+    EXPECT_EQ(screens->currOpenedScreen(), inventory);
+}
+
+TEST_F(GameUIScreensManagerTest, MapOpensInAnAllowedScene)
+{
+    RecordNotices();
+    GameUIScreensManager* screens = Screens("TestCourse");
+    FakeScreen* map = MakeScreen("Map");
+    screens->mapScreen = map;
+    screens->OpenMapScreen();
+    EXPECT_TRUE(player.banners.empty());
+    EXPECT_EQ(screens->currOpenedScreen(), map);
+    EXPECT_TRUE(Paused());
+}
+
+TEST_F(GameUIScreensManagerTest, DisplayAndBattleScreensBlockEscapeWhileOpen)
+{
+    GameUIScreensManager* screens = Screens();
+    screens->_displayScreen = MakeScreen("Display");
+    screens->battleMonsterScreen = MakeScreen("Battle");
+    screens->inventoryScreen = MakeScreen("Inventory");
+    for (auto open : {&GameUIScreensManager::OpenDisplayScreen, &GameUIScreensManager::OpenBattleMonsterScreen}) {
+        (screens->*open)();
+        EXPECT_TRUE(Flags()->IsEscapeDisabled());
+        screens->CloseCurrOpenedScreen();
+        EXPECT_FALSE(Flags()->IsEscapeDisabled());
+    }
+    screens->OpenInventoryScreen();
+    EXPECT_FALSE(Flags()->IsEscapeDisabled());
+}
+
+TEST_F(GameUIScreensManagerTest, InputFlagsShowAndHideTheHudObjects)
+{
+    GameUIScreensManager* screens = Screens();
+    ASSERT_TRUE(screens->topRightButtons);
+    Flags()->SetIsTopRightBtnsDisabled(true);
+    Flags()->SetIsInTimelineCutscene(true);
+    EXPECT_FALSE(screens->topRightButtons->activeSelf());
+    EXPECT_FALSE(screens->hudPanel->activeSelf());
+    EXPECT_FALSE(player.cursor);
+    Flags()->SetIsTopRightBtnsDisabled(false);
+    Flags()->SetIsInTimelineCutscene(false);
+    EXPECT_TRUE(screens->topRightButtons->activeSelf());
+    EXPECT_TRUE(screens->hudPanel->activeSelf());
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "ScreenFixture.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/core/GameManager.h"
+#include "game/ui/LocalisedTextLabel.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/PopUpWindowPageScript.h"
+
+namespace {
+
+class PopUpWindowTest : public ScreenFixture {
+protected:
+    UIUtilityManager* Utility()
+    {
+        Screens();
+        GameManager::Instance();
+        UIUtilityManager* ui = UIUtilityManager::Instance();
+        EXPECT_EQ(ui->popUpWindowPages.size(), 3u);
+        return ui;
+    }
+    static std::vector<PopUpWindowContent> Pages(int count)
+    {
+        std::vector<PopUpWindowContent> pages;
+        for (int i = 0; i < count; ++i) pages.emplace_back(PopUpPageType::TextOnly, i % 2 ? "general_no" : "general_ok");
+        return pages;
+    }
+    static int ShownPage(const UIUtilityManager* ui)
+    {
+        int shown = -1;
+        for (std::size_t i = 0; i < ui->popUpWindowPages.size(); ++i)
+            if (ui->popUpWindowPages[i]->gameObject()->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+        return shown;
+    }
+    static std::string Text(const engine::Ref<LocalisedTextLabel>& label) { return label->label()->text(); }
+};
+
+TEST_F(PopUpWindowTest, ThreePageTutorialEnablesOkOnlyAfterTheLastPage)
+{
+    UIUtilityManager* ui = Utility();
+    ui->ShowPopUpWindow(PopUpWindowType::Tutorial, Pages(3), {}, false, true);
+    EXPECT_EQ(ui->popUpWindowTitle->StringID(), "popup_window_tutorial_title");
+    EXPECT_EQ(ui->popUpWindowTitle->label()->color(), ui->popUpNoticeTitleColor);
+    EXPECT_TRUE(ui->popUpWindowPageNavBtns->activeSelf());
+    EXPECT_EQ(ShownPage(ui), 0);
+    EXPECT_FALSE(ui->popUpWindowOkButton->interactable());
+
+    ui->NavigatePopUpContentPage(true);
+    EXPECT_FALSE(ui->popUpWindowOkButton->interactable());
+    ui->NavigatePopUpContentPage(true);
+    EXPECT_EQ(ShownPage(ui), 2);
+    EXPECT_TRUE(ui->popUpWindowOkButton->interactable());
+
+    ui->ShowPopUpWindow(PopUpWindowType::Tutorial, Pages(3), {}, false, true);
+    ui->NavigatePopUpContentPage(false);
+    EXPECT_EQ(ShownPage(ui), 2);
+    EXPECT_FALSE(ui->popUpWindowOkButton->interactable());
+    ui->NavigatePopUpContentPage(true);
+    EXPECT_EQ(ShownPage(ui), 0);
+    ui->NavigatePopUpContentPage(true);
+    EXPECT_TRUE(ui->popUpWindowOkButton->interactable());
+}
+
+TEST_F(PopUpWindowTest, PagesFillTheirLabelsAndWrapWithinThePageObjects)
+{
+    UIUtilityManager* ui = Utility();
+    ui->ShowPopUpWindow(PopUpWindowType::Alert, Pages(5));
+    EXPECT_EQ(ui->popUpPageLength(), 3);
+    EXPECT_EQ(ui->popUpWindowTitle->label()->color(), ui->popUpAlertTitleColor);
+    EXPECT_TRUE(ui->popUpWindowOkButton->interactable());
+    EXPECT_EQ(Text(ui->popUpWindowPages[1]->texts[0]), "No");
+    for (int i = 0; i < 3; ++i) ui->NavigatePopUpContentPage(true);
+    EXPECT_EQ(ShownPage(ui), 0);
+}
+
+TEST_F(PopUpWindowTest, OnePageRequiredStillEnablesOkAndHidesThePageButtons)
+{
+    UIUtilityManager* ui = Utility();
+    ui->ShowPopUpWindow(PopUpWindowType::Success, Pages(1), {}, false, true);
+    EXPECT_TRUE(ui->popUpWindowOkButton->interactable());
+    EXPECT_FALSE(ui->popUpWindowPageNavBtns->activeSelf());
+    EXPECT_TRUE(ui->pagesSeen().empty());
+}
+
+TEST_F(PopUpWindowTest, OkRunsOnlyTheLatestActionAndCloses)
+{
+    UIUtilityManager* ui = Utility();
+    std::vector<int> ran;
+    ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), [&] { ran.push_back(1); });
+    ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), [&] { ran.push_back(2); });
+    Run(0.5f);
+    EXPECT_TRUE(ui->popUpWindow->gameObject()->activeSelf());
+    EXPECT_TRUE(ui->popUpWindowOkButton->Press());
+    Run(0.5f);
+    EXPECT_EQ(ran, std::vector<int>{2});
+    EXPECT_FALSE(ui->popUpWindow->gameObject()->activeSelf());
+}
+
+TEST_F(PopUpWindowTest, YesNoWindowRunsItsActionsUnderDefaultTexts)
+{
+    UIUtilityManager* ui = Utility();
+    std::vector<std::string> ran;
+    ui->ShowPopUpWindow2Btns("popup_window_alert_title", {}, "no_internet_notice", nullptr, [&] { ran.push_back("yes"); },
+                             [&] { ran.push_back("no"); });
+    Run(0.5f);
+    EXPECT_EQ(Text(ui->popUpWindow2BtnsYesBtnText), "OK");
+    EXPECT_EQ(Text(ui->popUpWindow2BtnsNoBtnText), "No");
+    EXPECT_EQ(ui->popUpWindow2BtnsTitle->label()->color(), glm::vec4(1.0f));
+    EXPECT_FALSE(Text(ui->popUpWindow2BtnsContent).empty());
+    ui->popUpWindow2BtnsYesButton->Press();
+    Run(0.5f);
+    EXPECT_FALSE(ui->popUpWindow2Btns->gameObject()->activeSelf());
+
+    ui->ShowPopUpWindow2Btns({}, {}, {}, nullptr, {}, [&] { ran.push_back("no"); });
+    ui->popUpWindow2BtnsNoButton->Press();
+    ui->ShowPopUpWindow2Btns({}, {}, {}, nullptr, {}, {});
+    ui->popUpWindow2BtnsYesButton->Press();
+    EXPECT_EQ(ran, (std::vector<std::string>{"yes", "no"}));
+}
+
+TEST_F(PopUpWindowTest, LockingWindowPausesAndClosingGivesPlayBack)
+{
+    UIUtilityManager* ui = Utility();
+    ui->ShowPopUpWindow2Btns({}, {}, {}, nullptr, {}, {}, "general_ok", "general_no", true);
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(player.cursor);
+    EXPECT_FALSE(player.move);
+    ui->ClosePopUpWindow2Btns();
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(player.cursor);
+    EXPECT_TRUE(player.look);
+    EXPECT_TRUE(player.move);
+}
+
+TEST_F(PopUpWindowTest, ClosingOverAnOpenScreenKeepsThatScreensPauseAndUiMode)
+{
+    UIUtilityManager* ui = Utility();
+    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    FakeScreen* inventory = MakeScreen("Inventory");
+    screens->inventoryScreen = inventory;
+    screens->OpenInventoryScreen();
+
+    for (bool lock : {true, false}) {
+        ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), {}, lock);
+        ui->ClosePopUpWindow();
+        EXPECT_TRUE(Paused()) << lock;
+        EXPECT_TRUE(Flags()->IsInUIPanel()) << lock;
+        EXPECT_TRUE(player.cursor) << lock;
+        EXPECT_FALSE(player.look) << lock;
+        EXPECT_FALSE(player.move) << lock;
+        EXPECT_EQ(screens->currOpenedScreen(), inventory);
+    }
+    screens->CloseCurrOpenedScreen();
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(player.move);
+}
+
+} // namespace
