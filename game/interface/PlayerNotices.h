@@ -17,10 +17,10 @@ public:
     // Queues a top-banner notice of one line (empty subtextID) or two, shown for duration seconds.
     virtual void AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID,
                            const engine::Sprite& icon, float duration) = 0;
-    // Queues the text of a localisation id on the named popup text, with its default background.
-    virtual void AddPopupText(const std::string& textID, const std::string& popupName) = 0;
-    // Shows a notice window with one text-only page holding the text of a localisation id.
-    virtual void ShowNoticeWindow(const std::string& textID) = 0;
+    // Queues the text of a localisation id on the named popup text, with its default background (default: nothing).
+    virtual void AddPopupText(const std::string& textID, const std::string& popupName);
+    // Shows a notice window with one text-only page holding the text of a localisation id (default: nothing).
+    virtual void ShowNoticeWindow(const std::string& textID);
 
     // Makes the implementation the one in use (null: none).
     static void Register(PlayerNotices* notices);

@@ -145,8 +145,6 @@ public:
                         std::to_string(static_cast<int>(iconType)) + "|" + icon.path());
     }
     void AddBanner(const std::string&, const std::string&, bool, const engine::Sprite&, float) override {}
-    void AddPopupText(const std::string&, const std::string&) override {}
-    void ShowNoticeWindow(const std::string&) override {}
     std::vector<std::string> lines;
 };
 
