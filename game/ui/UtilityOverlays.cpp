@@ -1,11 +1,13 @@
 #include "game/ui/UtilityOverlays.h"
 
+#include "game/ui/LanguageLibraryManager.h"
 #include "game/ui/UIUtilityManager.h"
 
 void UtilityOverlays::Register()
 {
     static UtilityOverlays overlays;
     LoadingOverlays::Register(&overlays);
+    PopupTexts::Register(&overlays);
 }
 
 void UtilityOverlays::StartLoader(float duration, bool unscaled, std::function<void()> onEnd)
@@ -21,4 +23,9 @@ void UtilityOverlays::DoneLoader()
 void UtilityOverlays::ShowAutoSaveIcon(float duration)
 {
     if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->ShowAutoSaveIcon(duration);
+}
+
+void UtilityOverlays::PopUpTextLanguage(const std::string& textID, float duration)
+{
+    if (UIUtilityManager* ui = UIUtilityManager::Instance()) ui->PopUpTextLanguage(LanguageLibraryManager::GetText(textID), duration);
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include "game/interface/LoadingOverlays.h"
+#include "game/interface/PopupTexts.h"
 
-// The loader and the autosave icon of the UI utility manager, as the save store reaches them.
-class UtilityOverlays : public LoadingOverlays {
+// The loader, the autosave icon and the message text of the UI utility manager, as the layers
+// beneath the UI reach them.
+class UtilityOverlays : public LoadingOverlays, public PopupTexts {
 public:
-    // Makes one instance the overlays in use.
+    // Makes one instance the overlays and the message text in use.
     static void Register();
 
     // Starts the utility manager's loader with no message.
@@ -13,4 +15,6 @@ public:
     void DoneLoader() override;
     // Shows the utility manager's autosave icon.
     void ShowAutoSaveIcon(float duration) override;
+    // Shows the utility manager's message text of a localisation id.
+    void PopUpTextLanguage(const std::string& textID, float duration) override;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
 #include "game/core/OfflineDataManager.h"
+#include "game/interface/PopupTexts.h"
 #include "game/ui/OpenClosePopUp.h"
 
 #include <cstdlib>
@@ -149,3 +150,11 @@ TEST_F(UIUtilityManagerTest, NoConnectionTellsThePlayerByMessageMode)
 }
 
 } // namespace
+
+TEST_F(UIUtilityManagerTest, MessagesSentFromBeneathTheUiShowInTheLanguageInUse)
+{
+    UIUtilityManager* ui = Utility();
+    ASSERT_NE(PopupTexts::Registered(), nullptr);
+    PopupTexts::Registered()->PopUpTextLanguage("text_add_fail", 3.0f);
+    EXPECT_EQ(ui->_popUpText->text(), "The video could not be shown. Please try again later.");
+}
