@@ -56,6 +56,9 @@ void Player::Teleport(glm::vec3 position, std::optional<glm::quat> rotation)
     SetSmoothing(false);
     if (controller) controller->SetFalling(false);
     transform()->SetPosition(position);
+    // The body arrives at rest, not still falling at the speed it left with.
+    if (rigidbody_) rigidbody_->SetVelocity(glm::vec3(0.0f));
+    if (controller) controller->Stop();
     engine::Physics::SyncTransforms();
     if (rotation) Rotate(*rotation);
     Utils::GameUtils::DelayedCall(this, 1.0f, [self = engine::Ref<Player>(this)] {

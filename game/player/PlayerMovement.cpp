@@ -63,6 +63,8 @@ void PlayerMovement::SetJumping(bool value)
 void PlayerMovement::SetInWater(bool value)
 {
     inWater_ = value;
+    // Water ends a fall: walking out of the pool is no landing.
+    if (value && falling_) SetFalling(false);
     OnWater.Raise(value);
 }
 
@@ -215,7 +217,8 @@ bool PlayerMovement::RoomToStand() const
 
 void PlayerMovement::UpdateCrouch(double t)
 {
-    if (crouched && inputManager_->WasPerformed(Names::Jump)) {
+    // A jump stands the player up only where there is room, as the crouch toggle does.
+    if (crouched && inputManager_->WasPerformed(Names::Jump) && RoomToStand()) {
         crouched = false;
         lastCrouchTime_ = t;
         OnCrouch.Raise(false);
@@ -264,7 +267,7 @@ void PlayerMovement::UpdateJump(double t)
     if (!allowJumping) return;
     if (performed && jumpBtn && !belowWater_ && canWaterJump && t > lastLandTime_ + antiBunnyHopFactor &&
         (slopeAngle_ < static_cast<float>(slopeLimit) || inWater_)) {
-        if (crouched) {
+        if (crouched && RoomToStand()) {
             crouched = false;
             lastCrouchTime_ = t;
         }
@@ -459,7 +462,7 @@ void PlayerMovement::UpdateFall(double t)
     }
     const float height = transform()->position().y;
     if (!swimming_ && !climbing()) fallingDistance_ = fallStartLevel_ - height;
-    if (!falling_ && !climbing() && !swimming_) {
+    if (!falling_ && !climbing() && !swimming_ && !inWater_) {
         SetFalling(true);
         fallStartLevel_ = height;
     }

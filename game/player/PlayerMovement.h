@@ -149,7 +149,7 @@ public:
     // Value of each drowning tick.
     float drownDamage = 7.0f;
     // Camera height above the body's position swimming.
-    float swimmingCamHeight = -0.2f;
+    float swimmingCamHeight = 0.3f;
     // Capsule height swimming.
     float swimmingCapsuleHeight = 1.25f;
     // Ambience under water.

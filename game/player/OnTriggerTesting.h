@@ -1,0 +1,15 @@
+#pragma once
+#include "game/player/TriggerEventBaseClass.h"
+
+// A trigger for trying out interaction: its action writes one debug line.
+class OnTriggerTesting : public TriggerEventBaseClass {
+public:
+    // Writes the debug line.
+    void Execute() override;
+
+    // Registers the type.
+    static void Register();
+
+private:
+    static const bool registered_;
+};

@@ -1,0 +1,22 @@
+#include "game/player/PlayerInteractColliderScript.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "game/player/PlayerInteractScript.h"
+
+void PlayerInteractColliderScript::OnTriggerEnter(engine::Collider* other)
+{
+    if (playerInteractScript) playerInteractScript->TriggerEnter(other);
+}
+
+void PlayerInteractColliderScript::OnTriggerExit(engine::Collider* other)
+{
+    if (playerInteractScript) playerInteractScript->TriggerExit(other);
+}
+
+void PlayerInteractColliderScript::Register()
+{
+    engine::TypeRegistry::Component<PlayerInteractColliderScript>("PlayerInteractColliderScript")
+        .Field("playerInteractScript", &PlayerInteractColliderScript::playerInteractScript);
+}
+
+const bool PlayerInteractColliderScript::registered_ = (Register(), true);

@@ -1,0 +1,173 @@
+#include "game/player/PlayerScript.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameInputManager.h"
+#include "game/player/InputManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerInteractScript.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/SmoothLook.h"
+
+namespace {
+
+constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+} // namespace
+
+void PlayerScript::OnSingletonInit()
+{
+    if (!playerCamera) playerCamera = gameObject()->GetComponent<engine::Camera>();
+    if (!playerInteractScript) playerInteractScript = gameObject()->GetComponent<PlayerInteractScript>();
+    inputManager = Trekkor::InputManager::instance();
+    PlayerControls::Register(this);
+}
+
+void PlayerScript::OnStart() { SetLook(true); }
+
+void PlayerScript::OnDestroyed()
+{
+    PlayerControls::Unregister(this);
+    SingletonSceneSpecific<PlayerScript>::OnDestroyed();
+}
+
+void PlayerScript::SetPlayerCanMove(bool canMove)
+{
+    if (!playerMovementScript || !playerMovementScript->controller) return;
+    playerMovementScript->controller->movementDisabled = !canMove;
+    playerMovementScript->controller->allowJumping = canMove;
+}
+
+void PlayerScript::SetLook(bool canLook)
+{
+    if (Trekkor::InputManager* input = Trekkor::InputManager::instance()) input->disableMouseLook = !canLook;
+}
+
+void PlayerScript::TeleportPlayer(glm::vec3 position, glm::vec3 euler, bool rotate, bool snapToGround)
+{
+    Trekkor::Player* player = playerMovementScript.get();
+    if (!player) return;
+    Trekkor::PlayerMovement* controller = player->controller.get();
+    if (snapToGround && controller) {
+        engine::RaycastHit hit;
+        const glm::vec3 origin = position + glm::vec3(0.0f, 0.25f, 0.0f);
+        if (engine::Physics::Raycast(origin, {0.0f, -1.0f, 0.0f}, hit, 5.0f, static_cast<std::uint32_t>(controller->groundMask),
+                                     engine::QueryTriggerInteraction::Ignore)) {
+            const float height = controller->capsule ? controller->capsule->height() : 0.0f;
+            position.y = hit.point.y + height * 0.5f * transform()->localScale().y;
+        }
+    }
+    player->Teleport(position);
+    if (rotate && player->smoothLook) player->smoothLook->SetRotation(euler.x, euler.y);
+}
+
+void PlayerScript::SetCursor(bool visible)
+{
+    engine::Cursor::SetLockState(visible ? engine::Cursor::LockMode::None : engine::Cursor::LockMode::Locked);
+    engine::Cursor::SetVisible(visible);
+}
+
+void PlayerScript::SetCameras(bool enabled)
+{
+    for (auto& camera : mainCameras)
+        if (camera) camera->SetEnabled(enabled);
+}
+
+void PlayerScript::SetDialogueCam(bool on)
+{
+    if (dialogueCamera) dialogueCamera->SetActive(on);
+    if (dialogueVirtualCam) dialogueVirtualCam->SetActive(on);
+    SetCameras(!on);
+}
+
+void PlayerScript::OverrideCameraViewDistance(float distance)
+{
+    if (!playerCamera) return;
+    // The saved level's distances belong to the settings screen, which this build does not have yet.
+    if (distance != -1.0f) playerCamera->farClipPlane = distance;
+}
+
+void PlayerScript::SetObjectDuringTimeline(bool active)
+{
+    for (auto& object : objectsToDeactivateDuringTimeline)
+        if (object) object->SetActive(active);
+}
+
+void PlayerScript::SetPlayerHandVisible(bool visible)
+{
+    if (mainPlayerHand) mainPlayerHand->SetActive(visible);
+}
+
+void PlayerScript::SetPlayerScale(float scale) { transform()->SetLocalScale({scale, scale, scale}); }
+
+void PlayerScript::OnUpdate()
+{
+    if (engine::Time::timeScale() != 0.0f) {
+        GameInputManager* flags = GameInputManager::HasInstance() ? GameInputManager::Instance() : nullptr;
+        const bool blocked = flags && (flags->IsInDialogueCutscene() || flags->IsInTimelineCutscene() || flags->IsInUIPanel());
+        if (!blocked) {
+            if (flags && flags->IsHUDDisabled()) return;
+            RouteHandInput();
+            if (engine::InputSystem::GetKeyDown("<Keyboard>/f1") && !toggleF1Objects.empty()) {
+                const bool show = !(toggleF1Objects.front() && toggleF1Objects.front()->activeSelf());
+                for (auto& object : toggleF1Objects)
+                    if (object) object->SetActive(show);
+            }
+        }
+    }
+    RefreshIcons();
+}
+
+void PlayerScript::RouteHandInput()
+{
+    // The hand's operations (pick up or place, throw, hotbar, ghost rotation) join here once the
+    // held objects are in the build.
+}
+
+void PlayerScript::RefreshIcons()
+{
+    Trekkor::PlayerMovement* controller = playerMovementScript ? playerMovementScript->controller.get() : nullptr;
+    if (!controller) return;
+    if (crouchIcon) crouchIcon->SetColor(controller->crouched ? crouchSprintIconActiveColor : kWhite);
+    if (sprintIcon) sprintIcon->SetColor(controller->sprint ? crouchSprintIconActiveColor : kWhite);
+}
+
+void PlayerScript::Register()
+{
+    auto type = engine::TypeRegistry::Component<PlayerScript>("PlayerScript");
+    SingletonSceneSpecific<PlayerScript>::Describe(type);
+    type.Field("playerCamera", &PlayerScript::playerCamera)
+        .Field("playerInteractScript", &PlayerScript::playerInteractScript)
+        .Field("mainPlayerHand", &PlayerScript::mainPlayerHand)
+        .Field("animationHandUp", &PlayerScript::animationHandUp)
+        .Field("animationHandDown", &PlayerScript::animationHandDown)
+        .Field("playerMovementScript", &PlayerScript::playerMovementScript)
+        .Field("crouchSprintIconActiveColor", &PlayerScript::crouchSprintIconActiveColor)
+        .Field("crouchIcon", &PlayerScript::crouchIcon)
+        .Field("sprintIcon", &PlayerScript::sprintIcon)
+        .Field("dialogueCamera", &PlayerScript::dialogueCamera)
+        .Field("dialogueVirtualCam", &PlayerScript::dialogueVirtualCam)
+        .Field("mainCameras", &PlayerScript::mainCameras)
+        .Field("objectsToDeactivateDuringTimeline", &PlayerScript::objectsToDeactivateDuringTimeline)
+        .Field("toggleF1Objects", &PlayerScript::toggleF1Objects)
+        .Field("isEditorCursorToggleEnabled", &PlayerScript::isEditorCursorToggleEnabled)
+        .Method("SetPlayerCanMove", &PlayerScript::SetPlayerCanMove)
+        .Method("SetLook", &PlayerScript::SetLook)
+        .Method("SetCursor", &PlayerScript::SetCursor)
+        .Method("SetCameras", &PlayerScript::SetCameras)
+        .Method("SetDialogueCam", &PlayerScript::SetDialogueCam)
+        .Method("OverrideCameraViewDistance", &PlayerScript::OverrideCameraViewDistance)
+        .Method("SetObjectDuringTimeline", &PlayerScript::SetObjectDuringTimeline)
+        .Method("SetPlayerHandVisible", &PlayerScript::SetPlayerHandVisible)
+        .Method("SetPlayerScale", &PlayerScript::SetPlayerScale);
+}
+
+const bool PlayerScript::registered_ = (Register(), true);

@@ -1,0 +1,208 @@
+#include "CourseTest.h"
+
+#include "engine/input/Cursor.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameManager.h"
+#include "game/interface/MinigameRewardPanel.h"
+#include "game/player/GenericInteractEventScript.h"
+#include "game/player/InputManager.h"
+#include "game/player/InteractionButtonManager.h"
+#include "game/player/OnTriggerPayMoney.h"
+#include "game/player/PlayerInteractScript.h"
+#include "game/player/PlayerScript.h"
+
+namespace {
+
+struct CountingTrigger : TriggerEventBaseClass {
+    int uses = 0;
+    TriggerHud kind = TriggerHud::None;
+    void Execute() override { ++uses; }
+    TriggerHud HudKind() const override { return kind; }
+};
+
+struct RewardPanel : MinigameRewardPanel {
+    int closes = 0;
+    void AnimClose() override { ++closes; }
+};
+
+// The test course with a facade, targeting and a pool of three buttons on a player-made object.
+class InteractionTest : public CourseTest {
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        engine::GameObject* hud = engine::GameObject::Create("Buttons");
+        buttons = hud->AddComponent<InteractionButtonManager>();
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* b = engine::GameObject::Create("Button");
+            b->transform()->SetParent(hud->transform());
+            buttons->buttonWithSounds.emplace_back(b->AddComponent<engine::Button>());
+            b->SetActive(false);
+        }
+        engine::GameObject* facadeObject = engine::GameObject::Create("Facade");
+        targeting = facadeObject->AddComponent<PlayerInteractScript>();
+        targeting->playerCamera = player->playerCamera->transform();
+        facade = facadeObject->AddComponent<PlayerScript>();
+        facade->playerMovementScript = player;
+        ASSERT_EQ(facade->playerInteractScript.get(), targeting);
+    }
+
+    // A box trigger at a point, with a trigger component of type T.
+    template <class T> T* MakeTrigger(glm::vec3 position, const char* label)
+    {
+        engine::GameObject* object = engine::GameObject::Create(label);
+        object->transform()->SetPosition(position);
+        object->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+        T* trigger = object->AddComponent<T>();
+        trigger->interactionNameStringID = label;
+        engine::Physics::SyncTransforms();
+        return trigger;
+    }
+    engine::Button* ButtonOf(TriggerEventBaseClass* trigger)
+    {
+        for (auto& record : buttons->activeButtons)
+            if (record.triggerEvent.get() == trigger) return record.interactionButton.get();
+        return nullptr;
+    }
+
+    InteractionButtonManager* buttons = nullptr;
+    PlayerInteractScript* targeting = nullptr;
+    PlayerScript* facade = nullptr;
+};
+
+TEST_F(InteractionTest, RayAndVolumeTriggersEachGetTheirOwnButton)
+{
+    auto* volume = MakeTrigger<CountingTrigger>({50.0f, -20.0f, 50.0f}, "volume");
+    targeting->TriggerEnter(volume->gameObject());
+    const glm::vec3 eye = player->playerCamera->transform()->position();
+    const glm::vec3 ahead = eye + player->playerCamera->transform()->forward() * 2.0f;
+    auto* looked = MakeTrigger<CountingTrigger>(ahead, "looked");
+    engine::Loop::RunFrame(1.0f / 60.0f);
+
+    ASSERT_EQ(targeting->triggerEventsList.size(), 2u);
+    EXPECT_EQ(targeting->rayTarget.get(), looked->gameObject());
+    ASSERT_NE(ButtonOf(volume), nullptr);
+    ASSERT_NE(ButtonOf(looked), nullptr);
+    EXPECT_NE(ButtonOf(volume), ButtonOf(looked));
+    ButtonOf(looked)->onClick.Invoke();
+    EXPECT_EQ(looked->uses, 1);
+    EXPECT_EQ(volume->uses, 0);
+
+    // Looking on at a plain box drops only the ray's trigger.
+    looked->transform()->SetPosition({50.0f, -40.0f, 50.0f});
+    engine::GameObject* box = engine::GameObject::Create("box");
+    box->transform()->SetPosition(ahead);
+    box->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+    engine::Physics::SyncTransforms();
+    engine::Loop::RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(targeting->IsListed(looked));
+    EXPECT_TRUE(targeting->IsListed(volume)) << "the ray cleared a volume trigger";
+    EXPECT_NE(ButtonOf(volume), nullptr);
+}
+
+TEST_F(InteractionTest, ClearingAllClosesEveryPanelKindAndDisablingDropsTheButton)
+{
+    RewardPanel panel;
+    MinigameRewardPanel::Register(&panel);
+    auto* pay = MakeTrigger<CountingTrigger>({50.0f, -20.0f, 50.0f}, "pay");
+    pay->kind = TriggerHud::Money;
+    auto* fishing = MakeTrigger<CountingTrigger>({55.0f, -20.0f, 50.0f}, "fishing");
+    fishing->kind = TriggerHud::MinigameReward;
+    targeting->TriggerEnter(pay->gameObject());
+    targeting->TriggerEnter(fishing->gameObject());
+    int changes = 0;
+    targeting->OnTriggerEventChange.AddListener([&](TriggerEventBaseClass* t) { changes += t ? 100 : 1; });
+    targeting->ClearAllTriggerEvents();
+    EXPECT_TRUE(targeting->triggerEventsList.empty());
+    EXPECT_TRUE(buttons->activeButtons.empty());
+    EXPECT_EQ(panel.closes, 1) << "the reward panel stayed open beside the money display";
+    EXPECT_EQ(changes, 1);
+
+    targeting->TriggerEnter(pay->gameObject());
+    pay->SetEnabled(false);
+    EXPECT_FALSE(targeting->IsListed(pay));
+    EXPECT_TRUE(buttons->activeButtons.empty());
+    MinigameRewardPanel::Leave(&panel);
+}
+
+TEST_F(InteractionTest, PoolOfThreeListsAFourthTriggerWithoutAButton)
+{
+    std::vector<CountingTrigger*> triggers;
+    for (int i = 0; i < 4; ++i) {
+        triggers.push_back(MakeTrigger<CountingTrigger>({50.0f + 3.0f * i, -20.0f, 50.0f}, "t"));
+        targeting->TriggerEnter(triggers.back()->gameObject());
+    }
+    EXPECT_EQ(targeting->triggerEventsList.size(), 4u);
+    EXPECT_EQ(buttons->activeButtons.size(), 3u);
+    EXPECT_EQ(ButtonOf(triggers[3]), nullptr);
+    EXPECT_FALSE(targeting->TriggerEnter(triggers[0]->gameObject())) << "listed twice";
+}
+
+TEST_F(InteractionTest, ClearOnInteractDropsTheTriggerAfterItsAction)
+{
+    auto* trigger = MakeTrigger<CountingTrigger>({50.0f, -20.0f, 50.0f}, "once");
+    trigger->clearInteractionOnInteract = true;
+    targeting->TriggerEnter(trigger->gameObject());
+    int changes = 0;
+    targeting->OnTriggerEventChange.AddListener([&](TriggerEventBaseClass*) { ++changes; });
+    ButtonOf(trigger)->onClick.Invoke();
+    EXPECT_EQ(trigger->uses, 1);
+    EXPECT_FALSE(targeting->IsListed(trigger));
+    EXPECT_TRUE(buttons->activeButtons.empty());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(InteractionTest, PayTriggerRefusesWithoutMoneyAndPaysTheExactBalance)
+{
+    GameManager* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    auto* gate = MakeTrigger<OnTriggerPayMoney>({50.0f, -20.0f, 50.0f}, "gate");
+    gate->valueNeeded = 25.0f;
+    int refused = 0, paid = 0;
+    gate->OnNotEnoughMoney.AddListener([&] { ++refused; });
+    gate->OnMoneyGiven.AddListener([&] { ++paid; });
+    game->AddCurrency(CurrencyType::Lp, -game->GetCurrency(CurrencyType::Lp) + 10.0f, false);
+    gate->Execute();
+    EXPECT_EQ(refused, 1);
+    EXPECT_FLOAT_EQ(game->GetCurrency(CurrencyType::Lp), 10.0f) << "nothing is taken";
+    game->AddCurrency(CurrencyType::Lp, 15.0f, false);
+    gate->Execute();
+    EXPECT_EQ(paid, 1);
+    EXPECT_FLOAT_EQ(game->GetCurrency(CurrencyType::Lp), 0.0f);
+}
+
+TEST_F(InteractionTest, FacadeLocksMovementAndLookAndTeleportsOntoTheGround)
+{
+    facade->SetPlayerCanMove(false);
+    facade->SetLook(false);
+    EXPECT_TRUE(movement->movementDisabled);
+    EXPECT_FALSE(movement->allowJumping);
+    EXPECT_TRUE(Trekkor::InputManager::instance()->disableMouseLook);
+    const glm::vec3 before = Position();
+    Walk({0.0f, 1.0f});
+    Run(0.5f);
+    EXPECT_LT(glm::length(Position() - before), 0.05f) << "walked while locked";
+    facade->SetPlayerCanMove(true);
+    facade->SetLook(true);
+    EXPECT_FALSE(Trekkor::InputManager::instance()->disableMouseLook);
+    StopWalking();
+
+    facade->SetCursor(true);
+    EXPECT_EQ(engine::Cursor::lockState(), engine::Cursor::LockMode::None);
+    EXPECT_TRUE(engine::Cursor::visible());
+
+    // The course's ground is at y 0: 3 units below snaps, 5.5 below keeps the height.
+    player->rigidbody()->SetVelocity({0.0f, -30.0f, 0.0f});
+    facade->TeleportPlayer({0.0f, 3.0f, 0.0f}, {10.0f, 90.0f, 0.0f}, true, true);
+    EXPECT_NEAR(Position().y, movement->capsule->height() * 0.5f, 0.01f);
+    EXPECT_EQ(player->rigidbody()->velocity(), glm::vec3(0.0f));
+    facade->TeleportPlayer({0.0f, 5.5f, 0.0f}, {}, false, true);
+    EXPECT_NEAR(Position().y, 5.5f, 0.01f);
+}
+
+} // namespace
