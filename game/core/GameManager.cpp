@@ -10,6 +10,7 @@
 #include "game/core/TextFormat.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/interface/SaveParticipants.h"
+#include "game/interface/SceneLoadingState.h"
 
 #include <cmath>
 #include <limits>
@@ -147,12 +148,18 @@ void GameManager::ResetAutoSaveTimer() { autoSaveTimer = 0.0f; }
 void GameManager::WaitUntilInitialize(std::function<void()> action)
 {
     GameManager* game = Instance();
-    game->StartRoutine(game->RunWhenLoaded(std::move(action)));
+    game->StartRoutine(game->RunWhen([game] { return game->isFinishLoading; }, std::move(action)));
 }
 
-engine::Routine GameManager::RunWhenLoaded(std::function<void()> action)
+void GameManager::WaitUntilFinishLoadingScene(std::function<void()> action)
 {
-    co_await engine::Wait::Until([this] { return isFinishLoading; });
+    GameManager* game = Instance();
+    game->StartRoutine(game->RunWhen([] { return !SceneLoadingState::LoadingScreenShown(); }, std::move(action)));
+}
+
+engine::Routine GameManager::RunWhen(std::function<bool()> condition, std::function<void()> action)
+{
+    co_await engine::Wait::Until(std::move(condition));
     if (action) action();
 }
 
@@ -166,6 +173,7 @@ const bool GameManager::registered_ = [] {
         .Field("OnCrystalChange", &GameManager::OnCrystalChange)
         .Field("sceneBGMList", &GameManager::sceneBGMList)
         .Field("postProcessVolume", &GameManager::postProcessVolume)
+        .Field("lights", &GameManager::lights)
         .Field("autoSaveDelay", &GameManager::autoSaveDelay)
         .Method("SetMoneyLp", &GameManager::SetMoneyLp)
         .Method("SetMoneyCrsytal", &GameManager::SetMoneyCrsytal)

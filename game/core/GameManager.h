@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/CurrencyType.h"
 #include "game/core/SceneBGM.h"
@@ -32,6 +33,8 @@ public:
     std::vector<SceneBGM> sceneBGMList;
     // The post-processing object the settings switch on and off.
     engine::Ref<engine::GameObject> postProcessVolume;
+    // The scene's lights whose shadows the settings set.
+    std::vector<engine::Ref<engine::Light>> lights;
     // Seconds of scaled time between autosaves.
     float autoSaveDelay = 60.0f;
     // Scaled seconds since the last autosave.
@@ -59,6 +62,9 @@ public:
     void ResetAutoSaveTimer();
     // Runs the action once the scene's game manager has loaded (checked once per frame; an empty action is skipped).
     static void WaitUntilInitialize(std::function<void()> action);
+    // Runs the action once the scene loader shows no loading screen (checked once per frame on the scene's
+    // game manager; an empty action is skipped).
+    static void WaitUntilFinishLoadingScene(std::function<void()> action);
     // Takes the saved balances (through the setters, so the change events fire).
     void LoadFromStore(OfflineDataManager& store) override;
     // Puts the balances back into the store.
@@ -72,7 +78,7 @@ protected:
 
 private:
     engine::Routine WaitForSaveThenLoad();
-    engine::Routine RunWhenLoaded(std::function<void()> action);
+    engine::Routine RunWhen(std::function<bool()> condition, std::function<void()> action);
     void LoadGameFromSave();
     static float FiniteBalance(float value, float previous, const char* currency);
 

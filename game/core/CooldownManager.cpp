@@ -1,0 +1,101 @@
+#include "game/core/CooldownManager.h"
+
+#include "engine/core/Wait.h"
+#include "game/core/OfflineDataManager.h"
+#include "game/interface/SaveParticipants.h"
+#include "game/interface/SceneLoadingState.h"
+
+void CooldownManager::OnSingletonInit() { SaveParticipants::Join(SaveParticipantKey::Cooldowns, this); }
+
+void CooldownManager::OnDestroyed()
+{
+    SaveParticipants::LeaveAll(this);
+    SingletonSceneSpecific::OnDestroyed();
+}
+
+CooldownData* CooldownManager::Find(const std::string& id)
+{
+    for (CooldownData& cooldown : cooldowns)
+        if (cooldown.cooldownID == id) return &cooldown;
+    return nullptr;
+}
+
+const CooldownData* CooldownManager::Find(const std::string& id) const
+{
+    return const_cast<CooldownManager*>(this)->Find(id);
+}
+
+void CooldownManager::StartCooldown(const std::string& id)
+{
+    CooldownData* cooldown = Find(id);
+    if (!cooldown) return;
+    cooldown->isCooldownDone = false;
+    cooldown->timer = 0.0f;
+}
+
+bool CooldownManager::IsCooldownDone(const std::string& id) const
+{
+    const CooldownData* cooldown = Find(id);
+    return cooldown && cooldown->isCooldownDone;
+}
+
+std::vector<CooldownSaveData> CooldownManager::SaveCooldowns() const
+{
+    std::vector<CooldownSaveData> saved;
+    saved.reserve(cooldowns.size());
+    for (const CooldownData& cooldown : cooldowns) saved.push_back({cooldown.cooldownID, cooldown.timer});
+    return saved;
+}
+
+void CooldownManager::LoadCooldowns(const std::vector<CooldownSaveData>& saved)
+{
+    if (cooldownsLoaded) return;
+    cooldownsLoaded = true;
+    for (CooldownData& cooldown : cooldowns) {
+        cooldown.isCooldownDone = true;
+        cooldown.timer = cooldown.cooldownDur;
+    }
+    for (const CooldownSaveData& entry : saved) {
+        CooldownData* cooldown = Find(entry.cooldownID);
+        if (!cooldown) continue;
+        cooldown->timer = entry.timer;
+        cooldown->isCooldownDone = cooldown->timer >= cooldown->cooldownDur;
+    }
+    StartRoutine(TickRoutine());
+}
+
+void CooldownManager::Tick()
+{
+    if (SceneLoadingState::LoadingScreenShown()) return;
+    for (CooldownData& cooldown : cooldowns) {
+        if (cooldown.isCooldownDone || cooldown.timer >= cooldown.cooldownDur) continue;
+        cooldown.timer += cooldownUpdateDelay;
+        if (cooldown.timer >= cooldown.cooldownDur) cooldown.isCooldownDone = true;
+    }
+}
+
+engine::Routine CooldownManager::TickRoutine()
+{
+    for (;;) {
+        Tick();
+        co_await engine::Wait::Seconds(cooldownUpdateDelay);
+    }
+}
+
+void CooldownManager::LoadFromStore(OfflineDataManager& store) { LoadCooldowns(store.cooldownsList); }
+
+void CooldownManager::CollectIntoStore(OfflineDataManager& store) { store.cooldownsList = SaveCooldowns(); }
+
+void CooldownManager::Register()
+{
+    engine::TypeRegistry::Record<CooldownData>("CooldownData")
+        .Field("cooldownID", &CooldownData::cooldownID)
+        .Field("cooldownDur", &CooldownData::cooldownDur)
+        .Field("timer", &CooldownData::timer)
+        .Field("isCooldownDone", &CooldownData::isCooldownDone);
+    auto type = engine::TypeRegistry::Component<CooldownManager>("CooldownManager");
+    SingletonSceneSpecific::Describe(type);
+    type.Field("cooldownUpdateDelay", &CooldownManager::cooldownUpdateDelay)
+        .Field("cooldowns", &CooldownManager::cooldowns)
+        .Method("StartCooldown", &CooldownManager::StartCooldown);
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/core/Routine.h"
+#include "game/core/CooldownData.h"
+#include "game/core/CooldownSaveData.h"
+#include "game/core/SingletonSceneSpecific.h"
+#include "game/interface/SaveParticipant.h"
+
+#include <string>
+#include <vector>
+
+// Named cooldowns ticked in scaled game time (standing still under the loading screen), saved with the record.
+// It is the participant of the cooldowns.
+class CooldownManager : public SingletonSceneSpecific<CooldownManager>, public SaveParticipant {
+public:
+    // Tick interval in seconds, and the amount added per tick.
+    float cooldownUpdateDelay = 0.5f;
+    // All named cooldowns.
+    std::vector<CooldownData> cooldowns;
+    // The saved timers have been applied once.
+    bool cooldownsLoaded = false;
+
+    // Restarts the cooldown of the ID (not done, timer 0); an unknown ID does nothing.
+    void StartCooldown(const std::string& id);
+    // True when the cooldown of the ID has run out; false for an unknown ID.
+    bool IsCooldownDone(const std::string& id) const;
+    // One entry (ID, timer) per cooldown, in order, done ones included.
+    std::vector<CooldownSaveData> SaveCooldowns() const;
+    // Applies the saved timers and starts ticking, once per manager lifetime; unknown IDs are skipped.
+    void LoadCooldowns(const std::vector<CooldownSaveData>& saved);
+    // Takes the saved cooldowns.
+    void LoadFromStore(OfflineDataManager& store) override;
+    // Puts the cooldowns back into the store.
+    void CollectIntoStore(OfflineDataManager& store) override;
+    // Adds the type to the content registry.
+    static void Register();
+
+protected:
+    void OnSingletonInit() override;
+    void OnDestroyed() override;
+
+private:
+    CooldownData* Find(const std::string& id);
+    const CooldownData* Find(const std::string& id) const;
+    void Tick();
+    engine::Routine TickRoutine();
+};

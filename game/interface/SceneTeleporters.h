@@ -1,0 +1,18 @@
+#pragma once
+#include "game/interface/Registration.h"
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+// The scene's teleporters as the scene loader and the map reach them. The scene's teleport manager
+// implements it and registers itself (Registration) while it lives.
+class SceneTeleporters {
+public:
+    virtual ~SceneTeleporters() = default;
+
+    // The arrival point of the first teleporter leading to the scene; when none does, null with
+    // exactOnly, else the first teleporter's point (null without teleporters).
+    virtual engine::Transform* GetTeleportPosition(const std::string& sceneName, bool exactOnly) = 0;
+};
