@@ -12,6 +12,4 @@ public:
     virtual void SetPlayerScale(float scale) = 0;
     // Puts the player at a position, optionally turned to the euler angles and snapped onto the ground.
     virtual void TeleportPlayer(glm::vec3 position, glm::vec3 euler, bool rotate, bool snapToGround) = 0;
-    // Rebuilds the object held in the hand after a scene change.
-    virtual void RefreshHeldItem() = 0;
 };

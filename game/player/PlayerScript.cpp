@@ -29,6 +29,7 @@ void PlayerScript::OnSingletonInit()
     if (!playerInteractScript) playerInteractScript = gameObject()->GetComponent<PlayerInteractScript>();
     inputManager = Trekkor::InputManager::instance();
     PlayerControls::Register(this);
+    Registration<PlayerArrival>::Register(this);
 }
 
 void PlayerScript::OnStart() { SetLook(true); }
@@ -36,6 +37,7 @@ void PlayerScript::OnStart() { SetLook(true); }
 void PlayerScript::OnDestroyed()
 {
     PlayerControls::Unregister(this);
+    Registration<PlayerArrival>::Leave(this);
     SingletonSceneSpecific<PlayerScript>::OnDestroyed();
 }
 

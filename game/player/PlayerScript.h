@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/SingletonSceneSpecific.h"
+#include "game/interface/PlayerArrival.h"
 #include "game/interface/PlayerControls.h"
 #include "game/ui/LTAnimationData.h"
 
@@ -22,7 +23,7 @@ class PlayerInteractScript;
 
 // The one place through which the game reaches the player: movement and look locks, teleports,
 // the cursor, cameras, view distance, objects hidden during timelines and the hand's input.
-class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerControls {
+class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerControls, public PlayerArrival {
 public:
     // The first-person camera; taken from the same object when unset.
     engine::Ref<engine::Camera> playerCamera;
@@ -63,7 +64,7 @@ public:
     void SetLook(bool canLook) override;
     // Puts the player at a position, optionally turned to the euler pitch and yaw and snapped onto
     // the ground below; the body arrives at rest.
-    void TeleportPlayer(glm::vec3 position, glm::vec3 euler, bool rotate, bool snapToGround);
+    void TeleportPlayer(glm::vec3 position, glm::vec3 euler, bool rotate, bool snapToGround) override;
     // Shows and frees (true) or hides and locks (false) the cursor.
     void SetCursor(bool visible) override;
     // Enables or disables every main camera.
@@ -77,7 +78,7 @@ public:
     // Shows or hides the hand model and the holder of held objects.
     void SetPlayerHandVisible(bool visible);
     // Scales the player's object uniformly.
-    void SetPlayerScale(float scale);
+    void SetPlayerScale(float scale) override;
 
     // Registers the type, its fields and methods.
     static void Register();

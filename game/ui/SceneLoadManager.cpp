@@ -158,10 +158,7 @@ void SceneLoadManager::CheckLoadAsync(float progress)
         return;
     }
     SetPlayerFree(true);
-    if (teleportOnArrival) {
-        TeleportPlayerToTeleporter();
-        if (PlayerArrival* player = Registration<PlayerArrival>::Registered()) player->RefreshHeldItem();
-    }
+    if (teleportOnArrival) TeleportPlayerToTeleporter();
     const float delay = previousSceneName == mainMenuSceneName ? kDelayAfterMainMenu : delayAfterFinishedLoading;
     engine::Tween::DelayedCall(gameObject(), delay, [this] { OnLoadingDelayElapsed(); }).SetIgnoreTimeScale();
 }

@@ -10,7 +10,6 @@
 #include "game/core/OfflineDataManager.h"
 #include "game/interface/PlayerArrival.h"
 #include "game/interface/PlayerControls.h"
-#include "game/interface/SceneTeleporters.h"
 #include "game/ui/SceneLoadManager.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +19,10 @@
 
 namespace {
 
-// Stands in for the player facade and the scene's teleporters, writing down what the loader asks.
-class FakeWorld : public PlayerControls, public PlayerArrival, public SceneTeleporters {
+// Stands in for the player facade, writing down what the loader asks; the scenes' own teleporters answer.
+class FakeWorld : public PlayerControls, public PlayerArrival {
 public:
     std::vector<std::string> calls;
-    engine::Transform* spawn = nullptr;
 
     void SetCursor(bool) override {}
     void SetLook(bool canLook) override { calls.push_back(canLook ? "look on" : "look off"); }
@@ -33,12 +31,6 @@ public:
     void TeleportPlayer(glm::vec3 position, glm::vec3, bool, bool) override
     {
         calls.push_back("teleport " + std::to_string(static_cast<int>(position.z)));
-    }
-    void RefreshHeldItem() override { calls.push_back("refresh hand"); }
-    engine::Transform* GetTeleportPosition(const std::string& sceneName, bool) override
-    {
-        calls.push_back("teleporter to " + sceneName);
-        return spawn;
     }
 };
 
@@ -51,11 +43,6 @@ protected:
         ASSERT_NE(engine::SceneManager::LoadScene("Museum"), nullptr);
         PlayerControls::Register(&world);
         Registration<PlayerArrival>::Register(&world);
-        Registration<SceneTeleporters>::Register(&world);
-        engine::GameObject* spawn = engine::GameObject::Create("Spawn From Museum");
-        spawn->transform()->SetPosition({0.0f, 0.0f, -13.0f});
-        engine::SceneManager::MakePersistent(spawn);
-        world.spawn = spawn->transform();
         Seconds(0.5f);
         loader = SceneLoadManager::Instance();
         ASSERT_NE(loader, nullptr);
@@ -65,7 +52,6 @@ protected:
     {
         PlayerControls::Unregister(&world);
         Registration<PlayerArrival>::Leave(&world);
-        Registration<SceneTeleporters>::Leave(&world);
         engine::Time::SetTimeScale(1.0f);
         engine::Loop::Shutdown();
         engine::Preferences::Close();
@@ -91,7 +77,7 @@ TEST_F(SceneLoadManagerTest, MuseumToCityWhilePausedSavesFreezesAndArrivesAtTheT
     Seconds(0.2f);
     EXPECT_EQ(Active(), "City");
     EXPECT_EQ(world.calls, (std::vector<std::string>{"move off", "look off", "move on", "look on", "scale 1.000000",
-                                                      "teleporter to Museum", "teleport -13", "refresh hand"}));
+                                                      "teleport -12"}));
     EXPECT_TRUE(loader->IsInLoading());
     Seconds(1.4f);
     EXPECT_TRUE(loader->IsInLoading()) << "the screen stays delayAfterFinishedLoading seconds";
@@ -108,14 +94,14 @@ TEST_F(SceneLoadManagerTest, ForcedReturnPointWinsOnceThenTheTeleporterAgain)
     loader->LoadScene("City", false, false, true);
     Seconds(1.2f);
     ASSERT_EQ(Active(), "City");
-    EXPECT_EQ(world.calls.at(world.calls.size() - 2), "teleport 7");
+    EXPECT_EQ(world.calls.back(), "teleport 7");
     EXPECT_EQ(loader->forcedReturnScene, "");
     Seconds(2.0f);
     world.calls.clear();
     loader->LoadScene("Museum", false, false, true);
     Seconds(1.2f);
     ASSERT_EQ(Active(), "Museum");
-    EXPECT_EQ(world.calls.at(world.calls.size() - 3), "teleporter to City");
+    EXPECT_EQ(world.calls.back(), "teleport 12") << "the museum's teleporter that leads to the city";
 }
 
 TEST_F(SceneLoadManagerTest, UnknownSceneLeavesThePlayerFreeWithAnErrorLine)

@@ -1,0 +1,34 @@
+#include "game/player/ChangeSceneTeleportManager.h"
+
+#include "engine/core/GameObject.h"
+#include "game/player/OnTriggerChangeSceneTeleport.h"
+
+void ChangeSceneTeleportManager::OnCreate()
+{
+    SceneInstance::OnCreate();
+    teleporters.clear();
+    for (OnTriggerChangeSceneTeleport* teleporter : gameObject()->GetComponentsInChildren<OnTriggerChangeSceneTeleport>(true))
+        teleporters.emplace_back(teleporter);
+    Registration<SceneTeleporters>::Register(this);
+}
+
+void ChangeSceneTeleportManager::OnDestroyed()
+{
+    Registration<SceneTeleporters>::Leave(this);
+    SceneInstance::OnDestroyed();
+}
+
+engine::Transform* ChangeSceneTeleportManager::GetTeleportPosition(const std::string& sceneName, bool exactOnly)
+{
+    for (const auto& teleporter : teleporters)
+        if (teleporter && teleporter->_sceneName == sceneName) return teleporter->spawnAbisTeleportPos.get();
+    if (exactOnly || teleporters.empty() || !teleporters.front()) return nullptr;
+    return teleporters.front()->spawnAbisTeleportPos.get();
+}
+
+void ChangeSceneTeleportManager::Register()
+{
+    engine::TypeRegistry::Component<ChangeSceneTeleportManager>("ChangeSceneTeleportManager");
+}
+
+const bool ChangeSceneTeleportManager::registered_ = (Register(), true);
