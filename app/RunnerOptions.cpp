@@ -20,6 +20,13 @@ bool ToSize(const char* text, int& width, int& height)
     const std::string w(text, x);
     return ToNumber(w.c_str(), width) && ToNumber(x + 1, height) && width > 0 && height > 0 && width <= 16384 && height <= 16384;
 }
+
+bool SetLevel(const char* text, engine::Log::Level& out)
+{
+    auto level = engine::Log::ParseLevel(text);
+    if (level) out = *level;
+    return level.has_value();
+}
 } // namespace
 
 const char* RunnerOptions::Usage()
@@ -61,7 +68,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(int argc, char** argv)
         else if (arg == "--prefs") ok = (v = value()) && (o.prefs = v, true);
         else if (arg == "--seed") ok = (v = value()) && ToNumber(v, o.seed);
         else if (arg == "--content") ok = (v = value()) && (o.content = v, true);
-        else if (arg == "--log") ok = (v = value()) && (o.log = v, true);
+        else if (arg == "--log") ok = (v = value()) && SetLevel(v, o.log);
         else if (arg == "--play") ok = (v = value()) && (o.play = v, true);
         else {
             std::cerr << "unknown option '" << arg << "'\n" << Usage();

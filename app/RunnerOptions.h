@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Log.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@ public:
     std::string prefs;
     std::uint32_t seed = 1;
     std::string content;
-    std::string log = "debug";
+    engine::Log::Level log = engine::Log::Level::Debug;
     std::string play;
     bool help = false;
     // Window mode: forced off by --headless; size from --window WxH.
