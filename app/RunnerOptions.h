@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The runner's command line.
 class RunnerOptions {
@@ -15,6 +17,8 @@ public:
     std::string content;
     engine::Log::Level log = engine::Log::Level::Debug;
     std::string play;
+    // Each --trace: the object with its fields, and the frame interval.
+    std::vector<std::pair<std::string, int>> traces;
     bool help = false;
     // Window mode: forced off by --headless; size from --window WxH.
     bool headless = false;
