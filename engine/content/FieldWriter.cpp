@@ -1,5 +1,7 @@
 #include "engine/content/FieldWriter.h"
 
+#include "engine/content/Template.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -24,6 +26,8 @@ nlohmann::json WriteField(const glm::vec2& v) { return {WriteField(v.x), WriteFi
 nlohmann::json WriteField(const glm::vec3& v) { return {WriteField(v.x), WriteField(v.y), WriteField(v.z)}; }
 nlohmann::json WriteField(const glm::vec4& v) { return {WriteField(v.x), WriteField(v.y), WriteField(v.z), WriteField(v.w)}; }
 nlohmann::json WriteField(const glm::quat& v) { return {WriteField(v.x), WriteField(v.y), WriteField(v.z), WriteField(v.w)}; }
+
+nlohmann::json WriteField(const std::shared_ptr<Template>& v) { return v ? nlohmann::json(v->path()) : nlohmann::json(nullptr); }
 
 nlohmann::json FieldWriter::WriteObject(const Object* object) { return object ? nlohmann::json(object->name()) : nlohmann::json(nullptr); }
 

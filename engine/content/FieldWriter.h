@@ -1,6 +1,6 @@
 #pragma once
 // Writing field values back as content JSON, the inverse of ReadField: enums by name, rotations as
-// [x, y, z, w], assets by path, objects by name. A value that cannot be written gives a discarded JSON value.
+// [x, y, z, w], assets and templates by path, objects by name. A value that cannot be written gives a discarded JSON value.
 #include "engine/content/DataAsset.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Object.h"
@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class Template;
+
 nlohmann::json WriteField(bool v);
 nlohmann::json WriteField(int v);
 nlohmann::json WriteField(std::int64_t v);
@@ -31,6 +33,7 @@ nlohmann::json WriteField(const glm::vec2& v);
 nlohmann::json WriteField(const glm::vec3& v);
 nlohmann::json WriteField(const glm::vec4& v);
 nlohmann::json WriteField(const glm::quat& v);
+nlohmann::json WriteField(const std::shared_ptr<Template>& v);
 
 // Helpers behind the generic overloads.
 class FieldWriter {
@@ -46,7 +49,7 @@ public:
 template <class T> nlohmann::json WriteField(const Ref<T>& v) { return FieldWriter::WriteObject(v.get()); }
 
 template <class T> nlohmann::json WriteField(const std::shared_ptr<T>& v)
-    requires std::is_base_of_v<DataAsset, T>
+    requires(!std::is_same_v<T, Template> && std::is_base_of_v<DataAsset, T>)
 {
     return v ? nlohmann::json(v->path()) : nlohmann::json(nullptr);
 }
@@ -54,7 +57,7 @@ template <class T> nlohmann::json WriteField(const std::shared_ptr<T>& v)
 template <class V> nlohmann::json WriteField(const std::vector<V>& v);
 
 template <class V> nlohmann::json WriteField(const V& v)
-    requires std::is_enum_v<V> || std::is_class_v<V>
+    requires(std::is_enum_v<V> || (std::is_class_v<V> && !std::is_same_v<V, std::shared_ptr<Template>>))
 {
     if constexpr (std::is_enum_v<V>)
         return FieldWriter::WriteEnum(typeid(V), static_cast<int>(v));
