@@ -1,5 +1,7 @@
 #include "RunnerOptions.h"
 
+#include "RunLimits.h"
+
 #include <charconv>
 #include <cstring>
 #include <iostream>
@@ -20,6 +22,21 @@ bool ToSize(const char* text, int& width, int& height)
     const std::string w(text, x);
     return ToNumber(w.c_str(), width) && ToNumber(x + 1, height) && width > 0 && height > 0 && width <= 16384 && height <= 16384;
 }
+
+bool SetLevel(const char* text, engine::Log::Level& out)
+{
+    auto level = engine::Log::ParseLevel(text);
+    if (level) out = *level;
+    return level.has_value();
+}
+
+bool AddTrace(RunnerOptions& o, const char* spec, const char* every)
+{
+    int frames = 0;
+    if (!spec || !every || !ToNumber(every, frames) || frames < 1 || frames > kMaxFrames) return false;
+    o.traces.emplace_back(spec, frames);
+    return true;
+}
 } // namespace
 
 const char* RunnerOptions::Usage()
@@ -28,7 +45,7 @@ const char* RunnerOptions::Usage()
            "Runs a scene in a window (when a display is available) or headless with a fixed time step,\n"
            "and prints its log lines.\n"
            "  --scene NAME     scene file content/Scenes/NAME.json to load (default Sandbox)\n"
-           "  --frames N       frames to run at 60 frames a second (default 60)\n"
+           "  --frames N       frames to run at 60 frames a second (default 60, at most a day's)\n"
            "  --prefs FILE     preferences store file (default under the user's data folder)\n"
            "  --seed N         seed of the random numbers (default 1)\n"
            "  --content DIR    content folder (default the source tree's content/)\n"
@@ -37,6 +54,8 @@ const char* RunnerOptions::Usage()
            "  --headless       run without a window even when a display is available\n"
            "  --window WxH     window size in pixels (default 1280x720; else the saved display setting)\n"
            "  --screenshot FILE  write the last frame of a windowed run to a PNG file\n"
+           "  --trace OBJECT[:FIELD,...] EVERY\n"
+           "                   every EVERY frames, print the object's frame, time, position, velocity and fields\n"
            "  --help           this text\n"
            "In a window the scene runs until the window is closed, or --frames frames when given.\n";
 }
@@ -54,15 +73,16 @@ std::optional<RunnerOptions> RunnerOptions::Parse(int argc, char** argv)
         bool ok = true;
         if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--scene") ok = (v = value()) && (o.scene = v, true);
-        else if (arg == "--frames") ok = (v = value()) && ToNumber(v, o.frames) && o.frames >= 0 && (o.framesGiven = true);
+        else if (arg == "--frames") ok = (v = value()) && ToNumber(v, o.frames) && o.frames >= 0 && o.frames <= kMaxFrames && (o.framesGiven = true);
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--window") ok = (v = value()) && ToSize(v, o.windowWidth, o.windowHeight) && (o.windowGiven = true);
         else if (arg == "--screenshot") ok = (v = value()) && (o.screenshot = v, true);
         else if (arg == "--prefs") ok = (v = value()) && (o.prefs = v, true);
         else if (arg == "--seed") ok = (v = value()) && ToNumber(v, o.seed);
         else if (arg == "--content") ok = (v = value()) && (o.content = v, true);
-        else if (arg == "--log") ok = (v = value()) && (o.log = v, true);
+        else if (arg == "--log") ok = (v = value()) && SetLevel(v, o.log);
         else if (arg == "--play") ok = (v = value()) && (o.play = v, true);
+        else if (arg == "--trace") ok = (v = value()) && AddTrace(o, v, value());
         else {
             std::cerr << "unknown option '" << arg << "'\n" << Usage();
             return std::nullopt;

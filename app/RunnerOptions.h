@@ -1,7 +1,11 @@
 #pragma once
+#include "engine/core/Log.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The runner's command line.
 class RunnerOptions {
@@ -11,8 +15,10 @@ public:
     std::string prefs;
     std::uint32_t seed = 1;
     std::string content;
-    std::string log = "debug";
+    engine::Log::Level log = engine::Log::Level::Debug;
     std::string play;
+    // Each --trace: the object with its fields, and the frame interval.
+    std::vector<std::pair<std::string, int>> traces;
     bool help = false;
     // Window mode: forced off by --headless; size from --window WxH.
     bool headless = false;

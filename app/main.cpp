@@ -1,6 +1,9 @@
+#include "ExitCode.h"
 #include "PlayScript.h"
+#include "RunLimits.h"
 #include "RunnerOptions.h"
 #include "WindowFrontEnd.h"
+#include "Tracer.h"
 
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
@@ -18,6 +21,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 void PrintTree(const engine::GameObject* object, int depth)
@@ -42,18 +46,27 @@ void PrintScenes()
 int main(int argc, char** argv)
 {
     auto options = RunnerOptions::Parse(argc, argv);
-    if (!options) return 2;
+    if (!options) return static_cast<int>(ExitCode::BadInput);
     if (options->help) {
         std::cout << RunnerOptions::Usage();
         return 0;
     }
     engine::Log::Configure(options->log);
+    std::vector<Tracer> tracers;
+    for (const auto& [spec, every] : options->traces) {
+        auto tracer = Tracer::Parse(spec, every);
+        if (!tracer) {
+            engine::Log::Error("--trace takes OBJECT or OBJECT:field,field and a frame interval, not '{}'", spec);
+            return static_cast<int>(ExitCode::BadInput);
+        }
+        tracers.push_back(*tracer);
+    }
     std::optional<PlayScript> play;
     if (!options->play.empty()) {
         std::string error;
         if (!(play = PlayScript::Load(options->play, error))) {
             engine::Log::Error("play script: {}", error);
-            return 2;
+            return static_cast<int>(ExitCode::BadInput);
         }
     }
     if (!options->content.empty()) engine::Content::SetRoot(options->content);
@@ -64,21 +77,27 @@ int main(int argc, char** argv)
     Trekkor::GameInit::Init();
 
     std::optional<WindowFrontEnd> window;
-    if (!WindowFrontEnd::Headless(*options) && !window.emplace().Open(*options)) return 1;
+    if (!WindowFrontEnd::Headless(*options) && !window.emplace().Open(*options)) return static_cast<int>(ExitCode::SceneNotLoaded);
     if (!window && !options->screenshot.empty()) engine::Log::Warning("--screenshot needs a window; none is written");
 
-    if (!engine::SceneManager::LoadScene(options->scene)) return 1;
-    constexpr float kFrameSeconds = 1.0f / 60.0f;
-    bool played = true;
+    if (!engine::SceneManager::LoadScene(options->scene)) return static_cast<int>(ExitCode::SceneNotLoaded);
+    constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+    auto runFrames = [&tracers](int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::Loop::RunFrame(kFrameSeconds);
+            for (const Tracer& tracer : tracers) tracer.AfterFrame();
+        }
+    };
+    ExitCode result = ExitCode::Ok;
     if (window) {
         engine::Log::Debug("scene '{}' loaded; playing in a window", options->scene);
-        played = window->Run(options->framesGiven ? options->frames : -1);
+        if (!window->Run(options->framesGiven ? options->frames : -1)) result = ExitCode::StepFailed;
     } else if (play) {
         engine::Log::Debug("scene '{}' loaded; playing {}", options->scene, options->play);
-        played = play->Run(kFrameSeconds);
+        result = play->Run(runFrames);
     } else {
         engine::Log::Debug("scene '{}' loaded; running {} frames", options->scene, options->frames);
-        engine::Loop::RunFrames(options->frames, kFrameSeconds);
+        runFrames(options->frames);
     }
     PrintScenes();
     if (std::string ui = engine::UiInspector::Describe(); !ui.empty()) engine::Log::Debug("visible UI:\n{}", ui);
@@ -86,5 +105,5 @@ int main(int argc, char** argv)
     engine::Loop::Shutdown();
     engine::Preferences::Close();
     window.reset();
-    return played ? 0 : 3;
+    return static_cast<int>(result);
 }

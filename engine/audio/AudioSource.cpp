@@ -55,6 +55,7 @@ void AudioSource::Play()
     }
     AudioBackend& backend = AudioSystem::backend();
     backend.Stop(voice_);
+    Log::Debug("audio: source '{}' plays '{}' at volume {:.2f} (gain {:.2f})", name(), clip_->name(), volume_, gain());
     voice_ = backend.Start(clip_, loop_, gain());
     paused_ = false;
     AudioSystem::Track(this);
@@ -93,6 +94,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         Log::Warning("audio source '{}' was given no clip to play once", name());
         return;
     }
+    Log::Debug("audio: source '{}' plays '{}' once at volume {:.2f} (gain {:.2f})", name(), clip->name(), volume_ * volumeScale,
+               gain() * volumeScale);
     const int voice = AudioSystem::backend().Start(clip, false, gain() * volumeScale);
     oneShots_.push_back({std::move(clip), volumeScale, voice});
     AudioSystem::Track(this);

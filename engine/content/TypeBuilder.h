@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/content/FieldCodec.h"
+#include "engine/content/FieldWriter.h"
 #include "engine/content/MethodArg.h"
+#include "engine/content/MethodArgs.h"
 #include "engine/content/TypeInfo.h"
 
 #include <string>
@@ -23,6 +25,14 @@ public:
         info_->AddField(name, [member](void* o, const nlohmann::json& j, LoadContext& c) {
             ReadField(static_cast<T*>(o)->*member, j, c);
         });
+        if constexpr (std::is_default_constructible_v<V>)
+            info_->AddFieldWriter(
+                name, [member](const void* o, nlohmann::json& out) { out = WriteField(static_cast<const T*>(o)->*member); },
+                [](const nlohmann::json& j, nlohmann::json& out, LoadContext& c) {
+                    V value{};
+                    ReadField(value, j, c);
+                    out = WriteField(value);
+                });
         return *this;
     }
     // Declares the registered base whose fields and methods T has too.
@@ -38,7 +48,8 @@ public:
         info_->AddMethod(name, {static_cast<int>(sizeof...(A)),
                                 [fn](engine::Object& target, const std::vector<MethodArg>& args) {
                                     if (auto* t = dynamic_cast<T*>(&target)) Call(t, fn, args, std::index_sequence_for<A...>{});
-                                }});
+                                },
+                                [](const std::vector<MethodArg>& args) { return Misfit<A...>(args, std::index_sequence_for<A...>{}); }});
         return *this;
     }
     // Lets a registration initialise a static flag.
@@ -51,6 +62,14 @@ private:
         (target->*fn)(Convert<std::decay_t<A>>(I < args.size() ? args[I] : MethodArg{})...);
     }
 
+    template <class... A, std::size_t... I> static std::string Misfit(const std::vector<MethodArg>& args, std::index_sequence<I...>)
+    {
+        (void)args;
+        std::string why;
+        ((why.empty() && I < args.size() ? (void)(why = MethodArgs::Misfit<std::decay_t<A>>(args[I], I)) : void()), ...);
+        return why;
+    }
+
     template <class A> static A Convert(const MethodArg& arg)
     {
         if constexpr (std::is_same_v<A, std::string>) {
@@ -60,8 +79,8 @@ private:
             if (auto* b = std::get_if<bool>(&arg)) return *b;
             return false;
         } else if constexpr (std::is_arithmetic_v<A> || std::is_enum_v<A>) {
-            if (auto* i = std::get_if<int>(&arg)) return static_cast<A>(*i);
-            if (auto* f = std::get_if<float>(&arg)) return static_cast<A>(*f);
+            if (auto* i = std::get_if<int>(&arg)) return MethodArgs::Fits<A>(static_cast<double>(*i)) ? static_cast<A>(*i) : A{};
+            if (auto* f = std::get_if<float>(&arg)) return MethodArgs::Fits<A>(*f) ? static_cast<A>(*f) : A{};
             if (auto* b = std::get_if<bool>(&arg)) return static_cast<A>(*b);
             return A{};
         } else if constexpr (std::is_pointer_v<A>) {

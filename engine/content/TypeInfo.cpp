@@ -2,6 +2,8 @@
 
 #include "engine/content/TypeRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void TypeInfo::SetBase(std::type_index base, std::function<void*(void*)> toBase)
@@ -28,6 +30,36 @@ bool TypeInfo::ReadField(void* object, const std::string& field, const nlohmann:
     }
     const TypeInfo* base = Base();
     return base && base->ReadField(toBase_(object), field, value, context);
+}
+
+bool TypeInfo::WriteField(const void* object, const std::string& field, nlohmann::json& out) const
+{
+    if (auto it = writers_.find(field); it != writers_.end()) {
+        it->second.write(object, out);
+        return !out.is_discarded();
+    }
+    const TypeInfo* base = Base();
+    return base && base->WriteField(toBase_(const_cast<void*>(object)), field, out);
+}
+
+bool TypeInfo::NormaliseField(const std::string& field, const nlohmann::json& value, nlohmann::json& out, LoadContext& context) const
+{
+    if (auto it = writers_.find(field); it != writers_.end()) {
+        it->second.normalise(value, out, context);
+        return !out.is_discarded();
+    }
+    const TypeInfo* base = Base();
+    return base && base->NormaliseField(field, value, out, context);
+}
+
+void TypeInfo::WriteFields(const void* object, nlohmann::json& out) const
+{
+    if (const TypeInfo* base = Base()) base->WriteFields(toBase_(const_cast<void*>(object)), out);
+    for (const auto& [field, writer] : writers_) {
+        nlohmann::json value;
+        writer.write(object, value);
+        if (!value.is_discarded()) out[field] = std::move(value);
+    }
 }
 
 const TypeInfo::Method* TypeInfo::FindMethod(const std::string& method) const

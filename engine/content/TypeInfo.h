@@ -24,10 +24,16 @@ public:
     enum class Kind { Component, Asset, Record, Object };
     // Reads one field's value from JSON into an object of the type.
     using FieldReader = std::function<void(void* object, const nlohmann::json& value, LoadContext& context)>;
+    // Writes one field's value of an object of the type as content JSON (discarded when it cannot).
+    using FieldWriter = std::function<void(const void* object, nlohmann::json& out)>;
+    // Reads a JSON value as the field's type and writes it back, so that it compares with what FieldWriter gives.
+    using FieldNormaliser = std::function<void(const nlohmann::json& value, nlohmann::json& out, LoadContext& context)>;
     // A method callable by name; arguments missing from the call read as empty values.
     struct Method {
         int arity = 0;
         std::function<void(Object& target, const std::vector<MethodArg>& arguments)> call;
+        // Empty when the arguments fit the parameters (a missing or empty one reads as the empty value), else why not.
+        std::function<std::string(const std::vector<MethodArg>& arguments)> misfit;
     };
 
     TypeInfo(std::string name, Kind kind, std::type_index type) : name_(std::move(name)), kind_(kind), type_(type) {}
@@ -42,6 +48,12 @@ public:
     bool HasField(const std::string& field) const;
     // Reads a field into object (of this type); false when there is no such field.
     bool ReadField(void* object, const std::string& field, const nlohmann::json& value, LoadContext& context) const;
+    // Writes a field of object (of this type) as content JSON; false when there is no such field or it cannot be written.
+    bool WriteField(const void* object, const std::string& field, nlohmann::json& out) const;
+    // Reads value as the field's type and writes it back into out; false when the field cannot be written.
+    bool NormaliseField(const std::string& field, const nlohmann::json& value, nlohmann::json& out, LoadContext& context) const;
+    // Writes every writable field of object (of this type, bases included) into the JSON object out.
+    void WriteFields(const void* object, nlohmann::json& out) const;
     // The method of this name here or in a base, or null.
     const Method* FindMethod(const std::string& method) const;
     // Makes a new component of this type (components only).
@@ -51,6 +63,11 @@ public:
 
     // Registration: adds a field.
     void AddField(const std::string& field, FieldReader reader) { fields_[field] = std::move(reader); }
+    // Registration: lets a field be written back and compared.
+    void AddFieldWriter(const std::string& field, FieldWriter writer, FieldNormaliser normaliser)
+    {
+        writers_[field] = {std::move(writer), std::move(normaliser)};
+    }
     // Registration: adds a method.
     void AddMethod(const std::string& method, Method m) { methods_[method] = std::move(m); }
     // Registration: names the base whose fields and methods this type has too.
@@ -67,6 +84,11 @@ private:
     Kind kind_;
     std::type_index type_;
     std::map<std::string, FieldReader> fields_;
+    struct Writer {
+        FieldWriter write;
+        FieldNormaliser normalise;
+    };
+    std::map<std::string, Writer> writers_;
     std::map<std::string, Method> methods_;
     std::optional<std::type_index> base_;
     std::function<void*(void*)> toBase_;

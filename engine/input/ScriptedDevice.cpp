@@ -15,11 +15,16 @@ std::optional<glm::vec2> ScriptedDevice::ReadAction(std::string_view action) con
 void ScriptedDevice::Update()
 {
     const double now = Time::unscaledTime();
+    const std::int64_t steps = Time::physicsStepCount();
     current_.clear();
     for (auto it = commands_.begin(); it != commands_.end();) {
         Entry& e = it->second;
         if (e.seconds >= 0.0 && e.until < 0.0) e.until = now + e.seconds;
-        if (e.framesLeft == 0 || (e.until >= 0.0 && now >= e.until)) {
+        if (e.stepsAtStart < 0) e.stepsAtStart = steps;
+        // A short command also lasts until a physics step has read it (while time runs), so that a
+        // frame without a step does not swallow it.
+        const bool stepped = steps > e.stepsAtStart || Time::timeScale() == 0.0f;
+        if (stepped && (e.framesLeft == 0 || (e.until >= 0.0 && now >= e.until))) {
             it = commands_.erase(it);
             continue;
         }

@@ -57,7 +57,9 @@ void EaseFactor(float& factor, bool lower, float low, float dt)
 void PlayerMovement::SetJumping(bool value)
 {
     _jumping = value;
-    if (value) OnJump.Raise();
+    if (!value) return;
+    engine::Log::Debug("player: jump");
+    OnJump.Raise();
 }
 
 void PlayerMovement::SetInWater(bool value)
@@ -65,6 +67,7 @@ void PlayerMovement::SetInWater(bool value)
     inWater_ = value;
     // Water ends a fall: walking out of the pool is no landing.
     if (value && falling_) SetFalling(false);
+    engine::Log::Debug("player: {} the water", value ? "into" : "out of");
     OnWater.Raise(value);
 }
 
@@ -221,6 +224,7 @@ void PlayerMovement::UpdateCrouch(double t)
     if (crouched && inputManager_->WasPerformed(Names::Jump) && RoomToStand()) {
         crouched = false;
         lastCrouchTime_ = t;
+        engine::Log::Debug("player: stand up");
         OnCrouch.Raise(false);
     }
     if (!inputManager_->WasPerformed(Names::Crouch) || swimming_ || climbing()) {
@@ -237,11 +241,13 @@ void PlayerMovement::UpdateCrouch(double t)
         crouched = true;
         lastCrouchTime_ = t;
         sprint = false;
+        engine::Log::Debug("player: crouch");
         OnCrouch.Raise(true);
     } else if (RoomToStand()) {
         camDampSpeed_ = 0.2f;
         crouched = false;
         lastCrouchTime_ = t;
+        engine::Log::Debug("player: stand up");
         OnCrouch.Raise(false);
     }
     crouchState = true;
@@ -257,6 +263,7 @@ void PlayerMovement::UpdateJump(double t)
     if (_jumping) {
         if (t > jumpTime_ + 0.1) {
             CameraTrigger("Land");
+            engine::Log::Debug("player: land after a jump");
             OnLand.Raise();
             jumpfxstate = true;
             jumpBtn = false;
@@ -476,11 +483,14 @@ void PlayerMovement::Land(double t)
     const float drop = fallStartLevel_ - height;
     if (drop > 2.0f) {
         CameraTrigger("Land");
+        engine::Log::Debug("player: land after a fall of {:.2f} m", drop);
         OnLand.Raise();
     }
-    if (allowFallDamage && height < fallStartLevel_ - fallDamageThreshold && !inWater_ && fallDamageMultiplier >= 1.0f &&
-        OnFallDamage.listenerCount() > 0)
-        OnFallDamage.Raise(static_cast<int>(drop * fallDamageMultiplier));
+    if (allowFallDamage && height < fallStartLevel_ - fallDamageThreshold && !inWater_ && fallDamageMultiplier >= 1.0f) {
+        const int damage = static_cast<int>(drop * fallDamageMultiplier);
+        engine::Log::Debug("player: fall damage {} after a fall of {:.2f} m", damage, drop);
+        if (OnFallDamage.listenerCount() > 0) OnFallDamage.Raise(damage);
+    }
     if (engine::Rigidbody* body = groundHitInfo_.rigidbody(); body && !body->isKinematic())
         body->AddForceAtPosition(-kUp * rigidbody_->mass(), groundPoint_, engine::ForceMode::Acceleration);
     SetFalling(false);

@@ -1,27 +1,32 @@
 #pragma once
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include <algorithm>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Routes log lines into memory while alive, so tests can check what was reported.
+// Keeps the log lines written while alive (from warnings up, unless told otherwise), so tests can check what was reported.
 class LogCapture {
 public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)), previous_(spdlog::default_logger())
+    explicit LogCapture(engine::Log::Level from = engine::Log::Level::Warning)
+        : id_(engine::Log::AddListener(from, [this](engine::Log::Level level, const std::string& text) {
+              std::lock_guard lock(mutex_);
+              lines_.push_back(std::string("[") + engine::Log::Name(level) + "] " + text + "\n");
+          }))
     {
-        sink_->set_pattern("[%l] %v");
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink_));
     }
-    ~LogCapture() { spdlog::set_default_logger(previous_); }
+    ~LogCapture() { engine::Log::RemoveListener(id_); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // The lines written so far, formatted as "[level] text".
-    std::vector<std::string> lines() const { return sink_->last_formatted(); }
+    // The lines written so far, formatted as "[level] text\n".
+    std::vector<std::string> lines() const
+    {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
     // True when an error line containing the text was written.
     bool HasError(std::string_view text) const
     {
@@ -32,6 +37,7 @@ public:
     }
 
 private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-    std::shared_ptr<spdlog::logger> previous_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    int id_;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "engine/input/ControlDevice.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
@@ -77,6 +78,7 @@ TEST_F(InputActionTest, TapLastsOneFrameAndHoldItsSeconds)
     InputAction hold = Make("Hold", InputAction::Type::Button);
     tap.Enable();
     hold.Enable();
+    Frame(); // the tap's frame runs a physics step
     script.Tap("Tap");
     script.Hold("Hold", 0.11);
     Frame();
@@ -165,8 +167,51 @@ public:
     int pressedSteps = 0;
 
 protected:
-    void OnPhysicsStep() override { pressedSteps += action->WasPressedThisFrame(); }
+    void OnPhysicsStep() override
+    {
+        pressedSteps += action->WasPressedThisFrame();
+        heldSteps += action->IsPressed();
+    }
+
+public:
+    int heldSteps = 0;
 };
+
+TEST_F(InputActionTest, ATapReachesAPhysicsStepAtEveryFramePhase)
+{
+    // At 60 frames and 50 steps a second, one frame in six runs no physics step.
+    InputAction jump = Make("Jump", InputAction::Type::Button);
+    jump.Enable();
+    auto* reader = engine::GameObject::Create("reader")->AddComponent<PhysicsReader>();
+    reader->action = &jump;
+    for (int phase = 0; phase < 6; ++phase) {
+        reader->heldSteps = 0;
+        int pressedFrames = 0, heldFrames = 0;
+        script.Tap("Jump");
+        for (int i = 0; i < 6; ++i) {
+            Frame();
+            pressedFrames += jump.WasPressedThisFrame();
+            heldFrames += jump.IsPressed();
+        }
+        EXPECT_GE(reader->heldSteps, 1) << "phase " << phase;
+        EXPECT_EQ(pressedFrames, 1) << "phase " << phase;
+        EXPECT_LE(heldFrames, 2) << "phase " << phase;
+        Frame(); // moves the next tap one frame on in the six-frame cycle
+    }
+}
+
+TEST_F(InputActionTest, APausedTapLastsOneFrame)
+{
+    InputAction submit = Make("Submit", InputAction::Type::Button);
+    submit.Enable();
+    engine::Time::SetTimeScale(0.0f);
+    script.Tap("Submit");
+    Frame();
+    EXPECT_TRUE(submit.IsPressed());
+    Frame();
+    EXPECT_FALSE(submit.IsPressed());
+    engine::Time::SetTimeScale(1.0f);
+}
 
 TEST_F(InputActionTest, ActionsUpdateBeforeThePhysicsSteps)
 {

@@ -195,8 +195,7 @@ TEST_F(ExternalManagerWithoutServiceTest, EveryOccasionCallsBackAtOnceAndCountsO
     EXPECT_EQ(ads->teleportAdCount, 7);
     EXPECT_TRUE(service->showRequests().empty());
 
-    LogCapture log;
-    spdlog::set_level(spdlog::level::debug);
+    LogCapture log(engine::Log::Level::Debug);
     ads->ShowInterstitial([&] { calls += MusicPlaying() ? 100 : 1; }, AdType::InterstitialBattle);
     EXPECT_EQ(calls, 8) << "the callback runs before the music resumes";
     EXPECT_TRUE(MusicPlaying());

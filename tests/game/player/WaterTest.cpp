@@ -13,8 +13,7 @@ TEST_F(WaterTest, SwimsUnderTheSurfaceAndRunsOutOfBreath)
     std::vector<bool> water;
     movement->OnWater.Connect([&](bool in) { water.push_back(in); });
     movement->debug = true;
-    LogCapture log;
-    spdlog::default_logger()->set_level(spdlog::level::debug);
+    LogCapture log(engine::Log::Level::Debug);
 
     Place({70.0f, 1.05f, 15.0f});
     EXPECT_EQ(water, std::vector<bool>{true});

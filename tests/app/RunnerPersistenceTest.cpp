@@ -1,25 +1,18 @@
 #include "engine/prefs/Preferences.h"
 #include "game/core/OfflineDataManager.h"
 #include "game/core/PlayerRecordCodec.h"
+#include "support/Runner.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-// What one run of the runner printed and how it ended.
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using support::RunResult;
 
 class RunnerPersistenceTest : public ::testing::Test {
 protected:
@@ -27,13 +20,9 @@ protected:
     RunResult Play(const std::string& steps)
     {
         const std::string script = dir.Path("play.json");
-        const std::string log = dir.Path("run.log");
         std::ofstream(script) << steps;
-        const std::string command = std::string(QUORVIX_RUNNER) + " --headless --content " QUORVIX_TEST_FIXTURES "/content --scene Persistence --prefs " +
-                                    prefs + " --play " + script + " > " + log + " 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream in(log);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {std::istreambuf_iterator<char>(in), {}}};
+        return support::RunRunner({"--content", QUORVIX_TEST_FIXTURES "/content", "--scene", "Persistence", "--prefs", prefs, "--play", script},
+                                  dir.Path("run.log"));
     }
 
     support::TempDir dir;

@@ -1,0 +1,211 @@
+#include "ScriptActions.h"
+
+#include "RunLimits.h"
+#include "ScriptTarget.h"
+#include "StepShape.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/content/LoadContext.h"
+#include "engine/content/MethodArg.h"
+#include "engine/content/TypeInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedDevice.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/player/Player.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::array kKinds = {"call", "set", "place", "press", "release", "tap", "hold", "stick", "releaseAll"};
+
+bool IsArgument(const nlohmann::json& value)
+{
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return std::in_range<int>(value.get<std::int64_t>());
+    if (value.is_number_float()) return std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+    return value.is_boolean() || value.is_string() || value.is_null();
+}
+
+engine::MethodArg ToArgument(const nlohmann::json& value)
+{
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number_integer()) return value.get<int>();
+    if (value.is_number_float()) return value.get<float>();
+    if (value.is_string()) return value.get<std::string>();
+    return {};
+}
+
+glm::vec3 Vector(const nlohmann::json& list) { return {list[0].get<float>(), list[1].get<float>(), list[2].get<float>()}; }
+
+bool Finite(const nlohmann::json& object, const char* key, std::string& error)
+{
+    return StepShape::Numbers(object, key, {2, 3, 4}, error) &&
+           (!object.contains(key) || std::all_of(object[key].begin(), object[key].end(), [&](const nlohmann::json& n) {
+               return std::abs(n.get<double>()) <= std::numeric_limits<float>::max() || (error = "a number is out of range", false);
+           }));
+}
+
+bool NonZero(const nlohmann::json& object, const char* key, std::string& error)
+{
+    if (!object.contains(key) || std::any_of(object[key].begin(), object[key].end(), [](const nlohmann::json& n) { return n != 0; }) ||
+        object[key].size() == 3)
+        return true;
+    error = "a rotation cannot be zero";
+    return false;
+}
+
+} // namespace
+
+bool ScriptActions::Has(const std::string& kind) { return std::find(kKinds.begin(), kKinds.end(), kind) != kKinds.end(); }
+
+bool ScriptActions::Check(const std::string& kind, const nlohmann::json& value, std::string& error)
+{
+    if (kind == "call") return CheckCall(value, error);
+    if (kind == "set")
+        return StepShape::Keys(value, {"object", "component", "field", "value"}, {}, error) && StepShape::Text(value, "object", error) &&
+               StepShape::Text(value, "component", error) && StepShape::Text(value, "field", error);
+    if (kind == "place")
+        return StepShape::Keys(value, {"object", "position"}, {"rotation"}, error) && StepShape::Text(value, "object", error) &&
+               StepShape::Numbers(value, "position", {3}, error) && StepShape::Numbers(value, "rotation", {3, 4}, error) &&
+               Finite(value, "position", error) && Finite(value, "rotation", error) && NonZero(value, "rotation", error);
+    if (kind == "hold")
+        return StepShape::Keys(value, {"action", "seconds"}, {}, error) && StepShape::Text(value, "action", error) &&
+               StepShape::Number(value, "seconds", 0.0, kMaxSeconds, error);
+    if (kind == "stick")
+        return StepShape::Keys(value, {"action", "value"}, {}, error) && StepShape::Text(value, "action", error) &&
+               StepShape::Numbers(value, "value", {2}, error) && Finite(value, "value", error);
+    if (kind == "releaseAll") {
+        if (value == true) return true;
+        error = "\"releaseAll\" takes true";
+        return false;
+    }
+    if (value.is_string()) return true;
+    error = "\"" + kind + "\" takes the name of an input action";
+    return false;
+}
+
+bool ScriptActions::CheckCall(const nlohmann::json& call, std::string& error)
+{
+    if (!StepShape::Keys(call, {"object", "component", "method"}, {"args"}, error) || !StepShape::Text(call, "object", error) ||
+        !StepShape::Text(call, "component", error) || !StepShape::Text(call, "method", error))
+        return false;
+    const nlohmann::json args = call.value("args", nlohmann::json::array());
+    if (!args.is_array()) {
+        error = "\"args\" is a list";
+        return false;
+    }
+    for (const auto& arg : args) {
+        if (IsArgument(arg)) continue;
+        error = "an argument is a flag, a number, a text or null, not " + arg.dump();
+        return false;
+    }
+    return true;
+}
+
+bool ScriptActions::Run(const std::string& kind, const nlohmann::json& value, std::string& error)
+{
+    if (kind == "call") return Call(value, error);
+    if (kind == "set") return Set(value, error);
+    if (kind == "place") return Place(value, error);
+    Input(kind, value);
+    return true;
+}
+
+bool ScriptActions::Call(const nlohmann::json& call, std::string& error)
+{
+    const std::string object = call["object"], component = call["component"], methodName = call["method"];
+    ScriptTarget target;
+    if (!ScriptTarget::Find(object, component, target, error)) return false;
+    const engine::TypeInfo::Method* method = target.type->FindMethod(methodName);
+    if (!method) {
+        error = "'" + component + "' has no method '" + methodName + "'";
+        return false;
+    }
+    std::vector<engine::MethodArg> args;
+    for (const auto& arg : call.value("args", nlohmann::json::array())) args.push_back(ToArgument(arg));
+    const std::string name = "'" + component + "." + methodName + "'";
+    if (static_cast<int>(args.size()) > method->arity) {
+        error = name + " takes " + std::to_string(method->arity) + " arguments, not " + std::to_string(args.size());
+        return false;
+    }
+    if (std::string why = method->misfit(args); !why.empty()) {
+        error = name + " cannot take these arguments: " + why;
+        return false;
+    }
+    engine::Log::Debug("play script: {}.{} on '{}'", component, methodName, object);
+    method->call(*target.component, args);
+    return true;
+}
+
+bool ScriptActions::Set(const nlohmann::json& set, std::string& error)
+{
+    const std::string object = set["object"], component = set["component"], field = set["field"];
+    ScriptTarget target;
+    if (!ScriptTarget::Find(object, component, target, error)) return false;
+    engine::LoadContext context("play script");
+    try {
+        if (!target.type->ReadField(target.component, field, set["value"], context)) {
+            error = "'" + component + "' has no field '" + field + "'";
+            return false;
+        }
+    } catch (const engine::ContentError& e) {
+        error = "cannot set " + component + "." + field + ": " + e.what();
+        return false;
+    }
+    engine::Log::Debug("play script: set {}.{} on '{}' to {}", component, field, object, set["value"].dump());
+    return true;
+}
+
+bool ScriptActions::Place(const nlohmann::json& place, std::string& error)
+{
+    engine::GameObject* object = ScriptTarget::FindObject(place["object"], error);
+    if (!object) return false;
+    const glm::vec3 position = Vector(place["position"]);
+    std::optional<glm::quat> rotation;
+    if (place.contains("rotation")) {
+        const nlohmann::json& r = place["rotation"];
+        if (r.size() == 4) {
+            object->transform()->SetRotation(glm::normalize(glm::quat(r[3].get<float>(), r[0].get<float>(), r[1].get<float>(), r[2].get<float>())));
+        } else {
+            object->transform()->SetEulerAngles(Vector(r));
+        }
+        rotation = object->transform()->rotation();
+    }
+    // The player's own teleport also ends a fall and resets the smoothed look.
+    if (auto* player = object->GetComponent<Trekkor::Player>()) {
+        player->Teleport(position, rotation);
+    } else {
+        object->transform()->SetPosition(position);
+        engine::Physics::SyncTransforms();
+    }
+    if (auto* body = object->GetComponent<engine::Rigidbody>()) {
+        body->SetVelocity(glm::vec3(0.0f));
+        body->SetAngularVelocity(glm::vec3(0.0f));
+    }
+    engine::Log::Debug("play script: placed '{}' at ({}, {}, {})", object->name(), position.x, position.y, position.z);
+    return true;
+}
+
+void ScriptActions::Input(const std::string& kind, const nlohmann::json& value)
+{
+    engine::ScriptedDevice& device = engine::InputSystem::Scripted();
+    if (kind == "releaseAll") return device.ReleaseAll();
+    if (kind == "hold") return device.Hold(value["action"], value["seconds"].get<double>());
+    if (kind == "stick") return device.SetValue(value["action"], {value["value"][0].get<float>(), value["value"][1].get<float>()});
+    const std::string action = value;
+    if (kind == "press") device.Press(action);
+    else if (kind == "release") device.Release(action);
+    else device.Tap(action);
+}
