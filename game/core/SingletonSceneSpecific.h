@@ -1,28 +1,20 @@
 #pragma once
 #include "engine/core/Connection.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/SceneSpecificRule.h"
 #include "game/core/Singleton.h"
 
-#include <set>
 #include <string>
-#include <vector>
 
 // A persistent singleton that may exist only while the loaded scenes permit it: with WhiteList
 // only while a listed scene is loaded, with BlackList unless a listed scene is loaded.
-template <class T> class SingletonSceneSpecific : public Singleton<T> {
+template <class T> class SingletonSceneSpecific : public Singleton<T>, public SceneSpecificRule {
 public:
     // How sceneSelection is read.
-    enum class ScenePermission { BlackList = 0, WhiteList = 1 };
-
-    // How the listed scenes are read.
-    ScenePermission scenePermission = ScenePermission::BlackList;
-    // The listed scene names; consumed into the name set on the first allowed test.
-    std::vector<std::string> sceneSelection;
+    using ScenePermission = ::ScenePermission;
 
     // The registered instance under the scene rules, found or made (never reads the quitting flag).
     static T* Instance();
-    // True when the loaded scenes permit this manager.
-    bool IsAllowedInLoadedScenes();
     // Subscribes (true) or unsubscribes (false) the scene notifications.
     void SubOrUnsubEvent(bool subscribe);
     // Scene-loaded handler.
@@ -39,25 +31,9 @@ protected:
 private:
     void Leave();
 
-    std::set<std::string> _sceneNameSet;
-    bool _sceneNameSetBuilt = false;
     engine::Connection loadedConnection_;
     engine::Connection unloadedConnection_;
 };
-
-template <class T> bool SingletonSceneSpecific<T>::IsAllowedInLoadedScenes()
-{
-    if (!_sceneNameSetBuilt) {
-        _sceneNameSetBuilt = true;
-        for (const auto& name : sceneSelection)
-            if (!name.empty()) _sceneNameSet.insert(name);
-        sceneSelection.clear();
-    }
-    bool white = scenePermission == ScenePermission::WhiteList;
-    for (engine::Scene* scene : engine::SceneManager::loadedScenes())
-        if (_sceneNameSet.count(scene->name())) return white;
-    return !white;
-}
 
 template <class T> void SingletonSceneSpecific<T>::Leave()
 {
@@ -94,17 +70,12 @@ template <class T> void SingletonSceneSpecific<T>::SubOrUnsubEvent(bool subscrib
 
 template <class T> void SingletonSceneSpecific<T>::OnSceneLoadedCallback(engine::Scene& scene, engine::LoadSceneMode mode)
 {
-    if (scenePermission == ScenePermission::WhiteList) {
-        if (mode == engine::LoadSceneMode::Single && !IsAllowedInLoadedScenes()) Leave();
-        return;
-    }
-    IsAllowedInLoadedScenes();
-    if (_sceneNameSet.count(scene.name())) Leave();
+    if (ForbidsAfterLoad(scene, mode)) Leave();
 }
 
 template <class T> void SingletonSceneSpecific<T>::OnSceneUnloadedCallback(engine::Scene&)
 {
-    if (scenePermission == ScenePermission::WhiteList && !IsAllowedInLoadedScenes()) Leave();
+    if (ForbidsAfterUnload()) Leave();
 }
 
 template <class T> T* SingletonSceneSpecific<T>::Instance()
@@ -134,7 +105,5 @@ template <class T> T* SingletonSceneSpecific<T>::Instance()
 template <class T> void SingletonSceneSpecific<T>::Describe(engine::TypeBuilder<T>& type)
 {
     Singleton<T>::Describe(type);
-    engine::TypeRegistry::Enum<ScenePermission>({{"BlackList", 0}, {"WhiteList", 1}});
-    type.Field("scenePermission", &SingletonSceneSpecific::scenePermission)
-        .Field("sceneSelection", &SingletonSceneSpecific::sceneSelection);
+    SceneSpecificRule::Describe(type);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/core/NumberFormat.h"
+
 #include <string>
 
 // The number format every player-facing amount uses: whole numbers, thousands grouped with '.'.
@@ -8,4 +10,6 @@ public:
     static std::string Format(double value);
     // The value grouped as 1.234.567.
     static std::string Format(int value);
+    // A new copy of the game's number format (the Indonesian one: '.' groups thousands, ',' marks decimals).
+    static NumberFormat GetNumberFormat();
 };

@@ -1,0 +1,5 @@
+#include "game/core/GameEventOnDisable.h"
+
+void GameEventOnDisable::OnDisable() { onDisableEvent.Invoke(); }
+
+void GameEventOnDisable::Register() { engine::TypeRegistry::Component<GameEventOnDisable>("GameEventOnDisable").Field("onDisableEvent", &GameEventOnDisable::onDisableEvent); }

@@ -1,0 +1,5 @@
+#include "game/core/OnTriggerExitEvent.h"
+
+void OnTriggerExitEvent::OnTriggerExit(engine::Collider* other) { onTriggerExit.Invoke(other); }
+
+void OnTriggerExitEvent::Register() { engine::TypeRegistry::Component<OnTriggerExitEvent>("OnTriggerExitEvent").Field("onTriggerExit", &OnTriggerExitEvent::onTriggerExit); }
