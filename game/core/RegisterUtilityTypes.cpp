@@ -1,5 +1,7 @@
 #include "game/core/AutomaticallyDeactivateObject.h"
 #include "game/core/Box_Gizmo.h"
+#include "game/core/Cheats.h"
+#include "game/core/CompleteQuestButton.h"
 #include "game/core/EntityEnumFlag.h"
 #include "game/core/FollowObjectScript.h"
 #include "game/core/GameEventOnDisable.h"
@@ -28,6 +30,8 @@ namespace {
 const bool registered = [] {
     AutomaticallyDeactivateObject::Register();
     Box_Gizmo::Register();
+    Cheats::Register();
+    CompleteQuestButton::Register();
     EntityEnumFlag::Register();
     FollowObjectScript::Register();
     GameEventOnDisable::Register();
