@@ -1,0 +1,212 @@
+#include "game/core/Cheats.h"
+
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "game/core/CompleteQuestButton.h"
+#include "game/core/DeveloperSettings.h"
+#include "game/core/GameInputManager.h"
+#include "game/core/GameManager.h"
+#include "game/interface/AchievementProgress.h"
+#include "game/interface/PopularityRating.h"
+#include "game/interface/QuestClaims.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+class FakeQuests : public QuestClaims {
+public:
+    std::vector<Quest> quests;
+    Ids claimed;
+    std::vector<Quest> GetAllQuestDatas() const override { return quests; }
+    void ClaimCompletedQuest(const std::string& id) override
+    {
+        claimed.push_back(id);
+        for (Quest& q : quests)
+            if (q.questID == id) q.claimed = true;
+    }
+};
+
+class FakeAchievements : public AchievementProgress {
+public:
+    std::vector<std::pair<std::string, int>> added;
+    Ids AchievementIDs() const override { return {"catch-10", "sell-5"}; }
+    void AddAchievementProgress(const std::string& id, int amount) override { added.emplace_back(id, amount); }
+};
+
+class FakeRating : public PopularityRating {
+public:
+    float total = 0;
+    void AddRating(float amount) override { total += amount; }
+};
+
+class CheatsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DeveloperSettings::SetCheatPanel(true);
+        QuestClaims::Register(&quests);
+        quests.quests = {{"Story0-1", true}, {"Side-2", false}, {"Side-3", false}};
+    }
+    void TearDown() override
+    {
+        QuestClaims::Register(nullptr);
+        AchievementProgress::Register(nullptr);
+        PopularityRating::Register(nullptr);
+        engine::Loop::Shutdown();
+    }
+    static void Frame() { engine::Loop::RunFrame(1.0f / 60.0f); }
+
+    // A panel as a scene holds it: the panel, its open button, the row parents and the claim button.
+    Cheats* Panel()
+    {
+        engine::GameObject* root = engine::GameObject::Create("Cheats");
+        root->SetActive(false);
+        auto* cheats = root->AddComponent<Cheats>();
+        cheats->CheatList = Child(root, "CheatList");
+        cheats->CheatList->SetActive(false);
+        cheats->OpenButton = Child(root, "OpenButton");
+        cheats->ClearQuestRoot = Child(cheats->CheatList.get(), "Rows")->transform();
+        cheats->CacheRoot = Child(root, "Cache")->transform();
+        cheats->ClearQuestButton = Child(cheats->CheatList.get(), "Claim")->AddComponent<engine::Button>();
+        cheats->QuestButtonTemplate = rowTemplate;
+        root->SetActive(true);
+        return cheats;
+    }
+    static engine::GameObject* Child(engine::GameObject* parent, const std::string& name)
+    {
+        engine::GameObject* made = engine::GameObject::Create(name);
+        made->transform()->SetParent(parent->transform(), false);
+        return made;
+    }
+    static Ids RowIds(const Cheats* cheats)
+    {
+        Ids out;
+        for (const auto& row : cheats->shownRows()) out.push_back(row->QuestID + (row->text ? "/" + row->text->text() : ""));
+        return out;
+    }
+
+    FakeQuests quests;
+    std::shared_ptr<engine::Template> rowTemplate = std::make_shared<engine::Template>(
+        "Cheats/QuestRow", "Cheats/QuestRow.json",
+        nlohmann::json{{"name", "Row"},
+                       {"components", {{{"type", "CompleteQuestButton"}, {"fields", {{"text", {{"ref", "label"}}}, {"Indicator", {{"ref", "tick"}}}}}}}},
+                       {"children", {{{"name", "Label"}, {"id", "label"}, {"components", {{{"type", "Label"}}}}},
+                                     {{"name", "Tick"}, {"id", "tick"}}}}});
+};
+
+TEST_F(CheatsTest, PanelIsAbsentUnlessTheDeveloperSettingIsOn)
+{
+    DeveloperSettings::SetCheatPanel(false);
+    Cheats* cheats = Panel();
+    engine::GameObject* list = cheats->CheatList.get();
+    engine::GameObject* open = cheats->OpenButton.get();
+    EXPECT_TRUE(cheats->destroyed());
+    EXPECT_TRUE(list == nullptr || list->destroyed());
+    EXPECT_TRUE(open == nullptr || open->destroyed());
+    Frame();
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<Cheats>(true).empty());
+}
+
+TEST_F(CheatsTest, OpeningPausesAndListsOnlyOpenQuests)
+{
+    Cheats* cheats = Panel();
+    cheats->OpenCheatList();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(GameInputManager::Instance()->IsInUIPanel());
+    EXPECT_TRUE(cheats->CheatList->activeSelf());
+    EXPECT_FALSE(cheats->OpenButton->activeSelf());
+    EXPECT_EQ(RowIds(cheats), (Ids{"Side-2/Side-2", "Side-3/Side-3"}));
+
+    cheats->CloseCheatList();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(GameInputManager::Instance()->IsInUIPanel());
+    EXPECT_FALSE(cheats->CheatList->activeSelf());
+    EXPECT_TRUE(cheats->OpenButton->activeSelf());
+    EXPECT_TRUE(cheats->shownRows().empty());
+    EXPECT_EQ(cheats->CacheRoot->childCount(), 2) << "rows are parked, never destroyed";
+
+    cheats->OpenCheatList();
+    EXPECT_EQ(cheats->CacheRoot->childCount(), 0) << "parked rows are used again";
+    EXPECT_EQ(cheats->ClearQuestRoot->childCount(), 2);
+}
+
+TEST_F(CheatsTest, SelectedQuestsAreClaimedInOrderAndTheirRowsParked)
+{
+    quests.quests.push_back({"Side-4", false});
+    Cheats* cheats = Panel();
+    cheats->OpenCheatList();
+    Frame();
+    EXPECT_FALSE(cheats->ClearQuestButton->interactable());
+    const auto rows = cheats->shownRows();
+    rows[2]->OnSelect();
+    rows[0]->OnSelect();
+    rows[1]->OnSelect();
+    rows[1]->OnSelect();
+    EXPECT_FALSE(rows[1]->Indicator->activeSelf());
+    EXPECT_TRUE(rows[0]->Indicator->activeSelf());
+    EXPECT_EQ(cheats->selectedQuestIDs(), (Ids{"Side-4", "Side-2"}));
+    Frame();
+    EXPECT_TRUE(cheats->ClearQuestButton->interactable());
+
+    cheats->ClearQuest();
+    EXPECT_EQ(quests.claimed, (Ids{"Side-4", "Side-2"}));
+    EXPECT_EQ(RowIds(cheats), (Ids{"Side-3/Side-3"}));
+    EXPECT_TRUE(cheats->selectedQuestIDs().empty());
+    EXPECT_FALSE(rows[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(rows[0]->QuestID.empty());
+    EXPECT_EQ(rows[0]->transform()->parent(), cheats->CacheRoot.get());
+    Frame();
+    EXPECT_FALSE(cheats->ClearQuestButton->interactable());
+
+    cheats->CloseCheatList();
+    cheats->OpenCheatList();
+    EXPECT_EQ(RowIds(cheats), (Ids{"Side-3/Side-3"})) << "claimed quests are gone from the list";
+}
+
+TEST_F(CheatsTest, ClosingWithASelectionClaimsNothing)
+{
+    Cheats* cheats = Panel();
+    cheats->OpenCheatList();
+    cheats->shownRows()[0]->OnSelect();
+    cheats->CloseCheatList();
+    EXPECT_TRUE(cheats->selectedQuestIDs().empty());
+    EXPECT_TRUE(quests.claimed.empty());
+}
+
+TEST_F(CheatsTest, GiftsReachTheirManagers)
+{
+    auto* game = engine::GameObject::Create("Game")->AddComponent<GameManager>();
+    FakeAchievements achievements;
+    FakeRating rating;
+    Cheats* cheats = Panel();
+
+    // Absent managers are skipped.
+    cheats->AddPopularity();
+    cheats->AddAllAchievementProgress();
+    AchievementProgress::Register(&achievements);
+    PopularityRating::Register(&rating);
+
+    cheats->AddLP();
+    cheats->AddLP();
+    cheats->AddCrystal();
+    cheats->AddPopularity();
+    cheats->AddAllAchievementProgress();
+    cheats->ClearAllTutorial();
+    EXPECT_FLOAT_EQ(game->moneyLp(), 100000.0f);
+    EXPECT_FLOAT_EQ(game->moneyCrsytal(), 1000.0f);
+    EXPECT_FLOAT_EQ(rating.total, 1000.0f);
+    EXPECT_EQ(achievements.added, (std::vector<std::pair<std::string, int>>{{"catch-10", 10}, {"sell-5", 10}}));
+    ASSERT_EQ(quests.claimed.size(), 14u);
+    EXPECT_EQ(quests.claimed.front(), "Story0-1");
+    EXPECT_EQ(quests.claimed.back(), "Story0-14");
+}
+
+} // namespace
