@@ -25,6 +25,8 @@
 #include "game/core/Rotate.h"
 #include "game/core/SceneSpecificObject.h"
 #include "game/core/Sphere_Gizmo.h"
+#include "game/core/TimelineSignalScript.h"
+#include "game/core/UtilityFunctions.h"
 
 namespace {
 const bool registered = [] {
@@ -55,6 +57,8 @@ const bool registered = [] {
     Rotate::Register();
     SceneSpecificObject::Register();
     Sphere_Gizmo::Register();
+    TimelineSignalScript::Register();
+    UtilityFunctions::Register();
     return true;
 }();
 } // namespace
