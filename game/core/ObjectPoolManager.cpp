@@ -118,7 +118,7 @@ void ObjectPoolManager::BackToPool(engine::GameObject* object)
 
 void ObjectPoolManager::Register()
 {
-    engine::TypeRegistry::Record<PoolObject>("ObjectPoolManager.PoolObject")
+    engine::TypeRegistry::Record<PoolObject>("ObjectPoolManager::PoolObject")
         .Field("Name", &PoolObject::Name)
         .Field("Template", &PoolObject::Template)
         .Field("StartSize", &PoolObject::StartSize)
