@@ -19,12 +19,13 @@ namespace {
 
 void PlaySound(const char* name)
 {
-    if (AudioManager::HasInstance()) AudioManager::Instance()->PlaySFX(name);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(name);
 }
 
 std::shared_ptr<BuildSystem::BuildItem> ItemOf(const std::string& id)
 {
-    return DataManager::HasInstance() ? DataManager::Instance()->GetBuildItemData(id) : nullptr;
+    DataManager* data = DataManager::Instance();
+    return data ? data->GetBuildItemData(id) : nullptr;
 }
 
 // "jar item ID|monster ID|tier" gives the jar item and "monster ID|tier"; false for fewer than three parts.

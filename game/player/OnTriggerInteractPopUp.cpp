@@ -12,7 +12,6 @@ void OnTriggerInteractPopUp::Execute()
 
 void OnTriggerInteractPopUp::Register()
 {
-    PopUpWindowContentPerPlatform::Register();
     engine::TypeRegistry::Component<OnTriggerInteractPopUp>("OnTriggerInteractPopUp")
         .Base<TriggerEventBaseClass>()
         .Field("popUpContent", &OnTriggerInteractPopUp::popUpContent)

@@ -7,14 +7,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "game/core/BuildItem.h"
 #include "game/core/GameManager.h"
 #include "game/interface/MinigameRewardPanel.h"
 #include "game/player/GenericInteractEventScript.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractionButtonManager.h"
+#include "game/player/OnTriggerGiveItem.h"
 #include "game/player/OnTriggerPayMoney.h"
+#include "game/player/PlayerOutOfBoundsTeleport.h"
 #include "game/player/PlayerInteractScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/ui/UIUtilityManager.h"
 
 namespace {
 
@@ -203,6 +207,38 @@ TEST_F(InteractionTest, FacadeLocksMovementAndLookAndTeleportsOntoTheGround)
     EXPECT_EQ(player->rigidbody()->velocity(), glm::vec3(0.0f));
     facade->TeleportPlayer({0.0f, 5.5f, 0.0f}, {}, false, true);
     EXPECT_NEAR(Position().y, 5.5f, 0.01f);
+}
+
+TEST_F(InteractionTest, GiveItemTriggerLookedAtWithTheWrongItemShowsNoButton)
+{
+    const glm::vec3 eye = player->playerCamera->transform()->position();
+    auto* gate = MakeTrigger<OnTriggerGiveItem>(eye + player->playerCamera->transform()->forward() * 2.0f, "gate");
+    gate->requiredItems = {std::make_shared<BuildSystem::BuildItem>()};
+    engine::Loop::RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(targeting->rayTarget.get(), gate->gameObject()) << "the ray keeps the gate as its target";
+    EXPECT_FALSE(targeting->IsListed(gate));
+    EXPECT_TRUE(buttons->activeButtons.empty());
+    targeting->ClearGiveItemInteraction();
+    EXPECT_EQ(targeting->rayTarget.get(), nullptr);
+}
+
+TEST_F(InteractionTest, OutOfBoundsVolumeFadesAndPutsThePlayerBackUnlocked)
+{
+    ASSERT_NE(UIUtilityManager::Instance(), nullptr);
+    engine::GameObject* target = engine::GameObject::Create("Back");
+    target->transform()->SetPosition({0.0f, 1.05f, 20.0f});
+    engine::GameObject* pit = engine::GameObject::Create("Pit");
+    pit->transform()->SetPosition({-30.0f, 1.0f, 0.0f});
+    pit->AddComponent<engine::BoxCollider>()->SetSize({4.0f, 4.0f, 4.0f});
+    pit->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    pit->AddComponent<PlayerOutOfBoundsTeleport>()->targetTeleport = target->transform();
+    engine::Physics::SyncTransforms();
+
+    player->Teleport({-30.0f, 1.05f, 0.0f}, engine::Mathf::FromEuler({0.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(RunUntil([&] { return movement->movementDisabled; }, 0.2f)) << "the fall did not lock the player";
+    EXPECT_TRUE(RunUntil([&] { return glm::length(Position() - target->transform()->position()) < 0.3f; }, 1.0f));
+    EXPECT_TRUE(RunUntil([&] { return !movement->movementDisabled; }, 1.0f)) << "the player stayed locked after the fade";
+    EXPECT_FALSE(Trekkor::InputManager::instance()->disableMouseLook);
 }
 
 } // namespace
