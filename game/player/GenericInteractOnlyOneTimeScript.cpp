@@ -13,7 +13,6 @@
 #include "game/player/PlayerScript.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
