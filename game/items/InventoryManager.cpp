@@ -37,14 +37,22 @@ void InventoryManager::OnSingletonInit()
 {
     SingletonSceneSpecific<InventoryManager>::OnSingletonInit();
     HandInventory::Register(this);
+    BagGrants::Register(this);
     SaveParticipants::Join(SaveParticipantKey::Inventory, this);
 }
 
 void InventoryManager::OnDestroyed()
 {
     HandInventory::Leave(this);
+    BagGrants::Leave(this);
     SaveParticipants::LeaveAll(this);
     SingletonSceneSpecific<InventoryManager>::OnDestroyed();
+}
+
+bool InventoryManager::AddToBag(const Item& item, int amount, const std::string& properties)
+{
+    int leftover = 0;
+    return AddItem(item, leftover, properties, InventoryType::GlobalBag, ItemChangeSource::System, amount);
 }
 
 std::vector<ItemDataRuntime>* InventoryManager::GetListInventory(InventoryType inventory)

@@ -4,6 +4,7 @@
 #include "game/core/ItemDataRuntime.h"
 #include "game/core/ItemDataWithPropertiesSaveData.h"
 #include "game/core/SingletonSceneSpecific.h"
+#include "game/interface/BagGrants.h"
 #include "game/interface/HandInventory.h"
 #include "game/interface/InventoryType.h"
 #include "game/interface/ItemChangeSource.h"
@@ -17,7 +18,8 @@
 
 // The player's hand hotbar and global bag: fixed-length slot lists with add, remove, move, sort, room
 // checks and counts, change events, and their part of the saved record. Items never stack.
-class InventoryManager : public SingletonSceneSpecific<InventoryManager>, public HandInventory, public SaveParticipant {
+class InventoryManager : public SingletonSceneSpecific<InventoryManager>, public HandInventory, public BagGrants,
+                         public SaveParticipant {
 public:
     using InventoryType = ::InventoryType;
     using ItemRuntimeComparer = ::ItemRuntimeComparer;
@@ -131,6 +133,10 @@ public:
     engine::EventList<int, ItemChangeSource>& onListHandItemAdded() override { return onListHandItemAdded_; }
     engine::EventList<int, ItemChangeSource>& onListHandItemDestroyed() override { return onListHandItemDestroyed_; }
     engine::EventList<InventoryType, int, InventoryType, int>& onRuntimeItemMoved() override { return onRuntimeItemMoved_; }
+
+    // The bag as rewards reach it.
+    bool CheckBagIsFull(int amount) override { return CheckInventoryIsFull(InventoryType::GlobalBag, nullptr, amount); }
+    bool AddToBag(const Item& item, int amount, const std::string& properties) override;
 
     // Takes the bag size, the hand and the bag from the store.
     void LoadFromStore(OfflineDataManager& store) override;

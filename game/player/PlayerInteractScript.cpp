@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "game/core/GameInputManager.h"
 #include "game/player/InteractionButtonManager.h"
+#include "game/player/OnTriggerGiveItem.h"
 #include "game/player/TriggerEventBaseClass.h"
 #include "game/player/TriggerHudPanels.h"
 
@@ -44,6 +45,12 @@ bool PlayerInteractScript::TriggerEnter(engine::GameObject* object)
 {
     TriggerEventBaseClass* trigger = object ? object->GetComponent<TriggerEventBaseClass>() : nullptr;
     if (!trigger || IsListed(trigger)) return false;
+    // A give-item trigger shows no button until the right item is held; the ray keeps it as its target.
+    if (auto* give = dynamic_cast<OnTriggerGiveItem*>(trigger)) {
+        OnTriggerGiveItem::Item item;
+        engine::GameObject* held = nullptr;
+        if (!give->CheckItem(item, held)) return true;
+    }
     triggerEventsList.emplace_back(trigger);
     if (InteractionButtonManager* buttons = Buttons()) buttons->SetInterationButton(trigger);
     trigger->OpenHud();
@@ -100,7 +107,7 @@ void PlayerInteractScript::ClearObjectInteraction(engine::GameObject* object)
 
 void PlayerInteractScript::ClearGiveItemInteraction()
 {
-    // The give-item trigger needs the held objects, which this build does not have yet.
+    if (rayTarget && rayTarget->GetComponent<OnTriggerGiveItem>()) rayTarget.Reset();
 }
 
 bool PlayerInteractScript::IsInLayerMask(int layer, std::uint32_t mask)

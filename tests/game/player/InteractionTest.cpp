@@ -7,14 +7,21 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "game/core/BuildItem.h"
 #include "game/core/GameManager.h"
 #include "game/interface/MinigameRewardPanel.h"
 #include "game/player/GenericInteractEventScript.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractionButtonManager.h"
+#include "game/interface/PlayerNotices.h"
+#include "game/player/GenericInteractOnlyOneTimeScript.h"
+#include "game/player/OnTriggerGiveItem.h"
 #include "game/player/OnTriggerPayMoney.h"
+#include "game/player/PlayerOutOfBoundsTeleport.h"
 #include "game/player/PlayerInteractScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/ui/LanguageLibraryManager.h"
+#include "game/ui/UIUtilityManager.h"
 
 namespace {
 
@@ -203,6 +210,88 @@ TEST_F(InteractionTest, FacadeLocksMovementAndLookAndTeleportsOntoTheGround)
     EXPECT_EQ(player->rigidbody()->velocity(), glm::vec3(0.0f));
     facade->TeleportPlayer({0.0f, 5.5f, 0.0f}, {}, false, true);
     EXPECT_NEAR(Position().y, 5.5f, 0.01f);
+}
+
+TEST_F(InteractionTest, GiveItemTriggerLookedAtWithTheWrongItemShowsNoButton)
+{
+    const glm::vec3 eye = player->playerCamera->transform()->position();
+    auto* gate = MakeTrigger<OnTriggerGiveItem>(eye + player->playerCamera->transform()->forward() * 2.0f, "gate");
+    gate->requiredItems = {std::make_shared<BuildSystem::BuildItem>()};
+    engine::Loop::RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(targeting->rayTarget.get(), gate->gameObject()) << "the ray keeps the gate as its target";
+    EXPECT_FALSE(targeting->IsListed(gate));
+    EXPECT_TRUE(buttons->activeButtons.empty());
+    targeting->ClearGiveItemInteraction();
+    EXPECT_EQ(targeting->rayTarget.get(), nullptr);
+}
+
+TEST_F(InteractionTest, OutOfBoundsVolumeFadesAndPutsThePlayerBackUnlocked)
+{
+    ASSERT_NE(UIUtilityManager::Instance(), nullptr);
+    engine::GameObject* target = engine::GameObject::Create("Back");
+    target->transform()->SetPosition({0.0f, 1.05f, 20.0f});
+    engine::GameObject* pit = engine::GameObject::Create("Pit");
+    pit->transform()->SetPosition({-30.0f, 1.0f, 0.0f});
+    pit->AddComponent<engine::BoxCollider>()->SetSize({4.0f, 4.0f, 4.0f});
+    pit->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    pit->AddComponent<PlayerOutOfBoundsTeleport>()->targetTeleport = target->transform();
+    engine::Physics::SyncTransforms();
+
+    player->Teleport({-30.0f, 1.05f, 0.0f}, engine::Mathf::FromEuler({0.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(RunUntil([&] { return movement->movementDisabled; }, 0.2f)) << "the fall did not lock the player";
+    EXPECT_TRUE(RunUntil([&] { return glm::length(Position() - target->transform()->position()) < 0.3f; }, 1.0f));
+    EXPECT_TRUE(RunUntil([&] { return !movement->movementDisabled; }, 1.0f)) << "the player stayed locked after the fade";
+    EXPECT_FALSE(Trekkor::InputManager::instance()->disableMouseLook);
+}
+
+struct BannerRecorder : PlayerNotices {
+    void AddFeedLine(const std::string&, const std::string&, const std::string&, bool, NotifyIconType,
+                     const engine::Sprite&) override
+    {
+    }
+    void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float) override
+    {
+        banners.push_back(textID);
+    }
+    std::vector<std::string> banners;
+};
+
+TEST_F(InteractionTest, CourseTriggersCarryLabelsInBothLanguagesAndThePayGateRefusesThenPays)
+{
+    for (const char* name : {"Interaction Target", "Pay Gate", "Give Item Gate", "Easter Egg", "Save Zone"}) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto* trigger = object->GetComponent<TriggerEventBaseClass>();
+        ASSERT_NE(trigger, nullptr) << name;
+        std::string text;
+        EXPECT_TRUE(LanguageLibraryManager::GetText(trigger->interactionNameStringID, text, GameLanguage::English)) << name;
+        EXPECT_TRUE(LanguageLibraryManager::GetText(trigger->interactionNameStringID, text, GameLanguage::Indonesia)) << name;
+    }
+    auto* egg = engine::GameObject::Find("Easter Egg")->GetComponent<GenericInteractOnlyOneTimeScript>();
+    ASSERT_EQ(egg->rewardData.size(), 2u);
+    EXPECT_EQ(egg->rewardData[0].RewardType, RewardType::Item);
+    EXPECT_EQ(egg->rewardData[0].RewardID, "box");
+    EXPECT_EQ(engine::GameObject::Find("Give Item Gate")->GetComponent<OnTriggerGiveItem>()->requiredItems.size(), 1u);
+
+    BannerRecorder notices;
+    PlayerNotices* previous = PlayerNotices::Registered();
+    PlayerNotices::Register(&notices);
+    auto* gate = engine::GameObject::Find("Pay Gate")->GetComponent<OnTriggerPayMoney>();
+    targeting->TriggerEnter(gate->gameObject()->GetComponent<engine::Collider>());
+    ASSERT_NE(ButtonOf(gate), nullptr);
+    EXPECT_EQ(buttons->lastButtonLabel, "interact-pay-gate");
+    GameManager* game = GameManager::Instance();
+    game->AddCurrency(CurrencyType::Lp, -game->GetCurrency(CurrencyType::Lp), false);
+    ButtonOf(gate)->onClick.Invoke();
+    EXPECT_EQ(notices.banners, (std::vector<std::string>{"pay-interaction-not-enough-money"}));
+    std::string english, indonesian;
+    EXPECT_TRUE(LanguageLibraryManager::GetText(notices.banners[0], english, GameLanguage::English));
+    EXPECT_TRUE(LanguageLibraryManager::GetText(notices.banners[0], indonesian, GameLanguage::Indonesia));
+    EXPECT_NE(english, indonesian);
+    game->AddCurrency(CurrencyType::Lp, 30.0f, false);
+    ButtonOf(gate)->onClick.Invoke();
+    EXPECT_FLOAT_EQ(game->GetCurrency(CurrencyType::Lp), 5.0f);
+    PlayerNotices::Register(previous);
 }
 
 } // namespace
