@@ -3,6 +3,7 @@
 #include "game/ui/PopUpWindowContent.h"
 #include "game/ui/PopUpWindowContentPerPlatform.h"
 #include "game/ui/PopUpWindowPageScript.h"
+#include "game/ui/SettingsScript.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/UtilityOverlays.h"
 
@@ -13,6 +14,7 @@ static const bool registered = [] {
     PopUpWindowContent::Register();
     PopUpWindowContentPerPlatform::Register();
     PopUpWindowPageScript::Register();
+    SettingsScript::Register();
     UIUtilityManager::Register();
     UtilityOverlays::Register();
     return true;
