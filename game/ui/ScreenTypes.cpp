@@ -1,4 +1,5 @@
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/MainMenuManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/PopUpWindowContent.h"
 #include "game/ui/PopUpWindowContentPerPlatform.h"
@@ -15,6 +16,7 @@ static const bool registered = [] {
     PopUpWindowContentPerPlatform::Register();
     PopUpWindowPageScript::Register();
     SettingsScript::Register();
+    MainMenuManager::Register();
     UIUtilityManager::Register();
     UtilityOverlays::Register();
     return true;
