@@ -247,7 +247,8 @@ void SettingsScript::LoadSetting()
     SetViewDistance(store->viewDistance);
 }
 
-void SettingsScript::Fill(engine::Dropdown* dropdown, const std::vector<std::string>& ids, Handler handler, int value)
+void SettingsScript::Fill(engine::Dropdown* dropdown, const std::vector<std::string>& ids, Handler handler, int value,
+                          bool detail)
 {
     if (!dropdown) return;
     dropdown->ClearOptions();
@@ -258,17 +259,22 @@ void SettingsScript::Fill(engine::Dropdown* dropdown, const std::vector<std::str
     }
     dropdown->AddOptions(texts);
     dropdown->onValueChanged.RemoveAllListeners();
-    dropdown->onValueChanged.AddListener(this, [this, handler](int index) { (this->*handler)(index); });
+    // A detail chosen from the open list is the player's own change.
+    dropdown->onValueChanged.AddListener(this, [this, handler, dropdown, detail](int index) {
+        if (detail && dropdown->isExpanded()) SetSelect(true);
+        (this->*handler)(index);
+    });
     dropdown->SetValue(value);
 }
 
-void SettingsScript::FillQualityDropdown(engine::Dropdown* dropdown, Handler handler, const std::string& extra, int value)
+void SettingsScript::FillQualityDropdown(engine::Dropdown* dropdown, Handler handler, const std::string& extra, int value,
+                                         bool detail)
 {
     if (!dropdown) return;
     dropdown->gameObject()->SetActive(true);
     std::vector<std::string> ids{"quality_high", "quality_medium", "quality_low"};
     if (!extra.empty()) ids.push_back(extra);
-    Fill(dropdown, ids, handler, value);
+    Fill(dropdown, ids, handler, value, detail);
 }
 
 void SettingsScript::SetSettingsDisplay()
@@ -288,14 +294,17 @@ void SettingsScript::SetSettingsDisplay()
     FillQualityDropdown(graphicQualityDropdown.get(), &SettingsScript::SetGraphicQuality, "quality_custom",
                         store->graphicQuality);
     Fill(textureQualityDropdown.get(), {"quality_high", "quality_low"}, &SettingsScript::OnTextureQualityChosen,
-         store->textureQuality);
+         store->textureQuality, true);
     Fill(antiliasingDropdown.get(), {"quality_disable", "2x", "4x", "8x"}, &SettingsScript::OnAntialiasingChosen,
-         store->antiAliasing);
-    Fill(lightingDropdown.get(), {"general_off", "general_on"}, &SettingsScript::OnLightingChosen, store->lighting);
+         store->antiAliasing, true);
+    Fill(lightingDropdown.get(), {"general_off", "general_on"}, &SettingsScript::OnLightingChosen, store->lighting,
+         true);
     Fill(postProcessDropdown.get(), {"general_off", "general_on"}, &SettingsScript::OnPostProcessChosen,
-         store->postProcess);
-    FillQualityDropdown(shadowDropdown.get(), &SettingsScript::OnShadowChosen, "quality_disable", store->shadow);
-    FillQualityDropdown(viewDistanceDropdown.get(), &SettingsScript::OnViewDistanceChosen, "", store->viewDistance);
+         store->postProcess, true);
+    FillQualityDropdown(shadowDropdown.get(), &SettingsScript::OnShadowChosen, "quality_disable", store->shadow,
+                        true);
+    FillQualityDropdown(viewDistanceDropdown.get(), &SettingsScript::OnViewDistanceChosen, "", store->viewDistance,
+                        true);
     if (renderScaleSlider) renderScaleSlider->SetValue(store->renderscale);
 
     for (const auto& hidden : {resolutionDropdown, windowedDropdown})
