@@ -1,5 +1,6 @@
 #include "UiGameTest.h"
 
+#include "engine/core/Transform.h"
 #include "engine/platform/DisplaySettings.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
@@ -7,6 +8,8 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -171,6 +174,21 @@ TEST_F(SettingsScriptTest, AHandChangeAfterHighTurnsThePresetToCustomAndKeepsThe
     EXPECT_EQ(store->postProcess, 1);
     EXPECT_TRUE(game->postProcessVolume->activeSelf());
     EXPECT_FLOAT_EQ(store->renderscale, 1.0f);
+}
+
+TEST_F(SettingsScriptTest, ADetailPickedFromItsOpenListIsAHandChange)
+{
+    auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    screen->shadowDropdown->transform()->SetParent(canvas->transform(), false);
+    Choose(0);
+    screen->shadowDropdown->Show();
+    ASSERT_TRUE(screen->shadowDropdown->isExpanded());
+    engine::GameObject* item = engine::GameObject::Find("Item 1: " + screen->shadowDropdown->options()[1].text);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->GetComponent<engine::Button>()->Press());
+    EXPECT_EQ(screen->graphicQualityDropdown->value(), SettingsScript::kCustom);
+    EXPECT_EQ(store->shadow, 1);
+    EXPECT_EQ(store->lighting, 1) << "the other details stay";
 }
 
 TEST_F(SettingsScriptTest, HighWithPostProcessingAlreadyShownOnSwitchesItOn)
