@@ -74,8 +74,13 @@ void MainMenuManager::ShowMainMenuCanvas()
 void MainMenuManager::ShowLanguagePopupIfFirstTime()
 {
     if (!popUpSelectLanguage) return;
-    if (engine::Preferences::GetInt(kLanguageChosenKey, -1) == -1) popUpSelectLanguage->OpenMenu();
-    else popUpSelectLanguage->gameObject()->SetActive(false);
+    if (engine::Preferences::GetInt(kLanguageChosenKey, -1) == -1) {
+        engine::Log::Debug("MainMenuManager: first start, asking for the language");
+        popUpSelectLanguage->OpenMenu();
+    } else {
+        engine::Log::Debug("MainMenuManager: the language was chosen before");
+        popUpSelectLanguage->gameObject()->SetActive(false);
+    }
 }
 
 void MainMenuManager::ConfirmLanguage()
@@ -123,6 +128,7 @@ void MainMenuManager::ResetSaveFile()
 {
     const bool right = resetAccConfirmationInput && resetAccConfirmationInput->text() == kResetWord;
     if (!right) {
+        engine::Log::Debug("MainMenuManager: wrong confirmation word; nothing is reset");
         if (resetAccWrongKeywordNotice) resetAccWrongKeywordNotice->SetActive(true);
         return;
     }
@@ -133,6 +139,7 @@ void MainMenuManager::ResetSaveFile()
 
 void MainMenuManager::DoResetAccount()
 {
+    engine::Log::Debug("MainMenuManager: resetting the saved game");
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->ResetAllData(true, true);
     if (popUpResetAccount) popUpResetAccount->CloseMenu();
     if (popUpSelectLanguage) popUpSelectLanguage->OpenMenu();

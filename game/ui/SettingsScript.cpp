@@ -305,7 +305,8 @@ void SettingsScript::SetSettingsDisplay()
                         true);
     FillQualityDropdown(viewDistanceDropdown.get(), &SettingsScript::OnViewDistanceChosen, "", store->viewDistance,
                         true);
-    if (renderScaleSlider) renderScaleSlider->SetValue(store->renderscale);
+    // Showing a value is not the player's change: the slider's bound handler would turn the preset to Custom.
+    if (renderScaleSlider) renderScaleSlider->SetValueWithoutNotify(store->renderscale);
 
     for (const auto& hidden : {resolutionDropdown, windowedDropdown})
         if (hidden)
@@ -419,7 +420,7 @@ void SettingsScript::SyncControlsToPreset(int preset)
     set(shadowDropdown, preset);
     set(viewDistanceDropdown, preset);
     SetRenderScale(currentPipeline->renderScale);
-    if (renderScaleSlider) renderScaleSlider->SetValue(Store()->renderscale);
+    if (renderScaleSlider) renderScaleSlider->SetValueWithoutNotify(Store()->renderscale);
     set(lightingDropdown, preset == 0 ? 1 : 0);
     set(postProcessDropdown, preset == 0 ? 1 : 0);
 }
