@@ -30,6 +30,7 @@ void PlayerScript::OnSingletonInit()
     inputManager = Trekkor::InputManager::instance();
     PlayerControls::Register(this);
     Registration<PlayerArrival>::Register(this);
+    Registration<PlayerView>::Register(this);
 }
 
 void PlayerScript::OnStart() { SetLook(true); }
@@ -38,6 +39,7 @@ void PlayerScript::OnDestroyed()
 {
     PlayerControls::Unregister(this);
     Registration<PlayerArrival>::Leave(this);
+    Registration<PlayerView>::Leave(this);
     SingletonSceneSpecific<PlayerScript>::OnDestroyed();
 }
 
@@ -109,6 +111,19 @@ void PlayerScript::SetPlayerHandVisible(bool visible)
 }
 
 void PlayerScript::SetPlayerScale(float scale) { transform()->SetLocalScale({scale, scale, scale}); }
+
+void PlayerScript::SetLookSensitivity(float sensitivity)
+{
+    if (playerMovementScript && playerMovementScript->smoothLook) playerMovementScript->smoothLook->sensitivityMouse = sensitivity;
+}
+
+std::vector<engine::Camera*> PlayerScript::MainCameras() const
+{
+    std::vector<engine::Camera*> cameras;
+    for (const auto& camera : mainCameras)
+        if (camera) cameras.push_back(camera.get());
+    return cameras;
+}
 
 void PlayerScript::OnUpdate()
 {

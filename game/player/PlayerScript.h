@@ -4,6 +4,7 @@
 #include "game/core/SingletonSceneSpecific.h"
 #include "game/interface/PlayerArrival.h"
 #include "game/interface/PlayerControls.h"
+#include "game/interface/PlayerView.h"
 #include "game/ui/LTAnimationData.h"
 
 #include <vector>
@@ -23,7 +24,7 @@ class PlayerInteractScript;
 
 // The one place through which the game reaches the player: movement and look locks, teleports,
 // the cursor, cameras, view distance, objects hidden during timelines and the hand's input.
-class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerControls, public PlayerArrival {
+class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerControls, public PlayerArrival, public PlayerView {
 public:
     // The first-person camera; taken from the same object when unset.
     engine::Ref<engine::Camera> playerCamera;
@@ -79,6 +80,10 @@ public:
     void SetPlayerHandVisible(bool visible);
     // Scales the player's object uniformly.
     void SetPlayerScale(float scale) override;
+    // Sets the mouse sensitivity of the controller's look.
+    void SetLookSensitivity(float sensitivity) override;
+    // The main cameras that exist.
+    std::vector<engine::Camera*> MainCameras() const override;
 
     // Registers the type, its fields and methods.
     static void Register();

@@ -23,7 +23,8 @@ void FPSCounter::OnUpdate()
     const float t = engine::Time::unscaledDeltaTime();
     if (timer <= 0.0f) timer = refresh;
     else timer -= t;
-    if (timer <= 0.0f && t > 0.0f) fps = std::floor(1.0f / t);
+    // The tolerance keeps a steady 60 frames a second from reading 59 through rounding of the frame time.
+    if (timer <= 0.0f && t > 0.0f) fps = static_cast<float>(std::floor(1.0 / static_cast<double>(t) + 1e-3));
     if (!label) return;
     std::string shown = format;
     const std::string number = fmt::format("{}", fps);

@@ -1,4 +1,5 @@
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/SettingsScript.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
@@ -207,5 +208,6 @@ void GameUIScreensManager::SetTopRightButtonsVisible(bool visible)
 
 void GameUIScreensManager::LoadFromStore(OfflineDataManager&)
 {
+    if (auto* settings = dynamic_cast<SettingsScript*>(settingsScreen.get())) settings->LoadSetting();
     if (moneyDisplayHUD) moneyDisplayHUD->Init();
 }

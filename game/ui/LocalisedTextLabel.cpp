@@ -1,4 +1,5 @@
 #include "game/ui/LocalisedTextLabel.h"
+#include "game/ui/SettingsScript.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +32,12 @@ void LocalisedTextLabel::OnEnable()
     Render();
     if (OfflineDataManager* store = OfflineDataManager::Instance())
         languageConnection_ = store->onLanguagedChanged.AddListener(this, [this](GameLanguage l) { ChangeLanguage(l); });
+}
+
+void LocalisedTextLabel::OnStart()
+{
+    if (SettingsScript::HasInstance())
+        SettingsScript::Instance()->OnLanguageChanged.AddListener(this, [this](GameLanguage l) { ChangeLanguage(l); });
 }
 
 void LocalisedTextLabel::OnDisable() { languageConnection_.Disconnect(); }

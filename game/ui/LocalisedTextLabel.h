@@ -58,6 +58,8 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    // Also follows the language changes of the scene's settings screen, for the label's life.
+    void OnStart() override;
     void OnDisable() override;
 
 private:

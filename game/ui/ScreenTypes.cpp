@@ -1,8 +1,10 @@
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/MainMenuManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/PopUpWindowContent.h"
 #include "game/ui/PopUpWindowContentPerPlatform.h"
 #include "game/ui/PopUpWindowPageScript.h"
+#include "game/ui/SettingsScript.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/UtilityOverlays.h"
 
@@ -13,6 +15,8 @@ static const bool registered = [] {
     PopUpWindowContent::Register();
     PopUpWindowContentPerPlatform::Register();
     PopUpWindowPageScript::Register();
+    SettingsScript::Register();
+    MainMenuManager::Register();
     UIUtilityManager::Register();
     UtilityOverlays::Register();
     return true;
