@@ -30,6 +30,12 @@ void PlayerScript::OnSingletonInit()
     inputManager = Trekkor::InputManager::instance();
     PlayerControls::Register(this);
     Registration<PlayerArrival>::Register(this);
+    Registration<PlayerLocation>::Register(this);
+}
+
+engine::Transform* PlayerScript::PlayerTransform()
+{
+    return playerMovementScript ? playerMovementScript->transform() : nullptr;
 }
 
 void PlayerScript::OnStart() { SetLook(true); }
@@ -38,6 +44,7 @@ void PlayerScript::OnDestroyed()
 {
     PlayerControls::Unregister(this);
     Registration<PlayerArrival>::Leave(this);
+    Registration<PlayerLocation>::Leave(this);
     SingletonSceneSpecific<PlayerScript>::OnDestroyed();
 }
 

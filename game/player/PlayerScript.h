@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/SingletonSceneSpecific.h"
 #include "game/interface/PlayerArrival.h"
+#include "game/interface/PlayerLocation.h"
 #include "game/interface/PlayerControls.h"
 #include "game/ui/LTAnimationData.h"
 
@@ -23,7 +24,8 @@ class PlayerInteractScript;
 
 // The one place through which the game reaches the player: movement and look locks, teleports,
 // the cursor, cameras, view distance, objects hidden during timelines and the hand's input.
-class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerControls, public PlayerArrival {
+class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerControls, public PlayerArrival,
+                     public PlayerLocation {
 public:
     // The first-person camera; taken from the same object when unset.
     engine::Ref<engine::Camera> playerCamera;
@@ -79,6 +81,8 @@ public:
     void SetPlayerHandVisible(bool visible);
     // Scales the player's object uniformly.
     void SetPlayerScale(float scale) override;
+    // The movement component's transform (null without one).
+    engine::Transform* PlayerTransform() override;
 
     // Registers the type, its fields and methods.
     static void Register();

@@ -14,6 +14,7 @@
 #include "game/ui/AnimationOpenClose.h"
 #include "game/ui/IUIScreen.h"
 #include "game/ui/LocalisedTextLabel.h"
+#include "game/ui/MapScreenScript.h"
 #include "game/ui/MoneyHUDDisplayScript.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
@@ -208,4 +209,5 @@ void GameUIScreensManager::SetTopRightButtonsVisible(bool visible)
 void GameUIScreensManager::LoadFromStore(OfflineDataManager&)
 {
     if (moneyDisplayHUD) moneyDisplayHUD->Init();
+    if (auto* map = dynamic_cast<MapScreenScript*>(mapScreen.get())) map->Init();
 }

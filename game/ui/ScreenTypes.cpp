@@ -1,4 +1,11 @@
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/MapMarkerPathAgentScript.h"
+#include "game/ui/MapMarkerScript.h"
+#include "game/ui/MapScreenScript.h"
+#include "game/ui/MapStuffSceneInstance.h"
+#include "game/ui/MarkablePlaceListScript.h"
+#include "game/ui/MarkablePlaceScript.h"
+#include "game/ui/MinimapCameraScript.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/PopUpWindowContent.h"
 #include "game/ui/PopUpWindowContentPerPlatform.h"
@@ -15,5 +22,12 @@ static const bool registered = [] {
     PopUpWindowPageScript::Register();
     UIUtilityManager::Register();
     UtilityOverlays::Register();
+    MapMarkerScript::Register();
+    MapMarkerPathAgentScript::Register();
+    MapScreenScript::Register();
+    MapStuffSceneInstance::Register();
+    MarkablePlaceScript::Register();
+    MarkablePlaceListScript::Register();
+    MinimapCameraScript::Register();
     return true;
 }();
