@@ -90,10 +90,14 @@ void MapScreenScript::Register()
         .Field("confirmReplaceMarkerBtn", &MapScreenScript::confirmReplaceMarkerBtn)
         .Field("anim", &MapScreenScript::anim)
         .Field("afterZoomClickGraceDuration", &MapScreenScript::afterZoomClickGraceDuration)
+        .Field("isMapOpen", &MapScreenScript::isMapOpen)
         .Method("ZoomMap", &MapScreenScript::ZoomMap)
         .Method("CenterToPlayer", &MapScreenScript::CenterToPlayer)
         .Method("CloseMarkExistPopup", &MapScreenScript::CloseMarkExistPopup)
-        .Method("CloseUI", &MapScreenScript::CloseUI);
+        .Method("CloseUI", &MapScreenScript::CloseUI)
+        .Method("SetMapMarkerForQuest", &MapScreenScript::SetMapMarkerForQuest)
+        .Method("ClearMapMarker", &MapScreenScript::ClearMapMarker)
+        .Method("ChangeZoom", &MapScreenScript::ChangeZoom);
 }
 
 void MapScreenScript::Init()

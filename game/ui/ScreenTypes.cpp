@@ -1,4 +1,5 @@
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/MapImageEvents.h"
 #include "game/ui/MapMarkerPathAgentScript.h"
 #include "game/ui/MapMarkerScript.h"
 #include "game/ui/MapScreenScript.h"
@@ -22,6 +23,7 @@ static const bool registered = [] {
     PopUpWindowPageScript::Register();
     UIUtilityManager::Register();
     UtilityOverlays::Register();
+    MapImageEvents::Register();
     MapMarkerScript::Register();
     MapMarkerPathAgentScript::Register();
     MapScreenScript::Register();
