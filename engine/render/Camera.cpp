@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -32,7 +33,27 @@ glm::mat4 Camera::projectionMatrix(float aspect) const
 {
     const float nearClip = std::max(nearClipPlane, 1e-4f);
     const float farClip = std::max(farClipPlane, nearClip * 1.001f);
+    if (orthographic) {
+        const float halfHeight = orthographicSize;
+        const float halfWidth = halfHeight * std::max(aspect, 1e-4f);
+        return glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip);
+    }
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), std::max(aspect, 1e-4f), nearClip, farClip);
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen, glm::vec2 viewSize) const
+{
+    const glm::vec2 size = glm::max(viewSize, glm::vec2(1.0f));
+    const glm::vec2 ndc = glm::vec2(screen) / size * 2.0f - 1.0f;
+    const Transform* t = transform();
+    if (orthographic) {
+        const float halfHeight = orthographicSize;
+        const float halfWidth = halfHeight * size.x / size.y;
+        return t->position() + t->right() * (ndc.x * halfWidth) + t->up() * (ndc.y * halfHeight) + t->forward() * screen.z;
+    }
+    const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec3 ray = t->forward() + t->right() * (ndc.x * halfHeight * size.x / size.y) + t->up() * (ndc.y * halfHeight);
+    return t->position() + ray * screen.z;
 }
 
 void Camera::OnEnable() { running_.push_back(this); }
@@ -49,7 +70,9 @@ const bool Camera::registered_ = [] {
         .Field("antialiasing", &Camera::antialiasing)
         .Field("antialiasingQuality", &Camera::antialiasingQuality)
         .Field("targetTexture", &Camera::targetTexture)
-        .Field("depth", &Camera::depth);
+        .Field("depth", &Camera::depth)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize);
 }();
 
 } // namespace engine

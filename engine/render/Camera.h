@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace engine {
 
@@ -28,6 +30,10 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     // Draw order among cameras (lower first).
     float depth = 0.0f;
+    // Draws a parallel projection instead of a perspective one.
+    bool orthographic = false;
+    // Half the height of the orthographic view in world units.
+    float orthographicSize = 5.0f;
 
     // The screen camera: the first running camera tagged "MainCamera", else the first running one without a target texture; null for none.
     static Camera* main();
@@ -37,6 +43,9 @@ public:
     glm::mat4 viewMatrix() const;
     // Projection matrix for an aspect ratio (width over height).
     glm::mat4 projectionMatrix(float aspect) const;
+    // The world point of a pixel position (x, y from the lower left of a view of viewSize pixels) at z
+    // world units in front of the camera.
+    glm::vec3 ScreenToWorldPoint(glm::vec3 screen, glm::vec2 viewSize) const;
 
 protected:
     void OnEnable() override;

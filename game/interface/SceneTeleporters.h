@@ -15,4 +15,8 @@ public:
     // The arrival point of the first teleporter leading to the scene; when none does, null with
     // exactOnly, else the first teleporter's point (null without teleporters).
     virtual engine::Transform* GetTeleportPosition(const std::string& sceneName, bool exactOnly) = 0;
+    // Number of teleporters in the scene.
+    virtual int TeleporterCount() const = 0;
+    // The object of the teleporter at an index, or null.
+    virtual engine::Transform* TeleporterAt(int index) const = 0;
 };

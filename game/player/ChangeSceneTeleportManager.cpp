@@ -26,6 +26,12 @@ engine::Transform* ChangeSceneTeleportManager::GetTeleportPosition(const std::st
     return teleporters.front()->spawnAbisTeleportPos.get();
 }
 
+engine::Transform* ChangeSceneTeleportManager::TeleporterAt(int index) const
+{
+    if (index < 0 || index >= TeleporterCount() || !teleporters[index]) return nullptr;
+    return teleporters[index]->transform();
+}
+
 void ChangeSceneTeleportManager::Register()
 {
     engine::TypeRegistry::Component<ChangeSceneTeleportManager>("ChangeSceneTeleportManager");

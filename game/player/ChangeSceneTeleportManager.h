@@ -15,6 +15,8 @@ public:
 
     // The spawn point of the first teleporter leading to the scene; else null with exactOnly, else the first one's.
     engine::Transform* GetTeleportPosition(const std::string& sceneName, bool exactOnly) override;
+    int TeleporterCount() const override { return static_cast<int>(teleporters.size()); }
+    engine::Transform* TeleporterAt(int index) const override;
     // Registers the type.
     static void Register();
 

@@ -31,6 +31,12 @@ void PlayerScript::OnSingletonInit()
     PlayerControls::Register(this);
     Registration<PlayerArrival>::Register(this);
     Registration<PlayerView>::Register(this);
+    Registration<PlayerLocation>::Register(this);
+}
+
+engine::Transform* PlayerScript::PlayerTransform()
+{
+    return playerMovementScript ? playerMovementScript->transform() : nullptr;
 }
 
 void PlayerScript::OnStart() { SetLook(true); }
@@ -40,6 +46,7 @@ void PlayerScript::OnDestroyed()
     PlayerControls::Unregister(this);
     Registration<PlayerArrival>::Leave(this);
     Registration<PlayerView>::Leave(this);
+    Registration<PlayerLocation>::Leave(this);
     SingletonSceneSpecific<PlayerScript>::OnDestroyed();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/SingletonSceneSpecific.h"
 #include "game/interface/PlayerArrival.h"
+#include "game/interface/PlayerLocation.h"
 #include "game/interface/PlayerControls.h"
 #include "game/interface/PlayerView.h"
 #include "game/ui/LTAnimationData.h"
@@ -24,7 +25,8 @@ class PlayerInteractScript;
 
 // The one place through which the game reaches the player: movement and look locks, teleports,
 // the cursor, cameras, view distance, objects hidden during timelines and the hand's input.
-class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerControls, public PlayerArrival, public PlayerView {
+class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerControls, public PlayerArrival,
+                     public PlayerLocation, public PlayerView {
 public:
     // The first-person camera; taken from the same object when unset.
     engine::Ref<engine::Camera> playerCamera;
@@ -84,6 +86,8 @@ public:
     void SetLookSensitivity(float sensitivity) override;
     // The main cameras that exist.
     std::vector<engine::Camera*> MainCameras() const override;
+    // The movement component's transform (null without one).
+    engine::Transform* PlayerTransform() override;
 
     // Registers the type, its fields and methods.
     static void Register();

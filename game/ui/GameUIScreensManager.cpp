@@ -15,6 +15,7 @@
 #include "game/ui/AnimationOpenClose.h"
 #include "game/ui/IUIScreen.h"
 #include "game/ui/LocalisedTextLabel.h"
+#include "game/ui/MapScreenScript.h"
 #include "game/ui/MoneyHUDDisplayScript.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
@@ -210,4 +211,5 @@ void GameUIScreensManager::LoadFromStore(OfflineDataManager&)
 {
     if (auto* settings = dynamic_cast<SettingsScript*>(settingsScreen.get())) settings->LoadSetting();
     if (moneyDisplayHUD) moneyDisplayHUD->Init();
+    if (auto* map = dynamic_cast<MapScreenScript*>(mapScreen.get())) map->Init();
 }

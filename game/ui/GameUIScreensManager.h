@@ -112,7 +112,7 @@ public:
     void SetHudVisible(bool visible) override;
     // Shows or hides topRightButtons.
     void SetTopRightButtonsVisible(bool visible) override;
-    // Runs at the screens' step of the game manager's load: sets up the money display.
+    // Runs at the screens' step of the game manager's load: sets up the money display, then the map.
     void LoadFromStore(OfflineDataManager& store) override;
 
 protected:

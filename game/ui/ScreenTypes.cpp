@@ -1,5 +1,13 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/MainMenuManager.h"
+#include "game/ui/MapImageEvents.h"
+#include "game/ui/MapMarkerPathAgentScript.h"
+#include "game/ui/MapMarkerScript.h"
+#include "game/ui/MapScreenScript.h"
+#include "game/ui/MapStuffSceneInstance.h"
+#include "game/ui/MarkablePlaceListScript.h"
+#include "game/ui/MarkablePlaceScript.h"
+#include "game/ui/MinimapCameraScript.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/PopUpWindowContent.h"
 #include "game/ui/PopUpWindowContentPerPlatform.h"
@@ -19,5 +27,13 @@ static const bool registered = [] {
     MainMenuManager::Register();
     UIUtilityManager::Register();
     UtilityOverlays::Register();
+    MapImageEvents::Register();
+    MapMarkerScript::Register();
+    MapMarkerPathAgentScript::Register();
+    MapScreenScript::Register();
+    MapStuffSceneInstance::Register();
+    MarkablePlaceScript::Register();
+    MarkablePlaceListScript::Register();
+    MinimapCameraScript::Register();
     return true;
 }();
