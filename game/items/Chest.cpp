@@ -2,6 +2,8 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "game/core/DataManager.h"
 #include "game/items/ChestSceneInstance.h"
 #include "game/items/ItemSlotList.h"
 
@@ -14,6 +16,8 @@ void Chest::Register()
         .Field("onListChestItemDestroyed", &Chest::onListChestItemDestroyed)
         .Field("onListChestItemMoved", &Chest::onListChestItemMoved)
         .Field("onRuntimeItemMoved", &Chest::onRuntimeItemMoved)
+        .Method("AddItemByID", &Chest::AddItemByID)
+        .Method("MoveItem", &Chest::MoveItem)
         .Method("Execute", &Chest::Execute)
         .Method("OpenChest", &Chest::OpenChest);
 }
@@ -61,6 +65,18 @@ bool Chest::AddItem(const Item& item, int& leftover, const std::string& properti
 bool Chest::AddItem(const Item& item, engine::GameObject* object, int& leftover, ItemChangeSource source, int amount, bool notify)
 {
     return AddItem(item, leftover, ItemSlotList::PropertiesOf(object), source, amount, notify);
+}
+
+bool Chest::AddItemByID(const std::string& itemID, int amount)
+{
+    DataManager* data = DataManager::Instance();
+    Item item = data ? data->GetBuildItemData(itemID) : nullptr;
+    if (!item) {
+        engine::Log::Error("chest '{}': no item with the ID '{}'", _chestID, itemID);
+        return false;
+    }
+    int leftover = 0;
+    return AddItem(item, leftover, {}, ItemChangeSource::System, amount);
 }
 
 void Chest::AddItemToSlot(const Item& item, int slot, const std::string& properties, ItemChangeSource source, int)

@@ -55,6 +55,9 @@ public:
     // As above with the object's property text.
     bool AddItem(const Item& item, engine::GameObject* object, int& leftover, ItemChangeSource source = ItemChangeSource::System,
                  int amount = 1, bool notify = false);
+    // Puts amount copies of the item registered under the ID into empty slots; false for an unknown ID
+    // or when not all fit.
+    bool AddItemByID(const std::string& itemID, int amount);
     // Writes the item and text into the slot whatever it held and raises the added event.
     void AddItemToSlot(const Item& item, int slot, const std::string& properties,
                        ItemChangeSource source = ItemChangeSource::System, int amount = 1);
