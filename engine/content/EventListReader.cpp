@@ -2,6 +2,15 @@
 
 namespace engine {
 
+namespace {
+template <class V> V Read(const nlohmann::json& j, LoadContext& c)
+{
+    V v{};
+    ReadField(v, j, c);
+    return v;
+}
+} // namespace
+
 void ReadEventEntry(Ref<Object>& target, std::string& method, MethodArg& argument, const nlohmann::json& j, LoadContext& c)
 {
     if (!j.is_object() || !j.contains("target") || !j.contains("method") || !j["method"].is_string())
@@ -34,8 +43,8 @@ void ReadEventEntry(Ref<Object>& target, std::string& method, MethodArg& argumen
     const auto& a = j["arg"];
     c.Push("arg");
     if (a.is_boolean()) argument = a.get<bool>();
-    else if (a.is_number_integer()) argument = a.get<int>();
-    else if (a.is_number()) argument = a.get<float>();
+    else if (a.is_number_integer()) argument = Read<int>(a, c);
+    else if (a.is_number()) argument = Read<float>(a, c);
     else if (a.is_string()) argument = a.get<std::string>();
     else if (a.is_object()) argument = Ref<Object>(FieldCodec::ResolveRef(a, c));
     else c.Fail("an argument is a flag, a number, a text or {\"ref\": id}");

@@ -5,7 +5,8 @@
 #include "engine/content/Template.h"
 
 #include <cmath>
-#include <limits>
+#include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -13,7 +14,18 @@ namespace {
 float Number(const nlohmann::json& j, LoadContext& c)
 {
     if (!j.is_number()) c.Fail("expected a number");
-    return j.get<float>();
+    float v = j.get<float>();
+    if (!std::isfinite(v)) c.Fail("number out of range");
+    return v;
+}
+
+// A whole number that fits I.
+template <class I> I Whole(const nlohmann::json& j, LoadContext& c)
+{
+    if (!j.is_number_integer()) c.Fail("expected a whole number");
+    bool fits = j.is_number_unsigned() ? std::in_range<I>(j.get<std::uint64_t>()) : std::in_range<I>(j.get<std::int64_t>());
+    if (!fits) c.Fail("number out of range");
+    return static_cast<I>(j.is_number_unsigned() ? static_cast<std::int64_t>(j.get<std::uint64_t>()) : j.get<std::int64_t>());
 }
 
 template <class V> V Components(const nlohmann::json& j, LoadContext& c, int count, const char* names)
@@ -39,26 +51,18 @@ void ReadField(bool& out, const nlohmann::json& j, LoadContext& c)
     out = j.get<bool>();
 }
 
-void ReadField(int& out, const nlohmann::json& j, LoadContext& c)
-{
-    if (!j.is_number_integer()) c.Fail("expected a whole number");
-    auto v = j.get<std::int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) c.Fail("number out of range");
-    out = static_cast<int>(v);
-}
+void ReadField(int& out, const nlohmann::json& j, LoadContext& c) { out = Whole<int>(j, c); }
 
-void ReadField(std::int64_t& out, const nlohmann::json& j, LoadContext& c)
-{
-    if (!j.is_number_integer()) c.Fail("expected a whole number");
-    out = j.get<std::int64_t>();
-}
+void ReadField(std::int64_t& out, const nlohmann::json& j, LoadContext& c) { out = Whole<std::int64_t>(j, c); }
 
 void ReadField(float& out, const nlohmann::json& j, LoadContext& c) { out = Number(j, c); }
 
 void ReadField(double& out, const nlohmann::json& j, LoadContext& c)
 {
     if (!j.is_number()) c.Fail("expected a number");
-    out = j.get<double>();
+    double v = j.get<double>();
+    if (!std::isfinite(v)) c.Fail("number out of range");
+    out = v;
 }
 
 void ReadField(std::string& out, const nlohmann::json& j, LoadContext& c)
@@ -131,7 +135,7 @@ void FieldCodec::ReadRecord(void* out, std::type_index type, const nlohmann::jso
 
 int FieldCodec::ReadEnum(std::type_index type, const nlohmann::json& j, LoadContext& c)
 {
-    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number_integer()) return Whole<int>(j, c);
     if (j.is_string())
         if (const auto* values = TypeRegistry::EnumValues(type))
             for (const auto& [name, value] : *values)

@@ -25,6 +25,8 @@ public:
     // Makes a copy in the active scene (under parent when given); creation handlers run before this
     // returns. Faults met on the way are logged and also returned in errors when asked.
     GameObject* Instantiate(Transform* parent = nullptr, std::vector<std::string>* errors = nullptr) const;
+    // The root object's name; empty when it has none.
+    std::string name() const;
     // True when the root object carries a component of the named type.
     bool RootHasComponent(const std::string& type) const;
     // Reads the root's fields for component type T into a detached instance, without making any object
@@ -32,6 +34,7 @@ public:
     template <class T> std::unique_ptr<T> PeekComponent(const std::string& type) const;
 
 private:
+    const nlohmann::json* RootComponent(const std::string& type) const;
     void PeekInto(void* component, const std::string& type) const;
 
     std::string path_;
