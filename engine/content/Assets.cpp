@@ -2,13 +2,15 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/ObjectBuilder.h"
+#include "engine/content/detail/ObjectBuilder.h"
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

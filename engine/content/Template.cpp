@@ -1,24 +1,33 @@
 #include "engine/content/Template.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/ObjectBuilder.h"
+#include "engine/content/detail/ObjectBuilder.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
+
+Template::Template(std::string path, std::string file, nlohmann::json root)
+    : path_(std::move(path)), file_(std::move(file)), root_(std::make_unique<const nlohmann::json>(std::move(root)))
+{
+}
+
+Template::~Template() = default;
 
 GameObject* Template::Instantiate(Transform* parent, std::vector<std::string>* errors) const
 {
     LoadContext context(file_);
     GameObject* made = nullptr;
     try {
-        ObjectBuilder::Check(root_, context);
+        ObjectBuilder::Check(*root_, context);
         ConstructionScope scope(parent ? parent->gameObject()->scene() : nullptr);
         ObjectBuilder builder(context);
-        made = builder.Create(root_, parent);
+        made = builder.Create(*root_, parent);
         builder.ApplyFields();
     } catch (const ContentError& e) {
         context.Report(e.place(), e.what());
@@ -30,9 +39,9 @@ GameObject* Template::Instantiate(Transform* parent, std::vector<std::string>* e
 
 const nlohmann::json* Template::RootComponent(const std::string& type) const
 {
-    if (!root_.is_object()) return nullptr;
-    auto components = root_.find("components");
-    if (components == root_.end() || !components->is_array()) return nullptr;
+    if (!root_->is_object()) return nullptr;
+    auto components = root_->find("components");
+    if (components == root_->end() || !components->is_array()) return nullptr;
     for (const auto& entry : *components) {
         auto it = entry.is_object() ? entry.find("type") : entry.end();
         if (it != entry.end() && it->is_string() && it->get_ref<const std::string&>() == type) return &entry;
@@ -44,8 +53,8 @@ bool Template::RootHasComponent(const std::string& type) const { return RootComp
 
 std::string Template::name() const
 {
-    auto it = root_.is_object() ? root_.find("name") : root_.end();
-    return it != root_.end() && it->is_string() ? it->get<std::string>() : std::string();
+    auto it = root_->is_object() ? root_->find("name") : root_->end();
+    return it != root_->end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 void Template::PeekInto(void* component, const std::string& type) const

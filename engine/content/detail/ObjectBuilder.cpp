@@ -1,4 +1,4 @@
-#include "engine/content/ObjectBuilder.h"
+#include "engine/content/detail/ObjectBuilder.h"
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
@@ -210,23 +210,23 @@ void ObjectBuilder::ApplyTransform(Transform* t, const nlohmann::json& node)
         };
         read("position", [&](const nlohmann::json& v) {
             glm::vec3 p;
-            ReadField(p, v, context_);
+            ReadField(p, ContentValue(v), context_);
             t->SetLocalPosition(p);
         });
         read("rotation", [&](const nlohmann::json& v) {
             if (v.is_array() && v.size() == 3) {
                 glm::vec3 e;
-                ReadField(e, v, context_);
+                ReadField(e, ContentValue(v), context_);
                 t->SetLocalEulerAngles(e);
             } else {
                 glm::quat q;
-                ReadField(q, v, context_);
+                ReadField(q, ContentValue(v), context_);
                 t->SetLocalRotation(q);
             }
         });
         read("scale", [&](const nlohmann::json& v) {
             glm::vec3 s;
-            ReadField(s, v, context_);
+            ReadField(s, ContentValue(v), context_);
             t->SetLocalScale(s);
         });
     });
@@ -283,7 +283,7 @@ void ObjectBuilder::ReadFields(void* component, const TypeInfo& info, const nloh
         std::size_t depth = c.depth();
         try {
             c.Push(key);
-            if (!info.ReadField(component, key, value, c)) c.Fail(info.name() + " has no field '" + key + "'");
+            if (!info.ReadField(component, key, ContentValue(value), c)) c.Fail(info.name() + " has no field '" + key + "'");
             c.Pop();
         } catch (const ContentError& e) {
             c.Truncate(depth);
