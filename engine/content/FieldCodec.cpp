@@ -100,7 +100,7 @@ void ReadField(std::shared_ptr<Template>& out, const ContentValue& value, LoadCo
     }
     if (!j.is_string()) c.Fail("expected a template path");
     std::string error;
-    out = Assets::LoadTemplate(j.get<std::string>(), &error);
+    out = Assets::LoadTemplate(j.get<std::string>(), error);
     if (!out) c.Fail(error);
 }
 
@@ -125,7 +125,7 @@ std::shared_ptr<DataAsset> FieldCodec::LoadAsset(const ContentValue& value, Load
     if (j.is_null()) return nullptr;
     if (!j.is_string()) c.Fail("expected an asset path");
     std::string error;
-    auto asset = Assets::LoadAsset(j.get<std::string>(), &error);
+    auto asset = Assets::LoadAsset(j.get<std::string>(), error);
     if (!asset) c.Fail(error);
     return asset;
 }

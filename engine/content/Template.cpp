@@ -19,7 +19,7 @@ Template::Template(std::string path, std::string file, nlohmann::json root)
 
 Template::~Template() = default;
 
-GameObject* Template::Instantiate(Transform* parent, std::vector<std::string>* errors) const
+GameObject* Template::Instantiate(Transform* parent, std::vector<std::string>& errors) const
 {
     LoadContext context(file_);
     GameObject* made = nullptr;
@@ -33,8 +33,14 @@ GameObject* Template::Instantiate(Transform* parent, std::vector<std::string>* e
         context.Report(e.place(), e.what());
     }
     for (const auto& e : context.errors()) Log::Error("{}", e);
-    if (errors) *errors = context.errors();
+    errors = context.errors();
     return made;
+}
+
+GameObject* Template::Instantiate(Transform* parent) const
+{
+    std::vector<std::string> ignored;
+    return Instantiate(parent, ignored);
 }
 
 const nlohmann::json* Template::RootComponent(const std::string& type) const

@@ -22,8 +22,10 @@ public:
     // The object tree as authored.
     const nlohmann::json& root() const { return *root_; }
     // Makes a copy in the active scene (under parent when given); creation handlers run before this
-    // returns. Faults met on the way are logged and also returned in errors when asked.
-    GameObject* Instantiate(Transform* parent = nullptr, std::vector<std::string>* errors = nullptr) const;
+    // returns. Faults met on the way are logged and also put in errors.
+    GameObject* Instantiate(Transform* parent, std::vector<std::string>& errors) const;
+    // The same, with the faults only logged.
+    GameObject* Instantiate(Transform* parent = nullptr) const;
     // The root object's name; empty when it has none.
     std::string name() const;
     // True when the root object carries a component of the named type.

@@ -23,12 +23,12 @@ const char* LanguageLibraryManager::LanguageName(int language)
 void LanguageLibraryManager::Initialize()
 {
     LanguageLibrary.clear();
-    auto text = engine::Assets::LoadText(kLibraryPath);
+    std::string error;
+    auto text = engine::Assets::LoadText(kLibraryPath, error);
     if (!text) {
         engine::Log::Warning("Can't find Language Library file. It belongs at content/{}.json.", kLibraryPath);
         return;
     }
-    std::string error;
     auto parsed = engine::Content::ParseJson<nlohmann::ordered_json>(*text, kLibraryPath, error);
     if (!parsed) {
         engine::Log::Error("Language library is not valid JSON ({}); no texts are loaded", error);

@@ -128,7 +128,7 @@ nlohmann::json ObjectBuilder::Expand(const nlohmann::json& node, LoadContext& c,
     Expect(path.is_string(), c, "template", "expected a template path");
     Expect(templateDepth < kMaxTemplateDepth, c, "template", "templates nest too deep (a template includes itself?)");
     std::string error;
-    auto tpl = Assets::LoadTemplate(path.get<std::string>(), &error);
+    auto tpl = Assets::LoadTemplate(path.get<std::string>(), error);
     Expect(tpl != nullptr, c, "template", error);
     // A template of the wrong shape is merged as far as it goes; checking the result reports it in place.
     nlohmann::json expanded = tpl->root();

@@ -227,7 +227,7 @@ TEST_F(ContentTest, FaultyValuesAreReportedAndKeepDefaults)
 TEST_F(ContentTest, DataAssetsLoadOnceAndNameOthers)
 {
     std::string error;
-    auto sword = engine::Assets::Load<ItemAsset>("Items/Sword", &error);
+    auto sword = engine::Assets::Load<ItemAsset>("Items/Sword", error);
     ASSERT_TRUE(sword) << error;
     EXPECT_EQ(sword->name(), "Sword");
     EXPECT_EQ(sword->price, 250);
@@ -240,13 +240,13 @@ TEST_F(ContentTest, DataAssetsLoadOnceAndNameOthers)
 TEST_F(ContentTest, BadDataAssets)
 {
     std::string error;
-    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/NotAnItem", &error));
+    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/NotAnItem", error));
     EXPECT_EQ(error, "Items/NotAnItem is not a ItemAsset");
-    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/Missing", &error));
+    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/Missing", error));
     EXPECT_EQ(error, "no content file for 'Items/Missing'");
 
     LogCapture log;
-    auto bad = engine::Assets::Load<ItemAsset>("Items/BadPrice", &error);
+    auto bad = engine::Assets::Load<ItemAsset>("Items/BadPrice", error);
     ASSERT_TRUE(bad) << "a faulty value keeps its default; the asset still loads";
     EXPECT_EQ(bad->price, 0);
     EXPECT_TRUE(log.HasError("Items/BadPrice.json at /fields/price: expected a whole number"));
@@ -254,8 +254,10 @@ TEST_F(ContentTest, BadDataAssets)
 
 TEST_F(ContentTest, TextAssetsAndTemplatesByPath)
 {
-    EXPECT_EQ(engine::Assets::LoadText("Texts/Greeting").value_or(""), "Halo dunia\n");
-    EXPECT_FALSE(engine::Assets::LoadText("Texts/None"));
+    std::string error;
+    EXPECT_EQ(engine::Assets::LoadText("Texts/Greeting", error).value_or(""), "Halo dunia\n");
+    EXPECT_FALSE(engine::Assets::LoadText("Texts/None", error));
+    EXPECT_EQ(error, "no content file for 'Texts/None'");
 
     auto lamp = engine::Assets::LoadTemplate("Templates/Lamp");
     ASSERT_TRUE(lamp);
@@ -372,7 +374,7 @@ TEST_F(ContentFaultTest, DataAssetsAndTemplatesWithFaultsGiveErrors)
     Write("Items/Huge.json", R"({"type": "ItemAsset", "fields": {"price": 1e400}})");
     Write("Templates/List.json", R"([{"components": [{"type": 7}]}])");
     std::string error;
-    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/Huge", &error));
+    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/Huge", error));
     EXPECT_EQ(error.rfind("Items/Huge.json: broken JSON", 0), 0u) << error;
 
     auto list = engine::Assets::LoadTemplate("Templates/List");
@@ -382,7 +384,7 @@ TEST_F(ContentFaultTest, DataAssetsAndTemplatesWithFaultsGiveErrors)
     EXPECT_EQ(list->PeekComponent<Probe>("Probe"), nullptr);
     LogCapture log;
     std::vector<std::string> errors;
-    EXPECT_EQ(list->Instantiate(nullptr, &errors), nullptr);
+    EXPECT_EQ(list->Instantiate(nullptr, errors), nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Templates/List.json at /: expected an object");
 }
