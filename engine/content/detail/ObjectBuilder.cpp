@@ -92,8 +92,10 @@ void CheckComponent(const nlohmann::json& entry, LoadContext& c)
                            {"enabled", &nlohmann::json::is_boolean, "expected true or false"},
                            {"fields", &nlohmann::json::is_object, "expected an object of fields"}});
     if (const nlohmann::json* fields = Member(entry, "fields"))
-        for (const auto& [key, value] : fields->items())
-            At(c, "fields", [&] { Expect(info.HasField(key), c, key, info.name() + " has no field '" + key + "'"); });
+        At(c, "fields", [&] {
+            for (auto it = fields->begin(); it != fields->end(); ++it)
+                Expect(info.HasField(it.key()), c, it.key(), info.name() + " has no field '" + it.key() + "'");
+        });
 }
 
 // The node at a '/'-separated path of child names below node, or null.
@@ -151,7 +153,10 @@ nlohmann::json ObjectBuilder::Expand(const nlohmann::json& node, LoadContext& c,
             nlohmann::json* component = ComponentAt(ChildAt(expanded, childPath), type);
             Expect(component != nullptr, c, "overrides",
                    "template '" + path.get<std::string>() + "' has no component '" + key + "' to override");
-            At(c, "overrides", [&] { Expect(fields.is_object(), c, key, "expected an object of fields"); });
+            if (!fields.is_object()) {
+                c.Push("overrides");
+                Expect(false, c, key, "expected an object of fields");
+            }
             nlohmann::json& own = (*component)["fields"];
             if (own.is_null() || own.is_object()) own.update(fields);
         }
