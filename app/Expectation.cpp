@@ -6,7 +6,7 @@
 #include "StepShape.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/FieldWriter.h"
+#include "engine/content/FieldJson.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/GameObject.h"
@@ -112,7 +112,7 @@ Outcome Expectation::Position(const nlohmann::json& expect)
     std::string error;
     engine::GameObject* found = ScriptTarget::FindObject(object, error);
     if (!found) return Error(error);
-    return Compare("the position of '" + object + "'", expect["position"], engine::WriteField(found->transform()->position()),
+    return Compare("the position of '" + object + "'", expect["position"], engine::FieldJson(found->transform()->position()),
                    Tolerance(expect));
 }
 

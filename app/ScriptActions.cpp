@@ -5,6 +5,7 @@
 #include "StepShape.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentValue.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/MethodArg.h"
 #include "engine/content/TypeInfo.h"
@@ -156,7 +157,7 @@ bool ScriptActions::Set(const nlohmann::json& set, std::string& error)
     if (!ScriptTarget::Find(object, component, target, error)) return false;
     engine::LoadContext context("play script");
     try {
-        if (!target.type->ReadField(target.component, field, set["value"], context)) {
+        if (!target.type->ReadField(target.component, field, engine::ContentValue(set["value"]), context)) {
             error = "'" + component + "' has no field '" + field + "'";
             return false;
         }

@@ -1,6 +1,6 @@
 #include "Tracer.h"
 
-#include "engine/content/FieldWriter.h"
+#include "engine/content/FieldJson.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -53,8 +53,8 @@ void Tracer::AfterFrame() const
         std::cout << line.str() << " absent" << std::endl;
         return;
     }
-    line << " position " << engine::WriteField(object->transform()->position()).dump();
-    if (const auto* body = object->GetComponent<engine::Rigidbody>()) line << " velocity " << engine::WriteField(body->velocity()).dump();
+    line << " position " << engine::FieldJson(object->transform()->position()).dump();
+    if (const auto* body = object->GetComponent<engine::Rigidbody>()) line << " velocity " << engine::FieldJson(body->velocity()).dump();
     for (const std::string& field : fields_) {
         auto value = FieldOf(*object, field);
         line << " " << field << " " << (value ? value->dump() : "(no such field)");

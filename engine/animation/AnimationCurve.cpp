@@ -38,7 +38,7 @@ float AnimationCurve::Evaluate(float t) const
            (s3 - s2) * span * b.inTangent;
 }
 
-void ReadField(AnimationCurve& out, const nlohmann::json& j, LoadContext& c)
+void ReadField(AnimationCurve& out, const ContentValue& j, LoadContext& c)
 {
     std::vector<CurveKey> keys;
     ReadField(keys, j, c);

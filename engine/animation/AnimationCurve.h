@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/animation/CurveKey.h"
+#include "engine/content/ContentValue.h"
 #include "engine/content/LoadContext.h"
 
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -29,6 +28,6 @@ private:
 };
 
 // Reads a curve from content: [{"time": 0, "value": 1, "inTangent": 0, "outTangent": 0}, ...].
-void ReadField(AnimationCurve& out, const nlohmann::json& j, LoadContext& c);
+void ReadField(AnimationCurve& out, const ContentValue& j, LoadContext& c);
 
 } // namespace engine

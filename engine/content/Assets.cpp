@@ -2,13 +2,15 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/ObjectBuilder.h"
+#include "engine/content/detail/ObjectBuilder.h"
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -25,11 +27,10 @@ Cache& cache()
 
 } // namespace
 
-std::shared_ptr<DataAsset> Assets::LoadAsset(const std::string& path, std::string* error)
+std::shared_ptr<DataAsset> Assets::LoadAsset(const std::string& path, std::string& error)
 {
-    std::string why;
     auto fail = [&](const std::string& message) -> std::shared_ptr<DataAsset> {
-        if (error) *error = message;
+        error = message;
         return nullptr;
     };
     auto& assets = cache().assets;
@@ -37,8 +38,8 @@ std::shared_ptr<DataAsset> Assets::LoadAsset(const std::string& path, std::strin
     if (auto it = assets.find(path); it != assets.end()) {
         asset = it->second;
     } else {
-        auto json = Content::ReadJson(path, why);
-        if (!json) return fail(why);
+        auto json = Content::ReadJson(path, error);
+        if (!json) return nullptr;
         std::string file = path + ".json";
         if (!json->is_object() || !json->contains("type") || !(*json)["type"].is_string())
             return fail(file + ": a data asset needs a \"type\" text");
@@ -64,28 +65,27 @@ std::shared_ptr<DataAsset> Assets::LoadAsset(const std::string& path, std::strin
     return asset;
 }
 
-std::shared_ptr<Template> Assets::LoadTemplate(const std::string& path, std::string* error)
+std::shared_ptr<Template> Assets::LoadTemplate(const std::string& path, std::string& error)
 {
     auto& templates = cache().templates;
     if (auto it = templates.find(path); it != templates.end()) return it->second;
-    std::string why;
-    auto json = Content::ReadJson(path, why);
-    if (!json) {
-        if (error) *error = why;
-        return nullptr;
-    }
+    auto json = Content::ReadJson(path, error);
+    if (!json) return nullptr;
     auto tpl = std::make_shared<Template>(path, path + ".json", std::move(*json));
     templates[path] = tpl;
     return tpl;
 }
 
-std::optional<std::string> Assets::LoadText(const std::string& path, std::string* error)
+std::shared_ptr<Template> Assets::LoadTemplate(const std::string& path)
 {
-    std::string why;
-    auto file = Content::Resolve(path, {"", ".json", ".txt"}, why);
-    auto text = file ? Content::ReadFile(*file, why) : std::nullopt;
-    if (!text && error) *error = why;
-    return text;
+    std::string ignored;
+    return LoadTemplate(path, ignored);
+}
+
+std::optional<std::string> Assets::LoadText(const std::string& path, std::string& error)
+{
+    auto file = Content::Resolve(path, {"", ".json", ".txt"}, error);
+    return file ? Content::ReadFile(*file, error) : std::nullopt;
 }
 
 void Assets::Unload(const std::string& path)

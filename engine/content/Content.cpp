@@ -4,9 +4,30 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {
+// Builds the tree as the library's own parser does, but stops at the first list or object nested past
+// the limit: the parser keeps its own stack, whatever walks the tree later recurses.
+template <class Json> class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    explicit DepthLimitedBuilder(Json& root) : Base(root, true) {}
+    bool start_object(std::size_t size) { return Enter() && Base::start_object(size); }
+    bool start_array(std::size_t size) { return Enter() && Base::start_array(size); }
+    bool end_object() { return Leave() && Base::end_object(); }
+    bool end_array() { return Leave() && Base::end_array(); }
+
+private:
+    bool Enter() { return ++depth_ <= Content::kMaxJsonDepth; }
+    bool Leave() { return --depth_ >= 0; }
+
+    int depth_ = 0;
+};
+
 std::filesystem::path& Root()
 {
     static std::filesystem::path root = [] {
@@ -69,13 +90,29 @@ std::optional<nlohmann::json> Content::ReadJson(const std::string& path, std::st
     if (!file) return std::nullopt;
     auto text = ReadFile(*file, error);
     if (!text) return std::nullopt;
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = DisplayName(*file) + ": broken JSON at byte " + std::to_string(e.byte) + ": " + e.what();
-        return std::nullopt;
-    }
+    return ParseJson(*text, DisplayName(*file), error);
 }
+
+template <class Json>
+std::optional<Json> Content::ParseJson(const std::string& text, const std::string& name, std::string& error)
+{
+    try {
+        Json root;
+        DepthLimitedBuilder<Json> builder(root);
+        if (Json::sax_parse(text, &builder)) return root;
+        error = name + ": JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    } catch (const nlohmann::json::parse_error& e) {
+        error = name + ": broken JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+    } catch (const nlohmann::json::exception& e) {
+        error = name + ": broken JSON: " + e.what();
+    }
+    return std::nullopt;
+}
+
+template std::optional<nlohmann::json> Content::ParseJson<nlohmann::json>(const std::string&, const std::string&,
+                                                                          std::string&);
+template std::optional<nlohmann::ordered_json> Content::ParseJson<nlohmann::ordered_json>(const std::string&,
+                                                                                          const std::string&, std::string&);
 
 std::string Content::DisplayName(const std::filesystem::path& file)
 {

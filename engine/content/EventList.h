@@ -78,11 +78,11 @@ private:
 };
 
 // Reads an event list from content: [{"target": {"ref": id}, "method": name, "arg": value}, ...].
-void ReadEventEntry(Ref<Object>& target, std::string& method, MethodArg& argument, const nlohmann::json& j, LoadContext& c);
+void ReadEventEntry(Ref<Object>& target, std::string& method, MethodArg& argument, const ContentValue& j, LoadContext& c);
 
-template <class... Args> void ReadField(EventList<Args...>& out, const nlohmann::json& j, LoadContext& c)
+template <class... Args> void ReadField(EventList<Args...>& out, const ContentValue& j, LoadContext& c)
 {
-    if (!j.is_array()) c.Fail("expected a list of event entries");
+    if (!j.IsList()) c.Fail("expected a list of event entries");
     for (std::size_t i = 0; i < j.size(); ++i) {
         c.Push(std::to_string(i));
         typename EventList<Args...>::Entry entry;

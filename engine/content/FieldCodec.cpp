@@ -4,8 +4,11 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/Template.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
-#include <limits>
+#include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -13,7 +16,18 @@ namespace {
 float Number(const nlohmann::json& j, LoadContext& c)
 {
     if (!j.is_number()) c.Fail("expected a number");
-    return j.get<float>();
+    float v = j.get<float>();
+    if (!std::isfinite(v)) c.Fail("number out of range");
+    return v;
+}
+
+// A whole number that fits I.
+template <class I> I Whole(const nlohmann::json& j, LoadContext& c)
+{
+    if (!j.is_number_integer()) c.Fail("expected a whole number");
+    bool fits = j.is_number_unsigned() ? std::in_range<I>(j.get<std::uint64_t>()) : std::in_range<I>(j.get<std::int64_t>());
+    if (!fits) c.Fail("number out of range");
+    return static_cast<I>(j.is_number_unsigned() ? static_cast<std::int64_t>(j.get<std::uint64_t>()) : j.get<std::int64_t>());
 }
 
 template <class V> V Components(const nlohmann::json& j, LoadContext& c, int count, const char* names)
@@ -33,68 +47,66 @@ template <class V> V Components(const nlohmann::json& j, LoadContext& c, int cou
 }
 } // namespace
 
-void ReadField(bool& out, const nlohmann::json& j, LoadContext& c)
+void ReadField(bool& out, const ContentValue& value, LoadContext& c)
 {
+    const nlohmann::json& j = value.json();
     if (!j.is_boolean()) c.Fail("expected true or false");
     out = j.get<bool>();
 }
 
-void ReadField(int& out, const nlohmann::json& j, LoadContext& c)
-{
-    if (!j.is_number_integer()) c.Fail("expected a whole number");
-    auto v = j.get<std::int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) c.Fail("number out of range");
-    out = static_cast<int>(v);
-}
+void ReadField(int& out, const ContentValue& value, LoadContext& c) { out = Whole<int>(value.json(), c); }
 
-void ReadField(std::int64_t& out, const nlohmann::json& j, LoadContext& c)
-{
-    if (!j.is_number_integer()) c.Fail("expected a whole number");
-    out = j.get<std::int64_t>();
-}
+void ReadField(std::int64_t& out, const ContentValue& value, LoadContext& c) { out = Whole<std::int64_t>(value.json(), c); }
 
-void ReadField(float& out, const nlohmann::json& j, LoadContext& c) { out = Number(j, c); }
+void ReadField(float& out, const ContentValue& value, LoadContext& c) { out = Number(value.json(), c); }
 
-void ReadField(double& out, const nlohmann::json& j, LoadContext& c)
+void ReadField(double& out, const ContentValue& value, LoadContext& c)
 {
+    const nlohmann::json& j = value.json();
     if (!j.is_number()) c.Fail("expected a number");
-    out = j.get<double>();
+    double v = j.get<double>();
+    if (!std::isfinite(v)) c.Fail("number out of range");
+    out = v;
 }
 
-void ReadField(std::string& out, const nlohmann::json& j, LoadContext& c)
+void ReadField(std::string& out, const ContentValue& value, LoadContext& c)
 {
+    const nlohmann::json& j = value.json();
     if (!j.is_string()) c.Fail("expected a text");
     out = j.get<std::string>();
 }
 
-void ReadField(glm::vec2& out, const nlohmann::json& j, LoadContext& c) { out = Components<glm::vec2>(j, c, 2, "xy"); }
+void ReadField(glm::vec2& out, const ContentValue& value, LoadContext& c) { out = Components<glm::vec2>(value.json(), c, 2, "xy"); }
 
-void ReadField(glm::vec3& out, const nlohmann::json& j, LoadContext& c) { out = Components<glm::vec3>(j, c, 3, "xyz"); }
+void ReadField(glm::vec3& out, const ContentValue& value, LoadContext& c) { out = Components<glm::vec3>(value.json(), c, 3, "xyz"); }
 
-void ReadField(glm::vec4& out, const nlohmann::json& j, LoadContext& c) { out = Components<glm::vec4>(j, c, 4, "xyzw"); }
+void ReadField(glm::vec4& out, const ContentValue& value, LoadContext& c) { out = Components<glm::vec4>(value.json(), c, 4, "xyzw"); }
 
-void ReadField(glm::quat& out, const nlohmann::json& j, LoadContext& c)
+void ReadField(glm::quat& out, const ContentValue& value, LoadContext& c)
 {
+    const nlohmann::json& j = value.json();
     glm::vec4 v = Components<glm::vec4>(j, c, 4, "xyzw");
     glm::quat q(v.w, v.x, v.y, v.z);
     if (glm::length(q) < 1e-6f) c.Fail("a rotation cannot be zero");
     out = glm::normalize(q);
 }
 
-void ReadField(std::shared_ptr<Template>& out, const nlohmann::json& j, LoadContext& c)
+void ReadField(std::shared_ptr<Template>& out, const ContentValue& value, LoadContext& c)
 {
+    const nlohmann::json& j = value.json();
     if (j.is_null()) {
         out.reset();
         return;
     }
     if (!j.is_string()) c.Fail("expected a template path");
     std::string error;
-    out = Assets::LoadTemplate(j.get<std::string>(), &error);
+    out = Assets::LoadTemplate(j.get<std::string>(), error);
     if (!out) c.Fail(error);
 }
 
-engine::Object* FieldCodec::ResolveRef(const nlohmann::json& j, LoadContext& c)
+engine::Object* FieldCodec::ResolveRef(const ContentValue& value, LoadContext& c)
 {
+    const nlohmann::json& j = value.json();
     if (j.is_null()) return nullptr;
     const nlohmann::json* id = &j;
     if (j.is_object()) {
@@ -107,35 +119,38 @@ engine::Object* FieldCodec::ResolveRef(const nlohmann::json& j, LoadContext& c)
     return o;
 }
 
-std::shared_ptr<DataAsset> FieldCodec::LoadAsset(const nlohmann::json& j, LoadContext& c)
+std::shared_ptr<DataAsset> FieldCodec::LoadAsset(const ContentValue& value, LoadContext& c)
 {
+    const nlohmann::json& j = value.json();
     if (j.is_null()) return nullptr;
     if (!j.is_string()) c.Fail("expected an asset path");
     std::string error;
-    auto asset = Assets::LoadAsset(j.get<std::string>(), &error);
+    auto asset = Assets::LoadAsset(j.get<std::string>(), error);
     if (!asset) c.Fail(error);
     return asset;
 }
 
-void FieldCodec::ReadRecord(void* out, std::type_index type, const nlohmann::json& j, LoadContext& c)
+void FieldCodec::ReadRecord(void* out, std::type_index type, const ContentValue& value, LoadContext& c)
 {
+    const nlohmann::json& j = value.json();
     const TypeInfo* info = TypeRegistry::Find(type);
     if (!info) c.Fail("type " + TypeRegistry::NameOf(type) + " is not registered");
     if (!j.is_object()) c.Fail("expected an object of " + info->name());
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& [key, member] : j.items()) {
         c.Push(key);
-        if (!info->ReadField(out, key, value, c)) c.Fail(info->name() + " has no field '" + key + "'");
+        if (!info->ReadField(out, key, ContentValue(member), c)) c.Fail(info->name() + " has no field '" + key + "'");
         c.Pop();
     }
 }
 
-int FieldCodec::ReadEnum(std::type_index type, const nlohmann::json& j, LoadContext& c)
+int FieldCodec::ReadEnum(std::type_index type, const ContentValue& value, LoadContext& c)
 {
-    if (j.is_number_integer()) return j.get<int>();
+    const nlohmann::json& j = value.json();
+    if (j.is_number_integer()) return Whole<int>(j, c);
     if (j.is_string())
         if (const auto* values = TypeRegistry::EnumValues(type))
-            for (const auto& [name, value] : *values)
-                if (name == j.get<std::string>()) return value;
+            for (const auto& [name, number] : *values)
+                if (name == j.get<std::string>()) return number;
     c.Fail("expected a value of " + TypeRegistry::NameOf(type));
 }
 

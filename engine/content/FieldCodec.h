@@ -1,7 +1,8 @@
 #pragma once
-// Reading serialised field values from content JSON. Each overload of ReadField turns one JSON value
+// Reading serialised field values from content. Each overload of ReadField turns one content value
 // into one C++ value or fails with a content error at the current place. Modules add overloads for
 // their own value types in namespace engine.
+#include "engine/content/ContentValue.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/TypeRegistry.h"
@@ -19,38 +20,37 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
 class Template;
 
-void ReadField(bool& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(int& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(std::int64_t& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(float& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(double& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(std::string& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(glm::vec2& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(glm::vec3& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(glm::vec4& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(glm::quat& out, const nlohmann::json& j, LoadContext& c);
-void ReadField(std::shared_ptr<Template>& out, const nlohmann::json& j, LoadContext& c);
+void ReadField(bool& out, const ContentValue& j, LoadContext& c);
+void ReadField(int& out, const ContentValue& j, LoadContext& c);
+void ReadField(std::int64_t& out, const ContentValue& j, LoadContext& c);
+void ReadField(float& out, const ContentValue& j, LoadContext& c);
+void ReadField(double& out, const ContentValue& j, LoadContext& c);
+void ReadField(std::string& out, const ContentValue& j, LoadContext& c);
+void ReadField(glm::vec2& out, const ContentValue& j, LoadContext& c);
+void ReadField(glm::vec3& out, const ContentValue& j, LoadContext& c);
+void ReadField(glm::vec4& out, const ContentValue& j, LoadContext& c);
+void ReadField(glm::quat& out, const ContentValue& j, LoadContext& c);
+void ReadField(std::shared_ptr<Template>& out, const ContentValue& j, LoadContext& c);
 
 // Helpers behind the generic overloads.
 class FieldCodec {
 public:
     // The object that a {"ref": id} value (or an id text) names; null for JSON null.
-    static engine::Object* ResolveRef(const nlohmann::json& j, LoadContext& c);
+    static engine::Object* ResolveRef(const ContentValue& j, LoadContext& c);
     // The data asset at the path in j (null for JSON null).
-    static std::shared_ptr<DataAsset> LoadAsset(const nlohmann::json& j, LoadContext& c);
-    // Reads a registered record's fields from a JSON object.
-    static void ReadRecord(void* out, std::type_index type, const nlohmann::json& j, LoadContext& c);
+    static std::shared_ptr<DataAsset> LoadAsset(const ContentValue& j, LoadContext& c);
+    // Reads a registered record's fields from an object.
+    static void ReadRecord(void* out, std::type_index type, const ContentValue& j, LoadContext& c);
     // An enum value from a number or a registered value name.
-    static int ReadEnum(std::type_index type, const nlohmann::json& j, LoadContext& c);
+    static int ReadEnum(std::type_index type, const ContentValue& j, LoadContext& c);
 };
 
-template <class T> void ReadField(Ref<T>& out, const nlohmann::json& j, LoadContext& c)
+template <class T> void ReadField(Ref<T>& out, const ContentValue& j, LoadContext& c)
 {
     engine::Object* o = FieldCodec::ResolveRef(j, c);
     if (!o) {
@@ -69,17 +69,17 @@ template <class T> void ReadField(Ref<T>& out, const nlohmann::json& j, LoadCont
     }
 }
 
-template <class T> void ReadField(std::shared_ptr<T>& out, const nlohmann::json& j, LoadContext& c)
-    requires std::is_base_of_v<DataAsset, T>
+template <class T> void ReadField(std::shared_ptr<T>& out, const ContentValue& j, LoadContext& c)
+    requires(!std::is_same_v<T, Template> && std::is_base_of_v<DataAsset, T>)
 {
     auto asset = FieldCodec::LoadAsset(j, c);
     out = std::dynamic_pointer_cast<T>(asset);
     if (asset && !out) c.Fail(asset->path() + " is not a " + TypeRegistry::NameOf<T>());
 }
 
-template <class V> void ReadField(std::vector<V>& out, const nlohmann::json& j, LoadContext& c);
+template <class V> void ReadField(std::vector<V>& out, const ContentValue& j, LoadContext& c);
 
-template <class V> void ReadField(V& out, const nlohmann::json& j, LoadContext& c)
+template <class V> void ReadField(V& out, const ContentValue& j, LoadContext& c)
 {
     if constexpr (std::is_enum_v<V>)
         out = static_cast<V>(FieldCodec::ReadEnum(typeid(V), j, c));
@@ -87,9 +87,9 @@ template <class V> void ReadField(V& out, const nlohmann::json& j, LoadContext& 
         FieldCodec::ReadRecord(&out, typeid(V), j, c);
 }
 
-template <class V> void ReadField(std::vector<V>& out, const nlohmann::json& j, LoadContext& c)
+template <class V> void ReadField(std::vector<V>& out, const ContentValue& j, LoadContext& c)
 {
-    if (!j.is_array()) c.Fail("expected a list");
+    if (!j.IsList()) c.Fail("expected a list");
     std::vector<V> items(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
         c.Push(std::to_string(i));

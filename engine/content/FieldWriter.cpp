@@ -5,47 +5,91 @@
 #include <charconv>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
-nlohmann::json WriteField(bool v) { return v; }
-nlohmann::json WriteField(int v) { return v; }
-nlohmann::json WriteField(std::int64_t v) { return v; }
+void WriteField(bool v, nlohmann::json& out) { out = v; }
+void WriteField(int v, nlohmann::json& out) { out = v; }
+void WriteField(std::int64_t v, nlohmann::json& out) { out = v; }
 // The shortest text that reads back as the same float, so 0.1f writes as 0.1.
-nlohmann::json WriteField(float v)
+void WriteField(float v, nlohmann::json& out)
 {
-    if (!std::isfinite(v)) return nullptr;
+    if (!std::isfinite(v)) {
+        out = nullptr;
+        return;
+    }
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, v).ptr;
     double shortest = 0.0;
     std::from_chars(text, end, shortest);
-    return shortest;
+    out = shortest;
 }
-nlohmann::json WriteField(double v) { return v; }
-nlohmann::json WriteField(const std::string& v) { return v; }
-nlohmann::json WriteField(const glm::vec2& v) { return {WriteField(v.x), WriteField(v.y)}; }
-nlohmann::json WriteField(const glm::vec3& v) { return {WriteField(v.x), WriteField(v.y), WriteField(v.z)}; }
-nlohmann::json WriteField(const glm::vec4& v) { return {WriteField(v.x), WriteField(v.y), WriteField(v.z), WriteField(v.w)}; }
-nlohmann::json WriteField(const glm::quat& v) { return {WriteField(v.x), WriteField(v.y), WriteField(v.z), WriteField(v.w)}; }
+void WriteField(double v, nlohmann::json& out) { out = v; }
+void WriteField(const std::string& v, nlohmann::json& out) { out = v; }
 
-nlohmann::json WriteField(const std::shared_ptr<Template>& v) { return v ? nlohmann::json(v->path()) : nlohmann::json(nullptr); }
-
-nlohmann::json FieldWriter::WriteObject(const Object* object) { return object ? nlohmann::json(object->name()) : nlohmann::json(nullptr); }
-
-nlohmann::json FieldWriter::WriteEnum(std::type_index type, int value)
+namespace {
+template <int N, class V> void Numbers(const V& v, nlohmann::json& out)
 {
+    out = nlohmann::json::array();
+    for (int i = 0; i < N; ++i) WriteField(v[i], out.emplace_back());
+}
+} // namespace
+
+void WriteField(const glm::vec2& v, nlohmann::json& out) { Numbers<2>(v, out); }
+void WriteField(const glm::vec3& v, nlohmann::json& out) { Numbers<3>(v, out); }
+void WriteField(const glm::vec4& v, nlohmann::json& out) { Numbers<4>(v, out); }
+void WriteField(const glm::quat& v, nlohmann::json& out) { Numbers<4>(glm::vec4(v.x, v.y, v.z, v.w), out); }
+
+void WriteField(const std::shared_ptr<Template>& v, nlohmann::json& out)
+{
+    out = v ? nlohmann::json(v->path()) : nlohmann::json(nullptr);
+}
+
+void FieldWriter::WriteObject(const Object* object, nlohmann::json& out)
+{
+    out = object ? nlohmann::json(object->name()) : nlohmann::json(nullptr);
+}
+
+void FieldWriter::WriteAsset(const DataAsset* asset, nlohmann::json& out)
+{
+    out = asset ? nlohmann::json(asset->path()) : nlohmann::json(nullptr);
+}
+
+void FieldWriter::WriteEnum(std::type_index type, int value, nlohmann::json& out)
+{
+    out = value;
     if (const auto* values = TypeRegistry::EnumValues(type))
         for (const auto& [name, number] : *values)
-            if (number == value) return name;
-    return value;
+            if (number == value) {
+                out = name;
+                return;
+            }
 }
 
-nlohmann::json FieldWriter::WriteRecord(const void* record, std::type_index type)
+void FieldWriter::WriteRecord(const void* record, std::type_index type, nlohmann::json& out)
 {
     const TypeInfo* info = TypeRegistry::Find(type);
-    if (!info) return nlohmann::json(nlohmann::json::value_t::discarded);
-    nlohmann::json out = nlohmann::json::object();
+    if (!info) {
+        out = nlohmann::json(nlohmann::json::value_t::discarded);
+        return;
+    }
+    out = nlohmann::json::object();
     info->WriteFields(record, out);
-    return out;
+}
+
+void FieldWriter::WriteList(std::size_t count, const std::function<void(std::size_t, nlohmann::json&)>& item, nlohmann::json& out)
+{
+    out = nlohmann::json::array();
+    for (std::size_t i = 0; i < count; ++i) {
+        nlohmann::json written;
+        item(i, written);
+        if (written.is_discarded()) {
+            out = std::move(written);
+            return;
+        }
+        out.push_back(std::move(written));
+    }
 }
 
 } // namespace engine

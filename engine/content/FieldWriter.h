@@ -6,7 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -17,63 +19,63 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
 class Template;
 
-nlohmann::json WriteField(bool v);
-nlohmann::json WriteField(int v);
-nlohmann::json WriteField(std::int64_t v);
-nlohmann::json WriteField(float v);
-nlohmann::json WriteField(double v);
-nlohmann::json WriteField(const std::string& v);
-nlohmann::json WriteField(const glm::vec2& v);
-nlohmann::json WriteField(const glm::vec3& v);
-nlohmann::json WriteField(const glm::vec4& v);
-nlohmann::json WriteField(const glm::quat& v);
-nlohmann::json WriteField(const std::shared_ptr<Template>& v);
+void WriteField(bool v, nlohmann::json& out);
+void WriteField(int v, nlohmann::json& out);
+void WriteField(std::int64_t v, nlohmann::json& out);
+void WriteField(float v, nlohmann::json& out);
+void WriteField(double v, nlohmann::json& out);
+void WriteField(const std::string& v, nlohmann::json& out);
+void WriteField(const glm::vec2& v, nlohmann::json& out);
+void WriteField(const glm::vec3& v, nlohmann::json& out);
+void WriteField(const glm::vec4& v, nlohmann::json& out);
+void WriteField(const glm::quat& v, nlohmann::json& out);
+void WriteField(const std::shared_ptr<Template>& v, nlohmann::json& out);
 
 // Helpers behind the generic overloads.
 class FieldWriter {
 public:
     // The name of an object (null for none).
-    static nlohmann::json WriteObject(const Object* object);
+    static void WriteObject(const Object* object, nlohmann::json& out);
+    // The path of a data asset (null for none).
+    static void WriteAsset(const DataAsset* asset, nlohmann::json& out);
     // The registered name of an enum value, else its number.
-    static nlohmann::json WriteEnum(std::type_index type, int value);
+    static void WriteEnum(std::type_index type, int value, nlohmann::json& out);
     // Every writable field of a registered record; discarded when the type is not registered.
-    static nlohmann::json WriteRecord(const void* record, std::type_index type);
+    static void WriteRecord(const void* record, std::type_index type, nlohmann::json& out);
+    // A list of count items, each written by item; discarded when one of them is.
+    static void WriteList(std::size_t count, const std::function<void(std::size_t, nlohmann::json&)>& item, nlohmann::json& out);
 };
 
-template <class T> nlohmann::json WriteField(const Ref<T>& v) { return FieldWriter::WriteObject(v.get()); }
+template <class T> void WriteField(const Ref<T>& v, nlohmann::json& out) { FieldWriter::WriteObject(v.get(), out); }
 
-template <class T> nlohmann::json WriteField(const std::shared_ptr<T>& v)
+template <class T>
+void WriteField(const std::shared_ptr<T>& v, nlohmann::json& out)
     requires(!std::is_same_v<T, Template> && std::is_base_of_v<DataAsset, T>)
 {
-    return v ? nlohmann::json(v->path()) : nlohmann::json(nullptr);
+    FieldWriter::WriteAsset(v.get(), out);
 }
 
-template <class V> nlohmann::json WriteField(const std::vector<V>& v);
+template <class V> void WriteField(const std::vector<V>& v, nlohmann::json& out);
 
-template <class V> nlohmann::json WriteField(const V& v)
+template <class V>
+void WriteField(const V& v, nlohmann::json& out)
     requires(std::is_enum_v<V> || (std::is_class_v<V> && !std::is_same_v<V, std::shared_ptr<Template>>))
 {
     if constexpr (std::is_enum_v<V>)
-        return FieldWriter::WriteEnum(typeid(V), static_cast<int>(v));
+        FieldWriter::WriteEnum(typeid(V), static_cast<int>(v), out);
     else
-        return FieldWriter::WriteRecord(&v, typeid(V));
+        FieldWriter::WriteRecord(&v, typeid(V), out);
 }
 
-template <class V> nlohmann::json WriteField(const std::vector<V>& v)
+template <class V> void WriteField(const std::vector<V>& v, nlohmann::json& out)
 {
-    nlohmann::json out = nlohmann::json::array();
-    for (const V& item : v) {
-        nlohmann::json written = WriteField(item);
-        if (written.is_discarded()) return written;
-        out.push_back(std::move(written));
-    }
-    return out;
+    FieldWriter::WriteList(v.size(), [&v](std::size_t i, nlohmann::json& item) { WriteField(v[i], item); }, out);
 }
 
 } // namespace engine

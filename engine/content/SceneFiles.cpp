@@ -2,12 +2,14 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentError.h"
-#include "engine/content/ObjectBuilder.h"
+#include "engine/content/detail/ObjectBuilder.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -22,16 +22,16 @@ public:
     template <class V, class C> TypeBuilder& Field(const std::string& name, V C::*member)
     {
         static_assert(std::is_base_of_v<C, T>);
-        info_->AddField(name, [member](void* o, const nlohmann::json& j, LoadContext& c) {
+        info_->AddField(name, [member](void* o, const ContentValue& j, LoadContext& c) {
             ReadField(static_cast<T*>(o)->*member, j, c);
         });
         if constexpr (std::is_default_constructible_v<V>)
             info_->AddFieldWriter(
-                name, [member](const void* o, nlohmann::json& out) { out = WriteField(static_cast<const T*>(o)->*member); },
+                name, [member](const void* o, nlohmann::json& out) { WriteField(static_cast<const T*>(o)->*member, out); },
                 [](const nlohmann::json& j, nlohmann::json& out, LoadContext& c) {
                     V value{};
-                    ReadField(value, j, c);
-                    out = WriteField(value);
+                    ReadField(value, ContentValue(j), c);
+                    WriteField(value, out);
                 });
         return *this;
     }

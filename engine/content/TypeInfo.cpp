@@ -21,8 +21,7 @@ bool TypeInfo::HasField(const std::string& field) const
     return base && base->HasField(field);
 }
 
-bool TypeInfo::ReadField(void* object, const std::string& field, const nlohmann::json& value,
-                         LoadContext& context) const
+bool TypeInfo::ReadField(void* object, const std::string& field, const ContentValue& value, LoadContext& context) const
 {
     if (auto it = fields_.find(field); it != fields_.end()) {
         it->second(object, value, context);

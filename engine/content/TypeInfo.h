@@ -14,6 +14,7 @@
 namespace engine {
 
 class Component;
+class ContentValue;
 class DataAsset;
 class LoadContext;
 
@@ -22,8 +23,8 @@ class TypeInfo {
 public:
     // What kind of type this is.
     enum class Kind { Component, Asset, Record, Object };
-    // Reads one field's value from JSON into an object of the type.
-    using FieldReader = std::function<void(void* object, const nlohmann::json& value, LoadContext& context)>;
+    // Reads one field's value into an object of the type.
+    using FieldReader = std::function<void(void* object, const ContentValue& value, LoadContext& context)>;
     // Writes one field's value of an object of the type as content JSON (discarded when it cannot).
     using FieldWriter = std::function<void(const void* object, nlohmann::json& out)>;
     // Reads a JSON value as the field's type and writes it back, so that it compares with what FieldWriter gives.
@@ -47,7 +48,7 @@ public:
     // True when a field of this name exists here or in a base.
     bool HasField(const std::string& field) const;
     // Reads a field into object (of this type); false when there is no such field.
-    bool ReadField(void* object, const std::string& field, const nlohmann::json& value, LoadContext& context) const;
+    bool ReadField(void* object, const std::string& field, const ContentValue& value, LoadContext& context) const;
     // Writes a field of object (of this type) as content JSON; false when there is no such field or it cannot be written.
     bool WriteField(const void* object, const std::string& field, nlohmann::json& out) const;
     // Reads value as the field's type and writes it back into out; false when the field cannot be written.

@@ -13,25 +13,26 @@ std::string Sprite::name() const
     return slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 
-void ReadField(Sprite& out, const nlohmann::json& j, LoadContext& c)
+void ReadField(Sprite& out, const ContentValue& j, LoadContext& c)
 {
-    if (j.is_null()) {
+    if (j.IsNull()) {
         out = Sprite();
         return;
     }
     glm::vec4 border(0.0f);
-    const nlohmann::json* path = &j;
-    if (j.is_object()) {
-        if (!j.contains("path")) c.Fail("expected a sprite path");
-        path = &j["path"];
-        if (j.contains("border")) {
+    ContentValue path = j;
+    if (j.IsObject()) {
+        auto member = j.Find("path");
+        if (!member) c.Fail("expected a sprite path");
+        path = *member;
+        if (auto value = j.Find("border")) {
             c.Push("border");
-            ReadField(border, j["border"], c);
+            ReadField(border, *value, c);
             c.Pop();
         }
     }
-    if (!path->is_string()) c.Fail("expected a sprite path");
-    std::string text = path->get<std::string>();
+    if (!path.IsText()) c.Fail("expected a sprite path");
+    std::string text = path.AsText();
     std::string error;
     if (!text.empty() && !Content::IsContentPath(text, error)) c.Fail(error);
     out = Sprite(std::move(text), glm::max(border, glm::vec4(0.0f)));

@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/content/ContentValue.h"
 #include "engine/content/LoadContext.h"
 
 #include <string>
 
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -34,6 +34,6 @@ private:
 };
 
 // Reads a sprite from content: its path as a text, or null.
-void ReadField(Sprite& out, const nlohmann::json& j, LoadContext& c);
+void ReadField(Sprite& out, const ContentValue& j, LoadContext& c);
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
+#include "engine/content/ContentValue.h"
 #include "engine/content/LoadContext.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -27,4 +26,4 @@ struct Chances {
 
 // Reads a group from content and refuses one whose threshold and weight differ (the walk compares
 // the one and subtracts the other, so only equal values draw by weight).
-void ReadField(Chances& out, const nlohmann::json& j, engine::LoadContext& c);
+void ReadField(Chances& out, const engine::ContentValue& j, engine::LoadContext& c);

@@ -29,7 +29,7 @@ std::shared_ptr<BuildSystem::BuildItem> DataManager::GetBuildItemData(const std:
     auto path = PathOf(buildItemPathById, id);
     if (!path) return nullptr;
     std::string why;
-    auto item = engine::Assets::Load<BuildSystem::BuildItem>(*path, &why);
+    auto item = engine::Assets::Load<BuildSystem::BuildItem>(*path, why);
     if (!item) engine::Log::Error("item '{}': no item at '{}' ({})", id, *path, why);
     return item;
 }

@@ -22,7 +22,7 @@ std::shared_ptr<engine::Template> ItemData::TemplateAt(const std::string& path)
 {
     std::string why;
     if (path.empty() || !engine::Content::Resolve(path, {".json"}, why)) return nullptr;
-    auto loaded = engine::Assets::LoadTemplate(path, &why);
+    auto loaded = engine::Assets::LoadTemplate(path, why);
     if (!loaded) engine::Log::Error("template '{}' cannot be read: {}", path, why);
     return loaded;
 }

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-void ReadField(Chances& out, const nlohmann::json& j, engine::LoadContext& c)
+void ReadField(Chances& out, const engine::ContentValue& j, engine::LoadContext& c)
 {
     engine::FieldCodec::ReadRecord(&out, typeid(Chances), j, c);
     if (static_cast<float>(out.chance) != out.trueChance)

@@ -85,7 +85,7 @@ void ObjectPoolManager::RegisterPool(const std::string& name, std::shared_ptr<en
 
 void ObjectPoolManager::RegisterPool(std::shared_ptr<engine::Template> templateObject, int startSize, bool reuse)
 {
-    std::string name = templateObject ? templateObject->root().value("name", std::string()) : std::string();
+    std::string name = templateObject ? templateObject->name() : std::string();
     RegisterPool(name, std::move(templateObject), startSize, reuse);
 }
 

@@ -248,7 +248,10 @@ void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std
 void OfflineDataManager::TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present,
                                              RecordReadReport& report)
 {
-    for (const auto& [key, nearest] : report.nearestIntegers) {
+    for (const auto& entry : report.nearestIntegers) {
+        // Named copies: clang 14 cannot capture structured bindings in the lambda below.
+        const auto& key = entry.first;
+        const auto& nearest = entry.second;
         const auto set = [&](const auto& field) {
             using Member = std::remove_cvref_t<decltype(record.*field.member)>;
             if constexpr (std::is_same_v<Member, int>)

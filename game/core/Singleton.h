@@ -51,7 +51,7 @@ protected:
         const std::string path = TemplatePath();
         std::string why;
         if (!engine::Content::Resolve(path, {".json"}, why)) return nullptr;
-        auto tpl = engine::Assets::LoadTemplate(path, &why);
+        auto tpl = engine::Assets::LoadTemplate(path, why);
         if (!tpl) ReportTemplateFault(why);
         return tpl;
     }
@@ -71,7 +71,7 @@ protected:
     static void RegisterCopy(const engine::Template& tpl)
     {
         std::vector<std::string> errors;
-        engine::GameObject* copy = tpl.Instantiate(nullptr, &errors);
+        engine::GameObject* copy = tpl.Instantiate(nullptr, errors);
         if (!copy) {
             ReportTemplateFault(errors.empty() ? tpl.path() + ": the copy cannot be made" : errors.front());
             return;

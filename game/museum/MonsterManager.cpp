@@ -83,7 +83,7 @@ std::shared_ptr<MonsterDataItem> MonsterManager::GetMonsterData(const std::strin
     auto path = _pathById.find(monsterID);
     if (path == _pathById.end()) return nullptr;
     std::string why;
-    auto data = engine::Assets::Load<MonsterDataItem>(path->second, &why);
+    auto data = engine::Assets::Load<MonsterDataItem>(path->second, why);
     if (!data) engine::Log::Error("monster '{}': no monster data at '{}' ({})", monsterID, path->second, why);
     return data;
 }

@@ -1,6 +1,7 @@
 #include "game/ui/LanguageLibraryManager.h"
 
 #include "engine/content/Assets.h"
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "game/core/OfflineDataManager.h"
 
@@ -22,18 +23,18 @@ const char* LanguageLibraryManager::LanguageName(int language)
 void LanguageLibraryManager::Initialize()
 {
     LanguageLibrary.clear();
-    auto text = engine::Assets::LoadText(kLibraryPath);
+    std::string error;
+    auto text = engine::Assets::LoadText(kLibraryPath, error);
     if (!text) {
         engine::Log::Warning("Can't find Language Library file. It belongs at content/{}.json.", kLibraryPath);
         return;
     }
-    nlohmann::ordered_json root;
-    try {
-        root = nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        engine::Log::Error("Language library {} is not valid JSON ({}); no texts are loaded", kLibraryPath, e.what());
+    auto parsed = engine::Content::ParseJson<nlohmann::ordered_json>(*text, kLibraryPath, error);
+    if (!parsed) {
+        engine::Log::Error("Language library is not valid JSON ({}); no texts are loaded", error);
         return;
     }
+    const nlohmann::ordered_json& root = *parsed;
     if (!root.is_structured()) {
         engine::Log::Error("Language library {} must hold an object or a list of groups; no texts are loaded", kLibraryPath);
         return;

@@ -31,7 +31,7 @@ void PopupTextManager::OnSingletonInit()
 void PopupTextManager::Register(const std::shared_ptr<engine::Template>& popupTemplate)
 {
     if (!popupTemplate) return;
-    const std::string name = popupTemplate->root().value("name", std::string());
+    const std::string name = popupTemplate->name();
     if (Find(name)) return;
     if (BasePopupTextTemplate* popup = InstantiatePopupText(popupTemplate)) popups_.push_back({name, popup, {}, {}, -1});
 }
@@ -53,7 +53,7 @@ BasePopupTextTemplate* PopupTextManager::InstantiatePopupText(const std::shared_
 void PopupTextManager::AddTextToQueue(PopupTextData data, const std::shared_ptr<engine::Template>& popupTemplate)
 {
     Register(popupTemplate);
-    AddTextToQueue(std::move(data), popupTemplate ? popupTemplate->root().value("name", std::string()) : std::string(), -1);
+    AddTextToQueue(std::move(data), popupTemplate ? popupTemplate->name() : std::string(), -1);
 }
 
 void PopupTextManager::AddTextToQueue(PopupTextData data, const std::string& popupName, int backgroundIndex)

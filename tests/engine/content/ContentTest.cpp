@@ -11,8 +11,13 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/LogCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -222,7 +227,7 @@ TEST_F(ContentTest, FaultyValuesAreReportedAndKeepDefaults)
 TEST_F(ContentTest, DataAssetsLoadOnceAndNameOthers)
 {
     std::string error;
-    auto sword = engine::Assets::Load<ItemAsset>("Items/Sword", &error);
+    auto sword = engine::Assets::Load<ItemAsset>("Items/Sword", error);
     ASSERT_TRUE(sword) << error;
     EXPECT_EQ(sword->name(), "Sword");
     EXPECT_EQ(sword->price, 250);
@@ -235,13 +240,13 @@ TEST_F(ContentTest, DataAssetsLoadOnceAndNameOthers)
 TEST_F(ContentTest, BadDataAssets)
 {
     std::string error;
-    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/NotAnItem", &error));
+    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/NotAnItem", error));
     EXPECT_EQ(error, "Items/NotAnItem is not a ItemAsset");
-    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/Missing", &error));
+    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/Missing", error));
     EXPECT_EQ(error, "no content file for 'Items/Missing'");
 
     LogCapture log;
-    auto bad = engine::Assets::Load<ItemAsset>("Items/BadPrice", &error);
+    auto bad = engine::Assets::Load<ItemAsset>("Items/BadPrice", error);
     ASSERT_TRUE(bad) << "a faulty value keeps its default; the asset still loads";
     EXPECT_EQ(bad->price, 0);
     EXPECT_TRUE(log.HasError("Items/BadPrice.json at /fields/price: expected a whole number"));
@@ -249,8 +254,10 @@ TEST_F(ContentTest, BadDataAssets)
 
 TEST_F(ContentTest, TextAssetsAndTemplatesByPath)
 {
-    EXPECT_EQ(engine::Assets::LoadText("Texts/Greeting").value_or(""), "Halo dunia\n");
-    EXPECT_FALSE(engine::Assets::LoadText("Texts/None"));
+    std::string error;
+    EXPECT_EQ(engine::Assets::LoadText("Texts/Greeting", error).value_or(""), "Halo dunia\n");
+    EXPECT_FALSE(engine::Assets::LoadText("Texts/None", error));
+    EXPECT_EQ(error, "no content file for 'Texts/None'");
 
     auto lamp = engine::Assets::LoadTemplate("Templates/Lamp");
     ASSERT_TRUE(lamp);
@@ -260,6 +267,126 @@ TEST_F(ContentTest, TextAssetsAndTemplatesByPath)
     EXPECT_TRUE(probe->created()) << "creation handlers run before Instantiate returns";
     EXPECT_EQ(probe->target->name(), "Bulb");
     EXPECT_EQ(engine::Assets::LoadTemplate("Templates/Missing"), nullptr);
+}
+
+TEST_F(ContentTest, OutOfRangeNumbersAreFaultyValues)
+{
+    const SceneCase cases[] = {
+        {"OutOfRange", "Scenes/OutOfRange.json at /objects/0/components/0/fields/speed: number out of range"},
+        {"OutOfRange", "Scenes/OutOfRange.json at /objects/0/components/0/fields/count: number out of range"},
+        {"OutOfRange", "Scenes/OutOfRange.json at /objects/0/components/0/fields/onValue/0/arg: number out of range"},
+    };
+    for (const auto& c : cases) ExpectLoad(c, true);
+    Probe* a = ProbeOn("A");
+    EXPECT_EQ(a->count, 0);
+    EXPECT_EQ(a->speed, 0.0f);
+}
+
+// Content written to a fresh content folder for each case.
+class ContentFaultTest : public ContentTest {
+protected:
+    void SetUp() override
+    {
+        ContentTest::SetUp();
+        engine::Content::SetRoot(dir_.Path(""));
+    }
+    void Write(const std::string& path, const std::string& text)
+    {
+        std::filesystem::create_directories(std::filesystem::path(dir_.Path(path)).parent_path());
+        std::ofstream(dir_.Path(path)) << text;
+    }
+    // Objects nested depth levels deep through "children".
+    static std::string Nested(int depth)
+    {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+        text += R"({"name": "leaf"})";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return R"({"objects": [)" + text + "]}";
+    }
+
+private:
+    support::TempDir dir_;
+};
+
+TEST_F(ContentFaultTest, FaultsOutsideTheUsualChecksFailTheLoadWithFileAndPlace)
+{
+    const struct {
+        std::string scene;
+        std::string tpl;  // Templates/T.json, when given
+        const char* expected;
+    } cases[] = {
+        {R"({"objects": [{"components": [{"type": "Probe", "fields": {"speed": 1e400}}]}]})", "",
+         "Scenes/S.json: broken JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+        {R"({"objects": [{"components": [{"type": "Probe", "enabled": "yes"}]}]})", "",
+         "Scenes/S.json at /objects/0/components/0/enabled: expected true or false"},
+        {R"({"objects": [{"components": [{"type": "Probe", "id": 4}]}]})", "",
+         "Scenes/S.json at /objects/0/components/0/id: expected a text"},
+        {R"({"objects": [{"layer": 4294967296}]})", "", "Scenes/S.json at /objects/0/layer: number out of range"},
+        {R"({"objects": [{"template": "Templates/T", "id": 5}]})", R"({"name": "T"})",
+         "Scenes/S.json at /objects/0/id: expected a text"},
+        {R"({"objects": [{"template": "Templates/T", "components": []}]})", R"({"name": "T"})",
+         "Scenes/S.json at /objects/0/components: unknown key 'components'"},
+        {R"({"objects": [{"template": "Templates/T", "name": "x", "overrides": {"Probe": {"count": 1}}}]})",
+         R"([{"name": "T"}])", "Scenes/S.json at /objects/0/template:Templates/T: expected an object"},
+        {R"({"objects": [{"template": "Templates/T", "children": [{"name": "c"}]}]})", R"({"children": {"a": 1}})",
+         "Scenes/S.json at /objects/0/template:Templates/T/children: expected a list of objects"},
+        {R"({"objects": [{"template": "Templates/T", "overrides": {"Probe": {"count": 2}}}]})",
+         R"({"components": [{"type": "Probe", "fields": [1]}]})",
+         "Scenes/S.json at /objects/0/template:Templates/T/components/0/fields: expected an object of fields"},
+        {R"({"objects": [{"template": "Templates/T", "overrides": {"Probe": {"count": 2}}}]})", R"({"components": [{"type": 5}]})",
+         "Scenes/S.json at /objects/0/overrides: template 'Templates/T' has no component 'Probe' to override"},
+        {R"({"objects": [{"template": "Templates/T", "overrides": {"Kid:Probe": {}}}]})", R"({"children": [{"name": 3}]})",
+         "Scenes/S.json at /objects/0/overrides: template 'Templates/T' has no component 'Kid:Probe' to override"},
+        {R"({"objects": [{"template": "Templates/T", "overrides": {"Probe": 1}}]})", R"({"components": [{"type": "Probe"}]})",
+         "Scenes/S.json at /objects/0/overrides/Probe: expected an object of fields"},
+        {R"({"objects": [{"template": "Templates/T"}]})", R"({"speed": 1e400})", "Templates/T.json: broken JSON"},
+        {R"({"objects": [)" + std::string(100000, '[') + std::string(100000, ']') + "]}", "",
+         "Scenes/S.json: JSON nested deeper than 256 levels"},
+        {Nested(5000), "", "Scenes/S.json: JSON nested deeper than 256 levels"},
+        {Nested(70), "", "objects nest deeper than 64 levels"},
+    };
+    ASSERT_NE(engine::SceneManager::CreateScene("Current"), nullptr);
+    for (const auto& c : cases) {
+        Write("Scenes/S.json", c.scene);
+        if (!c.tpl.empty()) Write("Templates/T.json", c.tpl);
+        engine::Assets::UnloadAll();
+        ExpectLoad({"S", c.expected}, false);
+        ASSERT_EQ(engine::SceneManager::loadedScenes().size(), 1u) << c.expected;
+        EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Current") << "the current scene stays";
+    }
+}
+
+TEST_F(ContentFaultTest, ObjectsNestUpToTheLimit)
+{
+    Write("Scenes/Deep.json", Nested(63));
+    engine::Scene* scene = engine::SceneManager::LoadScene("Deep");
+    ASSERT_NE(scene, nullptr);
+    engine::GameObject* leaf = engine::GameObject::Find("leaf");
+    ASSERT_NE(leaf, nullptr);
+    int depth = 0;
+    for (engine::Transform* t = leaf->transform(); t->parent(); t = t->parent()) ++depth;
+    EXPECT_EQ(depth, 63);
+}
+
+TEST_F(ContentFaultTest, DataAssetsAndTemplatesWithFaultsGiveErrors)
+{
+    Write("Items/Huge.json", R"({"type": "ItemAsset", "fields": {"price": 1e400}})");
+    Write("Templates/List.json", R"([{"components": [{"type": 7}]}])");
+    std::string error;
+    EXPECT_FALSE(engine::Assets::Load<ItemAsset>("Items/Huge", error));
+    EXPECT_EQ(error.rfind("Items/Huge.json: broken JSON", 0), 0u) << error;
+
+    auto list = engine::Assets::LoadTemplate("Templates/List");
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->RootHasComponent("Probe"));
+    EXPECT_EQ(list->name(), "");
+    EXPECT_EQ(list->PeekComponent<Probe>("Probe"), nullptr);
+    LogCapture log;
+    std::vector<std::string> errors;
+    EXPECT_EQ(list->Instantiate(nullptr, errors), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Templates/List.json at /: expected an object");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/interface/QuestClaims.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <utility>

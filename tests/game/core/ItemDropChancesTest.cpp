@@ -5,6 +5,7 @@
 #include "game/core/SpecialItemDropChances.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>
@@ -88,7 +89,7 @@ TEST(ItemDropChances, ContentRefusesAGroupWhoseThresholdAndWeightDiffer)
         ItemDropChances table;
         engine::LoadContext context("Scenes/Test");
         context.Push("components");
-        engine::ReadField(table, j, context);
+        engine::ReadField(table, engine::ContentValue(j), context);
         return table;
     };
     ItemDropChances ok = read({{"itemChances", {{{"chance", 70}, {"trueChance", 70}}, {{"chance", 30}, {"trueChance", 30}}}}});

@@ -4,6 +4,7 @@
 #include "engine/core/Loop.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <vector>
 

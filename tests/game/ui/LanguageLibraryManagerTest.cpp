@@ -49,14 +49,14 @@ TEST_F(LanguageLibraryManagerTest, FollowsTheLanguageInUseAtCallTime)
 
 TEST_F(LanguageLibraryManagerTest, UnreadableOrMissingFileLeavesAnEmptyLibrary)
 {
-    for (const char* folder : {"broken", "."}) {
+    for (const char* folder : {"broken", "out-of-range", "."}) {
         UseContent(folder);
         LogCapture log;
         LanguageLibraryManager* manager = LanguageLibraryManager::Instance();
         manager->Initialize();
         EXPECT_TRUE(manager->LanguageLibrary.empty()) << folder;
         EXPECT_EQ(LanguageLibraryManager::GetText("popup-no-money"), "KEY <popup-no-money> NOT FOUND!");
-        if (std::string(folder) == "broken") EXPECT_TRUE(log.HasError("not valid JSON"));
+        if (std::string(folder) != ".") EXPECT_TRUE(log.HasError("not valid JSON")) << folder;
         else EXPECT_EQ(CountLines(log, "[warning] Can't find Language Library file."), 1);
     }
 }

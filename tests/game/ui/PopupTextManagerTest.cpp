@@ -7,6 +7,8 @@
 #include "game/ui/MovePopupTextTemplate.h"
 #include "game/ui/PopupTextManager.h"
 
+#include <nlohmann/json.hpp>
+
 
 namespace {
 

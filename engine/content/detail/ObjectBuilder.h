@@ -17,8 +17,9 @@ class TypeInfo;
 // (so ids are known), then every component's fields. Run it inside a ConstructionScope.
 class ObjectBuilder {
 public:
-    // Checks the structure, type names and field names of an object node; throws a ContentError.
-    static void Check(const nlohmann::json& node, LoadContext& context, int templateDepth = 0);
+    // Checks the structure, type names and field names of an object node at a depth of the object
+    // tree; throws a ContentError.
+    static void Check(const nlohmann::json& node, LoadContext& context, int templateDepth = 0, int depth = 0);
     // Builds with the given context.
     explicit ObjectBuilder(LoadContext& context) : context_(context) {}
     // Pass one: makes the object of a checked node (and its children) under parent.

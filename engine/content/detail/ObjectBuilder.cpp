@@ -1,4 +1,4 @@
-#include "engine/content/ObjectBuilder.h"
+#include "engine/content/detail/ObjectBuilder.h"
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
@@ -10,16 +10,29 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 
 namespace {
 constexpr int kMaxTemplateDepth = 16;
+// Deepest chain of children an object tree may have (templates included).
+constexpr int kMaxObjectDepth = 64;
 
 const nlohmann::json* Member(const nlohmann::json& node, const char* key)
 {
     auto it = node.find(key);
     return it == node.end() ? nullptr : &*it;
+}
+
+// True when node is an object whose key holds exactly this text.
+bool HasText(const nlohmann::json& node, const char* key, const std::string& text)
+{
+    if (!node.is_object()) return false;
+    const nlohmann::json* v = Member(node, key);
+    return v && v->is_string() && v->get_ref<const std::string&>() == text;
 }
 
 // Runs f with the context one key deeper.
@@ -37,6 +50,30 @@ void Expect(bool ok, LoadContext& c, const std::string& key, const std::string& 
     c.Fail(message);
 }
 
+using Is = bool (nlohmann::json::*)() const noexcept;
+
+// Checks the kind of the optional members of node.
+void ExpectKinds(const nlohmann::json& node, LoadContext& c, std::initializer_list<std::tuple<const char*, Is, const char*>> kinds)
+{
+    for (const auto& [key, is, what] : kinds)
+        if (const nlohmann::json* v = Member(node, key)) Expect(((*v).*is)(), c, key, what);
+}
+
+void ExpectKnownKeys(const nlohmann::json& node, LoadContext& c, std::initializer_list<const char*> known)
+{
+    for (const auto& [key, value] : node.items())
+        Expect(std::find(known.begin(), known.end(), key) != known.end(), c, key, "unknown key '" + key + "'");
+}
+
+void ExpectInt(const nlohmann::json& node, LoadContext& c, const char* key)
+{
+    const nlohmann::json* v = Member(node, key);
+    if (!v) return;
+    Expect(v->is_number_integer(), c, key, "expected a whole number");
+    bool fits = v->is_number_unsigned() ? std::in_range<int>(v->get<std::uint64_t>()) : std::in_range<int>(v->get<std::int64_t>());
+    Expect(fits, c, key, "number out of range");
+}
+
 const TypeInfo& ComponentType(const nlohmann::json& entry, LoadContext& c)
 {
     Expect(entry.is_object(), c, "", "expected a component object");
@@ -48,11 +85,17 @@ const TypeInfo& ComponentType(const nlohmann::json& entry, LoadContext& c)
     return *info;
 }
 
-void CheckFields(const TypeInfo& info, const nlohmann::json& fields, LoadContext& c)
+void CheckComponent(const nlohmann::json& entry, LoadContext& c)
 {
-    if (!fields.is_object()) c.Fail("expected an object of fields");
-    for (const auto& [key, value] : fields.items())
-        Expect(info.HasField(key), c, key, info.name() + " has no field '" + key + "'");
+    const TypeInfo& info = ComponentType(entry, c);
+    ExpectKinds(entry, c, {{"id", &nlohmann::json::is_string, "expected a text"},
+                           {"enabled", &nlohmann::json::is_boolean, "expected true or false"},
+                           {"fields", &nlohmann::json::is_object, "expected an object of fields"}});
+    if (const nlohmann::json* fields = Member(entry, "fields"))
+        At(c, "fields", [&] {
+            for (auto it = fields->begin(); it != fields->end(); ++it)
+                Expect(info.HasField(it.key()), c, it.key(), info.name() + " has no field '" + it.key() + "'");
+        });
 }
 
 // The node at a '/'-separated path of child names below node, or null.
@@ -61,29 +104,44 @@ nlohmann::json* ChildAt(nlohmann::json& node, const std::string& path)
     if (path.empty()) return &node;
     std::string head = path.substr(0, path.find('/'));
     std::string rest = head.size() < path.size() ? path.substr(head.size() + 1) : "";
+    if (!node.is_object()) return nullptr;
     auto it = node.find("children");
     if (it == node.end() || !it->is_array()) return nullptr;
     for (auto& child : *it)
-        if (child.is_object() && child.value("name", std::string()) == head) return ChildAt(child, rest);
+        if (HasText(child, "name", head)) return ChildAt(child, rest);
+    return nullptr;
+}
+
+// The first component of a type on node, or null.
+nlohmann::json* ComponentAt(nlohmann::json* node, const std::string& type)
+{
+    if (!node || !node->is_object()) return nullptr;
+    auto it = node->find("components");
+    if (it == node->end() || !it->is_array()) return nullptr;
+    for (auto& entry : *it)
+        if (HasText(entry, "type", type)) return &entry;
     return nullptr;
 }
 } // namespace
 
 nlohmann::json ObjectBuilder::Expand(const nlohmann::json& node, LoadContext& c, int templateDepth)
 {
-    const nlohmann::json* path = Member(node, "template");
-    if (!path) return node;
-    Expect(path->is_string(), c, "template", "expected a template path");
+    const nlohmann::json& path = node["template"];
+    Expect(path.is_string(), c, "template", "expected a template path");
     Expect(templateDepth < kMaxTemplateDepth, c, "template", "templates nest too deep (a template includes itself?)");
     std::string error;
-    auto tpl = Assets::LoadTemplate(path->get<std::string>(), &error);
+    auto tpl = Assets::LoadTemplate(path.get<std::string>(), error);
     Expect(tpl != nullptr, c, "template", error);
+    // A template of the wrong shape is merged as far as it goes; checking the result reports it in place.
     nlohmann::json expanded = tpl->root();
+    if (!expanded.is_object()) return expanded;
     for (const char* key : {"name", "active", "layer", "tag", "transform"})
         if (const nlohmann::json* v = Member(node, key)) expanded[key] = *v;
     if (const nlohmann::json* extra = Member(node, "children")) {
         Expect(extra->is_array(), c, "children", "expected a list of objects");
-        for (const auto& child : *extra) expanded["children"].push_back(child);
+        nlohmann::json& own = expanded["children"];
+        if (own.is_null() || own.is_array())
+            for (const auto& child : *extra) own.push_back(child);
     }
     if (const nlohmann::json* overrides = Member(node, "overrides")) {
         Expect(overrides->is_object(), c, "overrides", "expected an object of component overrides");
@@ -92,66 +150,51 @@ nlohmann::json ObjectBuilder::Expand(const nlohmann::json& node, LoadContext& c,
             auto colon = key.rfind(':');
             std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
             std::string type = colon == std::string::npos ? key : key.substr(colon + 1);
-            nlohmann::json* target = ChildAt(expanded, childPath);
-            nlohmann::json* component = nullptr;
-            if (target && target->contains("components"))
-                for (auto& entry : (*target)["components"])
-                    if (entry.is_object() && entry.value("type", std::string()) == type) {
-                        component = &entry;
-                        break;
-                    }
+            nlohmann::json* component = ComponentAt(ChildAt(expanded, childPath), type);
             Expect(component != nullptr, c, "overrides",
-                   "template '" + path->get<std::string>() + "' has no component '" + key + "' to override");
-            Expect(fields.is_object(), c, "overrides", "expected an object of fields for '" + key + "'");
-            (*component)["fields"].update(fields);
+                   "template '" + path.get<std::string>() + "' has no component '" + key + "' to override");
+            if (!fields.is_object()) {
+                c.Push("overrides");
+                Expect(false, c, key, "expected an object of fields");
+            }
+            nlohmann::json& own = (*component)["fields"];
+            if (own.is_null() || own.is_object()) own.update(fields);
         }
     }
     return expanded;
 }
 
-void ObjectBuilder::Check(const nlohmann::json& node, LoadContext& c, int templateDepth)
+void ObjectBuilder::Check(const nlohmann::json& node, LoadContext& c, int templateDepth, int depth)
 {
     if (!node.is_object()) c.Fail("expected an object");
-    bool isTemplate = node.contains("template");
-    nlohmann::json expanded = Expand(node, c, templateDepth);
-    if (isTemplate) {
+    if (depth >= kMaxObjectDepth) c.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    if (node.contains("template")) {
+        ExpectKnownKeys(node, c, {"template", "id", "name", "active", "layer", "tag", "transform", "children", "overrides"});
+        ExpectKinds(node, c, {{"id", &nlohmann::json::is_string, "expected a text"}});
+        nlohmann::json expanded = Expand(node, c, templateDepth);
         // A template's own faults are reported inside the template.
-        c.Push("template:" + node["template"].get<std::string>());
-        Check(expanded, c, templateDepth + 1);
-        c.Pop();
+        At(c, "template:" + node["template"].get<std::string>(), [&] { Check(expanded, c, templateDepth + 1, depth); });
         return;
     }
-    auto typed = [&](const char* key, bool (nlohmann::json::*is)() const noexcept, const char* what) {
-        if (const nlohmann::json* v = Member(node, key)) Expect((v->*is)(), c, key, what);
-    };
-    typed("name", &nlohmann::json::is_string, "expected a text");
-    typed("id", &nlohmann::json::is_string, "expected a text");
-    typed("active", &nlohmann::json::is_boolean, "expected true or false");
-    typed("layer", &nlohmann::json::is_number_integer, "expected a whole number");
-    typed("tag", &nlohmann::json::is_string, "expected a text");
-    typed("transform", &nlohmann::json::is_object, "expected an object");
-    for (const auto& [key, value] : node.items()) {
-        static const std::vector<std::string> known{"name", "id", "active", "layer", "tag", "transform", "components", "children"};
-        Expect(std::find(known.begin(), known.end(), key) != known.end(), c, key, "unknown key '" + key + "'");
-    }
-    if (const nlohmann::json* components = Member(node, "components")) {
-        Expect(components->is_array(), c, "components", "expected a list of components");
+    ExpectKnownKeys(node, c, {"name", "id", "active", "layer", "tag", "transform", "components", "children"});
+    ExpectKinds(node, c, {{"name", &nlohmann::json::is_string, "expected a text"},
+                          {"id", &nlohmann::json::is_string, "expected a text"},
+                          {"active", &nlohmann::json::is_boolean, "expected true or false"},
+                          {"tag", &nlohmann::json::is_string, "expected a text"},
+                          {"transform", &nlohmann::json::is_object, "expected an object"},
+                          {"components", &nlohmann::json::is_array, "expected a list of components"},
+                          {"children", &nlohmann::json::is_array, "expected a list of objects"}});
+    ExpectInt(node, c, "layer");
+    if (const nlohmann::json* components = Member(node, "components"))
         At(c, "components", [&] {
             for (std::size_t i = 0; i < components->size(); ++i)
-                At(c, std::to_string(i), [&] {
-                    const auto& entry = (*components)[i];
-                    const TypeInfo& info = ComponentType(entry, c);
-                    if (const nlohmann::json* fields = Member(entry, "fields")) At(c, "fields", [&] { CheckFields(info, *fields, c); });
-                });
+                At(c, std::to_string(i), [&] { CheckComponent((*components)[i], c); });
         });
-    }
-    if (const nlohmann::json* children = Member(node, "children")) {
-        Expect(children->is_array(), c, "children", "expected a list of objects");
+    if (const nlohmann::json* children = Member(node, "children"))
         At(c, "children", [&] {
             for (std::size_t i = 0; i < children->size(); ++i)
-                At(c, std::to_string(i), [&] { Check((*children)[i], c, templateDepth); });
+                At(c, std::to_string(i), [&] { Check((*children)[i], c, templateDepth, depth + 1); });
         });
-    }
 }
 
 void ObjectBuilder::ApplyTransform(Transform* t, const nlohmann::json& node)
@@ -172,23 +215,23 @@ void ObjectBuilder::ApplyTransform(Transform* t, const nlohmann::json& node)
         };
         read("position", [&](const nlohmann::json& v) {
             glm::vec3 p;
-            ReadField(p, v, context_);
+            ReadField(p, ContentValue(v), context_);
             t->SetLocalPosition(p);
         });
         read("rotation", [&](const nlohmann::json& v) {
             if (v.is_array() && v.size() == 3) {
                 glm::vec3 e;
-                ReadField(e, v, context_);
+                ReadField(e, ContentValue(v), context_);
                 t->SetLocalEulerAngles(e);
             } else {
                 glm::quat q;
-                ReadField(q, v, context_);
+                ReadField(q, ContentValue(v), context_);
                 t->SetLocalRotation(q);
             }
         });
         read("scale", [&](const nlohmann::json& v) {
             glm::vec3 s;
-            ReadField(s, v, context_);
+            ReadField(s, ContentValue(v), context_);
             t->SetLocalScale(s);
         });
     });
@@ -245,7 +288,7 @@ void ObjectBuilder::ReadFields(void* component, const TypeInfo& info, const nloh
         std::size_t depth = c.depth();
         try {
             c.Push(key);
-            if (!info.ReadField(component, key, value, c)) c.Fail(info.name() + " has no field '" + key + "'");
+            if (!info.ReadField(component, key, ContentValue(value), c)) c.Fail(info.name() + " has no field '" + key + "'");
             c.Pop();
         } catch (const ContentError& e) {
             c.Truncate(depth);
