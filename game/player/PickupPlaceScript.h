@@ -8,6 +8,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "game/interface/InventoryType.h"
 #include "game/interface/ItemChangeSource.h"
+#include "game/interface/SaveParticipant.h"
 
 #include <array>
 #include <functional>
@@ -28,11 +29,12 @@ class IItemProperties;
 class LocalisedTextLabel;
 class PickablesScript;
 class PlacementGhost;
+struct ItemDataRuntime;
 
 // The player's hand: one object per hand hotbar slot, the selected one shown before the camera;
 // picks pickables up, places them through the placement ghost or throws them, and follows every
 // change of the hand inventory made elsewhere.
-class PickupPlaceScript : public engine::Behaviour {
+class PickupPlaceScript : public engine::Behaviour, public SaveParticipant {
 public:
     // Number of hotbar slots.
     static constexpr int kSlots = 8;
@@ -143,6 +145,9 @@ public:
     // Hand inventory handler: a slot moved between or inside the inventories.
     void OnMovedItemSlot(InventoryType from, int fromSlot, InventoryType to, int toSlot);
 
+    // Creates the saved hand objects in the load order.
+    void LoadFromStore(OfflineDataManager& store) override;
+
     // Registers the type, its fields and methods.
     static void Register();
 
@@ -166,10 +171,11 @@ private:
     void RefreshMobilePlaceButtons();
     void MoveHand(float y, std::function<void()> onDone = {});
     void MoveParent(float y, std::function<void()> onDone = {});
-    engine::GameObject* CreateHandObject(const struct ItemDataRuntime& slot, bool selected);
+    engine::GameObject* CreateHandObject(const ItemDataRuntime& slot, bool selected);
     void PlaySound(const std::string& name);
     PickablesScript* PickableOf(engine::GameObject* object) const;
 
     std::vector<engine::Connection> inventoryListeners_;
-    bool hitWasPickable_ = false;
+    // The popup names an object (alive or destroyed since).
+    bool naming_ = false;
 };
