@@ -20,6 +20,7 @@
 #include "game/interface/PlacementGhost.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/player/PickablesScript.h"
+#include "game/player/PlayerInteractScript.h"
 #include "game/player/PlacedObjectStorage.h"
 #include "game/ui/AnimationOpenClose.h"
 #include "game/ui/LocalisedTextLabel.h"
@@ -300,7 +301,7 @@ void PickupPlaceScript::ShowHeldObject(engine::GameObject* object)
         });
     }
     heldObject = object;
-    // The interaction ray looks at give-item triggers again once the interaction targeting joins.
+    if (auto* interact = engine::Object::FindObjectOfType<PlayerInteractScript>()) interact->ClearGiveItemInteraction();
 }
 
 void PickupPlaceScript::RefreshHotbarSelection()
