@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/content/EventList.h"
+#include "engine/core/Behaviour.h"
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace BuildSystem {
+class BuildItem;
+}
+namespace engine {
+class Template;
+}
+
+// A world object the player can carry: links it to its item, gives its pose in the hand and raises
+// events when it is picked up, placed, thrown or loaded.
+class PickablesScript : public engine::Behaviour {
+public:
+    // The item this object is.
+    std::shared_ptr<BuildSystem::BuildItem> itemToPlace;
+    // Local position under the hand's object parent.
+    glm::vec3 positionOnCam{0.0f};
+    // Local rotation in the hand (euler degrees).
+    glm::vec3 rotationOnCam{0.0f};
+    // Effect spawned when the object is destroyed.
+    std::shared_ptr<engine::Template> trashedEffect;
+    // The trash and sell zones refuse the object.
+    bool isNotDestroyable = false;
+    // Raised at those moments.
+    engine::EventList<> onItemPickedUp, OnPlaced, OnThrown, OnLoadedAsPlacedItem, OnLoadedAsHandItem;
+    // Seconds after a throw until the object destroys itself; -1 = never.
+    float destroyOnThrowDelay = -1.0f;
+    // Raised just before that destruction.
+    engine::EventList<> onThrowDestroy;
+    // Carried for other code.
+    bool IsPartOfSet = false;
+    // Recorded layers: the object's own first, then each descendant depth first.
+    std::vector<int> ObjLayers;
+
+    // The object's own layer becomes pickable (true) or default.
+    void SetPickable(bool pickable);
+    // Runs when the hand takes the object.
+    virtual void OnItemPickedUp();
+    // Runs when the hand threw the object; starts the timed destruction unless the delay is -1.
+    void Thrown();
+    // Spawns the destroy effect at the object's x and z, on the floor or at its height.
+    void SpawnDestroyParticle(bool atFloor);
+    // Records the layers of the object and its descendants.
+    void SetListLayers();
+    // Forgets the recorded layers.
+    void ClearListLayers() { ObjLayers.clear(); }
+
+    // Registers the type, its fields and methods.
+    static void Register();
+
+private:
+    void DestroyAfterThrow();
+};

@@ -1,0 +1,22 @@
+#include "game/player/HandObjectStorage.h"
+#include "game/player/PickablesScript.h"
+#include "game/player/PickupListener.h"
+#include "game/player/PickupPlaceScript.h"
+#include "game/player/PlaceObjCollisionDetector.h"
+#include "game/player/PlacedObjectStorage.h"
+#include "game/player/RigidbodyKinematicerScript.h"
+
+namespace {
+
+const bool registered = [] {
+    PickupPlaceScript::Register();
+    PickablesScript::Register();
+    PlacedObjectStorage::Register();
+    HandObjectStorage::Register();
+    PickupListener::Register();
+    PlaceObjCollisionDetector::Register();
+    RigidbodyKinematicerScript::Register();
+    return true;
+}();
+
+} // namespace

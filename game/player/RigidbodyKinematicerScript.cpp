@@ -1,0 +1,42 @@
+#include "game/player/RigidbodyKinematicerScript.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/player/PickablesScript.h"
+#include "game/player/PickupPlaceScript.h"
+
+#include <algorithm>
+
+void RigidbodyKinematicerScript::OnTriggerEnter(engine::Collider* other)
+{
+    if (other->gameObject()->layer() != PickupPlaceScript::kPickableLayer) return;
+    engine::Rigidbody* body = other->attachedRigidbody();
+    if (!body) return;
+    if (std::none_of(rbList.begin(), rbList.end(), [body](const auto& r) { return r.get() == body; }))
+        rbList.emplace_back(body);
+}
+
+void RigidbodyKinematicerScript::OnTriggerExit(engine::Collider* other)
+{
+    const int layer = other->gameObject()->layer();
+    if (layer != PickupPlaceScript::kPickableLayer && layer != PickupPlaceScript::kHeldLayer) return;
+    engine::Rigidbody* body = other->attachedRigidbody();
+    std::erase_if(rbList, [body](const auto& r) { return !r || r.get() == body; });
+}
+
+// Switching off runs before destruction too.
+void RigidbodyKinematicerScript::OnDisable() { ReleaseAll(); }
+
+void RigidbodyKinematicerScript::ReleaseAll()
+{
+    for (auto& body : rbList)
+        if (body && body->gameObject()->GetComponent<PickablesScript>()) body->SetIsKinematic(false);
+    rbList.clear();
+}
+
+void RigidbodyKinematicerScript::Register()
+{
+    engine::TypeRegistry::Component<RigidbodyKinematicerScript>("RigidbodyKinematicerScript");
+}

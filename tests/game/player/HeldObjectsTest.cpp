@@ -1,0 +1,233 @@
+#include "engine/content/Content.h"
+#include "engine/content/SceneFiles.h"
+#include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "game/core/BuildItem.h"
+#include "game/core/OfflineDataManager.h"
+#include "game/interface/PlacementGhost.h"
+#include "game/items/InventoryManager.h"
+#include "game/player/PickablesScript.h"
+#include "game/player/PickupListener.h"
+#include "game/player/PickupPlaceScript.h"
+#include "game/player/PlaceObjCollisionDetector.h"
+#include "game/player/PlacedObjectStorage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The test course with the player's hand, the inventory and the placed-object storage.
+class HeldObjectsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
+        engine::SceneFiles::Install();
+        LoadCourse();
+    }
+    void TearDown() override
+    {
+        engine::Loop::Shutdown();
+        engine::Preferences::Close();
+    }
+    void LoadCourse()
+    {
+        ASSERT_NE(engine::SceneManager::LoadScene("TestCourse"), nullptr);
+        Run(60);
+        hand = engine::Object::FindObjectOfType<PickupPlaceScript>();
+        ASSERT_NE(hand, nullptr);
+        ASSERT_TRUE(InventoryManager::HasInstance());
+        ASSERT_TRUE(PlacedObjectStorage::HasInstance());
+    }
+    static void Run(int frames) { engine::Loop::RunFrames(frames, 1.0f / 60.0f); }
+    engine::Transform* Camera() const { return hand->playerCamera->transform(); }
+    // The course's pickable of the item, held still right in front of the camera.
+    engine::GameObject* InFrontOfCamera(const std::string& itemID)
+    {
+        for (auto* p : engine::Object::FindObjectsOfType<PickablesScript>())
+            if (p->itemToPlace && p->itemToPlace->ItemID() == itemID && p->gameObject()->layer() == 12) {
+                p->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+                p->transform()->SetPosition(Camera()->position() + Camera()->forward() * 1.5f);
+                engine::Physics::SyncTransforms();
+                return p->gameObject();
+            }
+        return nullptr;
+    }
+    engine::GameObject* PickUp(const std::string& itemID)
+    {
+        engine::GameObject* object = InFrontOfCamera(itemID);
+        EXPECT_NE(object, nullptr);
+        hand->TryPickupOrPlace();
+        Run(20);
+        return object;
+    }
+    std::vector<ItemDataRuntime>& HandSlots() { return InventoryManager::Instance()->ListHandItem(); }
+
+    PickupPlaceScript* hand = nullptr;
+};
+
+TEST_F(HeldObjectsTest, PickingUpFillsTheSelectedSlotWithoutRecreatingTheObject)
+{
+    hand->TrySwitchItem(3);
+    Run(20);
+    engine::GameObject* box = PickUp("box");
+    ASSERT_TRUE(hand->isHoldingObject());
+    EXPECT_EQ(hand->heldObject.get(), box);
+    EXPECT_EQ(hand->handItems[3].get(), box) << "the hand's own inventory event must not recreate the object";
+    ASSERT_NE(HandSlots()[3].ItemData, nullptr);
+    EXPECT_EQ(HandSlots()[3].ItemData->ItemID(), "box");
+    EXPECT_EQ(box->layer(), PickupPlaceScript::kHeldLayer);
+    EXPECT_EQ(box->transform()->parent(), hand->objectParent.get());
+    EXPECT_TRUE(box->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(hand->CanPickupThrowSwitch);
+}
+
+TEST_F(HeldObjectsTest, SwitchingHidesAndShowsTheSlotsObjectsAndIgnoresKeysDuringTheMove)
+{
+    engine::GameObject* box = PickUp("box");
+    hand->TrySwitchItem(1);
+    hand->TrySwitchItem(2); // during the switch move
+    Run(20);
+    EXPECT_EQ(hand->CurrSelectedItemIdx, 1);
+    EXPECT_FALSE(hand->isHoldingObject());
+    EXPECT_FALSE(box->activeSelf());
+    engine::GameObject* lamp = PickUp("lamp");
+    EXPECT_EQ(HandSlots()[1].ItemData->ItemID(), "lamp");
+    hand->TrySwitchItem(0);
+    Run(20);
+    EXPECT_EQ(hand->heldObject.get(), box);
+    EXPECT_TRUE(box->activeSelf());
+    EXPECT_FALSE(lamp->activeSelf());
+}
+
+TEST_F(HeldObjectsTest, WheelSelectionWraps)
+{
+    hand->CurrSelectedItemIdx = 7;
+    EXPECT_EQ(hand->NextItem(), 0);
+    hand->CurrSelectedItemIdx = 0;
+    EXPECT_EQ(hand->PrevItem(), 7);
+}
+
+TEST_F(HeldObjectsTest, ThrowingIsRefusedLookingSteeplyDownAndKeepsTheHeldLayerUntilThePhysicsStep)
+{
+    struct Case {
+        const char* item;
+        float pitch;
+        bool thrown;
+    };
+    for (Case c : {Case{"box", 70.0f, false}, Case{"chair", 45.0f, true}, Case{"lamp", -30.0f, true}}) {
+        SCOPED_TRACE(c.pitch);
+        glm::vec3 euler = Camera()->localEulerAngles();
+        Camera()->SetLocalEulerAngles({0.0f, euler.y, euler.z});
+        engine::GameObject* box = PickUp(c.item);
+        Camera()->SetLocalEulerAngles({c.pitch, euler.y, euler.z});
+        hand->ThrowHeldObj();
+        EXPECT_EQ(hand->isHoldingObject(), !c.thrown);
+        if (!c.thrown) {
+            hand->ReleaseHeldObj("");
+            Run(2);
+            continue;
+        }
+        EXPECT_EQ(box->transform()->parent(), PlacedObjectStorage::Instance()->objectParent.get());
+        EXPECT_FALSE(box->GetComponent<engine::Rigidbody>()->isKinematic());
+        EXPECT_EQ(box->layer(), PickupPlaceScript::kHeldLayer);
+        EXPECT_TRUE(HandSlots()[0].IsEmpty());
+        Run(2);
+        EXPECT_EQ(box->layer(), PickupPlaceScript::kPickableLayer);
+        engine::Object::Destroy(box);
+        Run(1);
+    }
+}
+
+TEST_F(HeldObjectsTest, APlacedObjectIsSavedInItsSceneAndRestoredWhenTheSceneLoadsAgain)
+{
+    engine::GameObject* chair = PickUp("chair");
+    int placed = 0;
+    chair->GetComponent<PickablesScript>()->OnPlaced.AddListener([&] { ++placed; });
+    // As the placement ghost does: the object goes to the ghost's pose under the storage.
+    chair->transform()->SetParent(PlacedObjectStorage::Instance()->objectParent.get(), true);
+    chair->transform()->SetLocalPosition({4.0f, 0.5f, -3.0f});
+    chair->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    hand->PlaceObject(chair, true);
+    Run(2);
+    EXPECT_EQ(placed, 1);
+    EXPECT_FALSE(hand->isHoldingObject());
+    EXPECT_EQ(chair->layer(), PickupPlaceScript::kPickableLayer);
+    OfflineDataManager::Instance()->SaveInventory(true, false);
+
+    LoadCourse();
+    auto restored = PlacedObjectStorage::Instance()->gameObject()->GetComponentsInChildren<PickablesScript>();
+    ASSERT_EQ(restored.size(), 1u);
+    EXPECT_EQ(restored[0]->itemToPlace->ItemID(), "chair");
+    glm::vec3 p = restored[0]->transform()->localPosition();
+    EXPECT_NEAR(p.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(p.z, -3.0f, 1e-4f);
+    EXPECT_NEAR(restored[0]->transform()->localEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_TRUE(restored[0]->GetComponent<engine::Rigidbody>()->isKinematic());
+}
+
+TEST_F(HeldObjectsTest, AHitOnAChildColliderPicksUpThePickableAboveIt)
+{
+    engine::GameObject* box = InFrontOfCamera("box");
+    // The box's own collider is switched off; a child collider remains.
+    engine::GameObject* part = engine::GameObject::Create("Part");
+    part->transform()->SetParent(box->transform(), false);
+    part->SetLayer(12);
+    part->AddComponent<engine::BoxCollider>();
+    box->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    Run(2);
+    hand->TryPickupOrPlace();
+    Run(20);
+    EXPECT_EQ(hand->heldObject.get(), box);
+}
+
+TEST_F(HeldObjectsTest, APickupListenerRaisesEachHandEventOnce)
+{
+    auto* listener = engine::GameObject::Create("Listener")->AddComponent<PickupListener>();
+    std::vector<bool> seen;
+    listener->onPickup.AddListener([&](bool holding) { seen.push_back(holding); });
+    Run(3);
+    seen.clear();
+    PickUp("box");
+    hand->ReleaseHeldObj("");
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+// A ghost that records what the detector tells it.
+class Ghost : public engine::Behaviour, public PlacementGhost {
+public:
+    bool colliding = false;
+    void SetObjectToPlace(std::shared_ptr<BuildSystem::BuildItem>, engine::GameObject*) override {}
+    void SetPlacerEnabled(bool) override {}
+    bool PlacerEnabled() const override { return false; }
+    void Toggle(bool) override {}
+    void PlaceGhostObject() override {}
+    bool isOnSurface() const override { return false; }
+    bool isGhostColliding() const override { return colliding; }
+    void SetGhostColliding(bool value) override { colliding = value; }
+    bool canPlace() const override { return false; }
+    void SnapRotate() override {}
+    void TryAddRotation(bool) override {}
+};
+
+TEST_F(HeldObjectsTest, TheGhostStaysCollidingUntilTheLastColliderLeaves)
+{
+    engine::GameObject* object = engine::GameObject::Create("Ghost");
+    auto* ghost = object->AddComponent<Ghost>();
+    auto* detector = object->AddComponent<PlaceObjCollisionDetector>();
+    Run(1);
+    detector->OnTriggerEnter(nullptr);
+    detector->OnTriggerEnter(nullptr);
+    detector->OnTriggerExit(nullptr);
+    EXPECT_TRUE(ghost->colliding) << "one collider is still inside";
+    detector->OnTriggerExit(nullptr);
+    EXPECT_FALSE(ghost->colliding);
+}
+
+} // namespace
