@@ -123,7 +123,7 @@ const std::filesystem::path& Root()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Register();
-    engine::Log::Configure("off");
+    engine::Log::Configure(engine::Log::Level::Off);
     engine::Content::SetRoot(Root());
     return 0;
 }
