@@ -2,6 +2,9 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/GameInputManager.h"
+#include "game/player/InputManager.h"
 #include "game/player/InteractionButtonScript.h"
 #include "game/player/PlayerInteractScript.h"
 #include "game/player/PlayerScript.h"
@@ -20,7 +23,18 @@ void InteractionButtonManager::OnCreate()
 
 void InteractionButtonManager::OnUpdate()
 {
-    if (activeButtons.empty()) SelectInteractionButton.reset();
+    if (activeButtons.empty()) {
+        SelectInteractionButton.reset();
+        return;
+    }
+    // On a PC the interact key presses the newest shown button.
+    Trekkor::InputManager* input = Trekkor::InputManager::instance();
+    if (!input || !input->WasPerformed(Trekkor::InputManager::ActionNames::Interact) || engine::Time::timeScale() == 0.0f) return;
+    if (GameInputManager::HasInstance()) {
+        const GameInputManager* flags = GameInputManager::Instance();
+        if (flags->IsInDialogueCutscene() || flags->IsInTimelineCutscene() || flags->IsInUIPanel() || flags->IsHUDDisabled()) return;
+    }
+    if (engine::Button* button = activeButtons.back().interactionButton.get()) button->Press();
 }
 
 void InteractionButtonManager::SetInterationButton(TriggerEventBaseClass* trigger)

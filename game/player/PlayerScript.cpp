@@ -11,11 +11,16 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameInputManager.h"
+#include "game/core/OfflineDataManager.h"
+#include "game/interface/PlacementGhost.h"
 #include "game/player/InputManager.h"
+#include "game/player/PickupPlaceScript.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInteractScript.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SmoothLook.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/SettingsScript.h"
 
 namespace {
 
@@ -26,6 +31,7 @@ constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 void PlayerScript::OnSingletonInit()
 {
     if (!playerCamera) playerCamera = gameObject()->GetComponent<engine::Camera>();
+    if (!pickupScript) pickupScript = gameObject()->GetComponent<PickupPlaceScript>();
     if (!playerInteractScript) playerInteractScript = gameObject()->GetComponent<PlayerInteractScript>();
     inputManager = Trekkor::InputManager::instance();
     PlayerControls::Register(this);
@@ -102,8 +108,21 @@ void PlayerScript::SetDialogueCam(bool on)
 void PlayerScript::OverrideCameraViewDistance(float distance)
 {
     if (!playerCamera) return;
-    // The saved level's distances belong to the settings screen, which this build does not have yet.
-    if (distance != -1.0f) playerCamera->farClipPlane = distance;
+    if (distance != -1.0f) {
+        playerCamera->farClipPlane = distance;
+        return;
+    }
+    SettingsScript* settings = GameUIScreensManager::HasInstance()
+                                   ? dynamic_cast<SettingsScript*>(GameUIScreensManager::Instance()->settingsScreen.get())
+                                   : nullptr;
+    OfflineDataManager* store = OfflineDataManager::HasInstance() ? OfflineDataManager::Instance() : nullptr;
+    if (!settings || !store) return;
+    switch (store->viewDistance) {
+    case 0: playerCamera->farClipPlane = settings->camFarClipHighMobile; break;
+    case 1: playerCamera->farClipPlane = settings->camFarClipLowMobile; break;
+    case 2: playerCamera->farClipPlane = settings->camFarClipSuperLowMobile; break;
+    default: break;
+    }
 }
 
 void PlayerScript::SetObjectDuringTimeline(bool active)
@@ -115,6 +134,7 @@ void PlayerScript::SetObjectDuringTimeline(bool active)
 void PlayerScript::SetPlayerHandVisible(bool visible)
 {
     if (mainPlayerHand) mainPlayerHand->SetActive(visible);
+    if (pickupScript && pickupScript->objectParent) pickupScript->objectParent->gameObject()->SetActive(visible);
 }
 
 void PlayerScript::SetPlayerScale(float scale) { transform()->SetLocalScale({scale, scale, scale}); }
@@ -152,8 +172,25 @@ void PlayerScript::OnUpdate()
 
 void PlayerScript::RouteHandInput()
 {
-    // The hand's operations (pick up or place, throw, hotbar, ghost rotation) join here once the
-    // held objects are in the build.
+    Trekkor::InputManager* input = Trekkor::InputManager::instance();
+    PickupPlaceScript* hand = pickupScript.get();
+    if (!input || !hand) return;
+    using Id = Trekkor::InputManager::ActionNames;
+    const engine::InputAction* pickup = input->pickupAction();
+    if (pickup && pickup->WasPressedThisFrame()) {
+        hand->TryPickupOrPlace();
+    } else if (input->WasPerformed(Id::Drop)) {
+        hand->ThrowHeldObj();
+    } else if (const float change = input->GetItemChangeInput(); change != 0.0f) {
+        hand->TrySwitchItem(change < 0.0f ? hand->NextItem() : hand->PrevItem());
+    } else if (const int select = input->GetSelectItemInput(); select != -1) {
+        hand->TrySwitchItem(select - 1);
+    }
+    PlacementGhost* placer = hand->objPlacerScript();
+    if (!placer || !placer->canPlace()) return;
+    if (input->WasPerformed(Id::RotatePickup)) placer->SnapRotate();
+    if (input->IsPressed(Id::RotatePositive)) placer->TryAddRotation(true);
+    if (input->IsPressed(Id::RotateNegative)) placer->TryAddRotation(false);
 }
 
 void PlayerScript::RefreshIcons()
@@ -169,6 +206,7 @@ void PlayerScript::Register()
     auto type = engine::TypeRegistry::Component<PlayerScript>("PlayerScript");
     SingletonSceneSpecific<PlayerScript>::Describe(type);
     type.Field("playerCamera", &PlayerScript::playerCamera)
+        .Field("pickupScript", &PlayerScript::pickupScript)
         .Field("playerInteractScript", &PlayerScript::playerInteractScript)
         .Field("mainPlayerHand", &PlayerScript::mainPlayerHand)
         .Field("animationHandUp", &PlayerScript::animationHandUp)

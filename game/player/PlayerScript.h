@@ -21,6 +21,7 @@ namespace Trekkor {
 class InputManager;
 class Player;
 } // namespace Trekkor
+class PickupPlaceScript;
 class PlayerInteractScript;
 
 // The one place through which the game reaches the player: movement and look locks, teleports,
@@ -30,6 +31,8 @@ class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerC
 public:
     // The first-person camera; taken from the same object when unset.
     engine::Ref<engine::Camera> playerCamera;
+    // The hand; taken from the same object when unset.
+    engine::Ref<PickupPlaceScript> pickupScript;
     // Interaction targeting; taken from the same object when unset.
     engine::Ref<PlayerInteractScript> playerInteractScript;
     // The input-action holder, cached at creation.
@@ -74,7 +77,7 @@ public:
     void SetCameras(bool enabled);
     // Switches the dialogue camera on and the main cameras off, or back.
     void SetDialogueCam(bool on);
-    // Sets the first-person camera's far clip; -1 applies the saved view-distance level.
+    // Sets the first-person camera's far clip; -1 applies the settings screen's distance of the saved level.
     void OverrideCameraViewDistance(float distance);
     // Shows or hides the objects listed for timelines.
     void SetObjectDuringTimeline(bool active);

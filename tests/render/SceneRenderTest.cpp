@@ -51,7 +51,8 @@ TEST_F(SceneRenderTest, SkyAboveGroundBelowAndTheBoxAheadInItsMaterialsColour)
     // The ladder platform (metal, blue-grey) stands ahead.
     LookFrom({50, 1.7f, 0}, {50, 1.7f, 12});
     Render();
-    const glm::vec4 sky = Pixel(width / 2, 5), ground = Pixel(width / 2, height - 5), box = Pixel(width / 2, height / 2);
+    // The box is read just below the centre, beside the HUD's crosshair.
+    const glm::vec4 sky = Pixel(width / 2, 5), ground = Pixel(width / 2, height - 5), box = Pixel(width / 2, height / 2 + 16);
     EXPECT_GT(sky.z, sky.x + 0.1f) << "sky " << sky.x << " " << sky.y << " " << sky.z;
     EXPECT_GT(sky.z, 0.6f);
     // Concrete is grey: its channels stay together.

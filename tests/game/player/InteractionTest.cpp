@@ -37,26 +37,20 @@ struct RewardPanel : MinigameRewardPanel {
     void AnimClose() override { ++closes; }
 };
 
-// The test course with a facade, targeting and a pool of three buttons on a player-made object.
+// The test course with the player's own facade, targeting and button pool.
 class InteractionTest : public CourseTest {
 protected:
     void SetUp() override
     {
         CourseTest::SetUp();
-        engine::GameObject* hud = engine::GameObject::Create("Buttons");
-        buttons = hud->AddComponent<InteractionButtonManager>();
-        for (int i = 0; i < 3; ++i) {
-            engine::GameObject* b = engine::GameObject::Create("Button");
-            b->transform()->SetParent(hud->transform());
-            buttons->buttonWithSounds.emplace_back(b->AddComponent<engine::Button>());
-            b->SetActive(false);
-        }
-        engine::GameObject* facadeObject = engine::GameObject::Create("Facade");
-        targeting = facadeObject->AddComponent<PlayerInteractScript>();
-        targeting->playerCamera = player->playerCamera->transform();
-        facade = facadeObject->AddComponent<PlayerScript>();
-        facade->playerMovementScript = player;
-        ASSERT_EQ(facade->playerInteractScript.get(), targeting);
+        ASSERT_TRUE(PlayerScript::HasInstance());
+        facade = PlayerScript::Instance();
+        targeting = facade->playerInteractScript.get();
+        ASSERT_NE(targeting, nullptr);
+        ASSERT_EQ(targeting->gameObject(), player->gameObject());
+        ASSERT_TRUE(InteractionButtonManager::HasInstance());
+        buttons = InteractionButtonManager::Instance();
+        ASSERT_GE(buttons->buttonWithSounds.size(), 2u);
     }
 
     // A box trigger at a point, with a trigger component of type T.
@@ -137,16 +131,17 @@ TEST_F(InteractionTest, ClearingAllClosesEveryPanelKindAndDisablingDropsTheButto
     MinigameRewardPanel::Leave(&panel);
 }
 
-TEST_F(InteractionTest, PoolOfThreeListsAFourthTriggerWithoutAButton)
+TEST_F(InteractionTest, AFullPoolListsOneMoreTriggerWithoutAButton)
 {
+    const std::size_t pool = buttons->buttonWithSounds.size();
     std::vector<CountingTrigger*> triggers;
-    for (int i = 0; i < 4; ++i) {
-        triggers.push_back(MakeTrigger<CountingTrigger>({50.0f + 3.0f * i, -20.0f, 50.0f}, "t"));
+    for (std::size_t i = 0; i <= pool; ++i) {
+        triggers.push_back(MakeTrigger<CountingTrigger>({50.0f + 3.0f * static_cast<float>(i), -20.0f, 50.0f}, "t"));
         targeting->TriggerEnter(triggers.back()->gameObject());
     }
-    EXPECT_EQ(targeting->triggerEventsList.size(), 4u);
-    EXPECT_EQ(buttons->activeButtons.size(), 3u);
-    EXPECT_EQ(ButtonOf(triggers[3]), nullptr);
+    EXPECT_EQ(targeting->triggerEventsList.size(), pool + 1);
+    EXPECT_EQ(buttons->activeButtons.size(), pool);
+    EXPECT_EQ(ButtonOf(triggers[pool]), nullptr);
     EXPECT_FALSE(targeting->TriggerEnter(triggers[0]->gameObject())) << "listed twice";
 }
 

@@ -8,32 +8,20 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/OfflineDataManager.h"
-#include "game/interface/PlayerArrival.h"
-#include "game/interface/PlayerControls.h"
+#include "game/player/ChangeSceneTeleportManager.h"
+#include "game/player/InputManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMovement.h"
 #include "game/ui/SceneLoadManager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include <glm/geometric.hpp>
 
 namespace {
 
-// Stands in for the player facade, writing down what the loader asks; the scenes' own teleporters answer.
-class FakeWorld : public PlayerControls, public PlayerArrival {
-public:
-    std::vector<std::string> calls;
-
-    void SetCursor(bool) override {}
-    void SetLook(bool canLook) override { calls.push_back(canLook ? "look on" : "look off"); }
-    void SetPlayerCanMove(bool canMove) override { calls.push_back(canMove ? "move on" : "move off"); }
-    void SetPlayerScale(float scale) override { calls.push_back("scale " + std::to_string(scale)); }
-    void TeleportPlayer(glm::vec3 position, glm::vec3, bool, bool) override
-    {
-        calls.push_back("teleport " + std::to_string(static_cast<int>(position.z)));
-    }
-};
-
+// The museum with its player; the loader works on the facade of whichever scene is loaded.
 class SceneLoadManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,25 +29,35 @@ protected:
         engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
         engine::SceneFiles::Install();
         ASSERT_NE(engine::SceneManager::LoadScene("Museum"), nullptr);
-        PlayerControls::Register(&world);
-        Registration<PlayerArrival>::Register(&world);
         Seconds(0.5f);
         loader = SceneLoadManager::Instance();
         ASSERT_NE(loader, nullptr);
         ASSERT_TRUE(loader->sceneChanger);
+        ASSERT_NE(Body(), nullptr);
     }
     void TearDown() override
     {
-        PlayerControls::Unregister(&world);
-        Registration<PlayerArrival>::Leave(&world);
         engine::Time::SetTimeScale(1.0f);
         engine::Loop::Shutdown();
         engine::Preferences::Close();
     }
     static void Seconds(float seconds) { engine::Loop::RunFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f); }
     static std::string Active() { return engine::SceneManager::GetActiveScene()->name(); }
+    static Trekkor::Player* Body() { return Trekkor::Player::instance(); }
+    // Movement and look are both off on the scene's player.
+    static bool Frozen() { return Body()->controller->movementDisabled && Trekkor::InputManager::instance()->disableMouseLook; }
+    // Movement and look are both on.
+    static bool Free() { return !Body()->controller->movementDisabled && !Trekkor::InputManager::instance()->disableMouseLook; }
+    // The player's ground position, and where a spawn point puts it (height apart).
+    static glm::vec2 Ground(glm::vec3 p) { return {p.x, p.z}; }
+    static glm::vec2 PlayerGround() { return Ground(Body()->transform()->position()); }
+    static glm::vec2 SpawnTo(const std::string& scene)
+    {
+        engine::Transform* spawn = ChangeSceneTeleportManager::Instance()->GetTeleportPosition(scene, true);
+        EXPECT_NE(spawn, nullptr) << "no teleporter to " << scene;
+        return spawn ? Ground(spawn->position()) : glm::vec2(1e9f);
+    }
 
-    FakeWorld world;
     SceneLoadManager* loader = nullptr;
 };
 
@@ -70,14 +68,16 @@ TEST_F(SceneLoadManagerTest, MuseumToCityWhilePausedSavesFreezesAndArrivesAtTheT
     loader->LoadScene("City", false, false, true);
     EXPECT_TRUE(loader->IsInLoading());
     EXPECT_TRUE(engine::Preferences::HasKey(OfflineDataManager::kRecordKey)) << "saved at the change";
-    EXPECT_EQ(world.calls, (std::vector<std::string>{"move off", "look off"}));
+    EXPECT_TRUE(Frozen());
     EXPECT_TRUE(loader->canvasObject->activeSelf());
     Seconds(0.9f);
     EXPECT_EQ(Active(), "Museum") << "the load starts 1 s later in real time";
+    EXPECT_TRUE(Frozen()) << "the player stays frozen while the screen is up";
     Seconds(0.2f);
     EXPECT_EQ(Active(), "City");
-    EXPECT_EQ(world.calls, (std::vector<std::string>{"move off", "look off", "move on", "look on", "scale 1.000000",
-                                                      "teleport -12"}));
+    EXPECT_TRUE(Free());
+    EXPECT_EQ(Body()->transform()->localScale(), glm::vec3(1.0f));
+    EXPECT_LT(glm::distance(PlayerGround(), SpawnTo("Museum")), 0.01f) << "not at the teleporter that leads back";
     EXPECT_TRUE(loader->IsInLoading());
     Seconds(1.4f);
     EXPECT_TRUE(loader->IsInLoading()) << "the screen stays delayAfterFinishedLoading seconds";
@@ -94,14 +94,13 @@ TEST_F(SceneLoadManagerTest, ForcedReturnPointWinsOnceThenTheTeleporterAgain)
     loader->LoadScene("City", false, false, true);
     Seconds(1.2f);
     ASSERT_EQ(Active(), "City");
-    EXPECT_EQ(world.calls.back(), "teleport 7");
+    EXPECT_LT(glm::distance(PlayerGround(), glm::vec2(0.0f, 7.0f)), 0.05f);
     EXPECT_EQ(loader->forcedReturnScene, "");
     Seconds(2.0f);
-    world.calls.clear();
     loader->LoadScene("Museum", false, false, true);
     Seconds(1.2f);
     ASSERT_EQ(Active(), "Museum");
-    EXPECT_EQ(world.calls.back(), "teleport 12") << "the museum's teleporter that leads to the city";
+    EXPECT_LT(glm::distance(PlayerGround(), SpawnTo("City")), 0.05f) << "the museum's teleporter that leads to the city";
 }
 
 TEST_F(SceneLoadManagerTest, UnknownSceneLeavesThePlayerFreeWithAnErrorLine)
@@ -110,17 +109,20 @@ TEST_F(SceneLoadManagerTest, UnknownSceneLeavesThePlayerFreeWithAnErrorLine)
     loader->LoadScene("Nowhere", false, false, true);
     EXPECT_TRUE(log.HasError("there is no scene 'Nowhere'"));
     EXPECT_FALSE(loader->IsInLoading());
-    EXPECT_TRUE(world.calls.empty()) << "the player is never frozen";
+    EXPECT_TRUE(Free()) << "the player is never frozen";
     Seconds(2.0f);
     EXPECT_EQ(Active(), "Museum");
+    EXPECT_TRUE(Free());
 }
 
 TEST_F(SceneLoadManagerTest, PlayButtonArrivesWithoutPlacingThePlayer)
 {
     loader->MainMenuPlayBtn();
+    EXPECT_TRUE(Frozen());
     Seconds(1.2f);
     ASSERT_EQ(Active(), "Museum");
-    EXPECT_EQ(world.calls, (std::vector<std::string>{"move off", "look off", "move on", "look on"}));
+    EXPECT_TRUE(Free());
+    EXPECT_LT(glm::distance(PlayerGround(), glm::vec2(0.0f)), 0.05f) << "the player left the scene's own start";
 }
 
 } // namespace
