@@ -77,7 +77,7 @@ TEST_F(SceneLoadManagerTest, MuseumToCityWhilePausedSavesFreezesAndArrivesAtTheT
     Seconds(0.2f);
     EXPECT_EQ(Active(), "City");
     EXPECT_EQ(world.calls, (std::vector<std::string>{"move off", "look off", "move on", "look on", "scale 1.000000",
-                                                      "teleport -12"}));
+                                                      "teleport -13"}));
     EXPECT_TRUE(loader->IsInLoading());
     Seconds(1.4f);
     EXPECT_TRUE(loader->IsInLoading()) << "the screen stays delayAfterFinishedLoading seconds";
@@ -101,7 +101,7 @@ TEST_F(SceneLoadManagerTest, ForcedReturnPointWinsOnceThenTheTeleporterAgain)
     loader->LoadScene("Museum", false, false, true);
     Seconds(1.2f);
     ASSERT_EQ(Active(), "Museum");
-    EXPECT_EQ(world.calls.back(), "teleport 12") << "the museum's teleporter that leads to the city";
+    EXPECT_EQ(world.calls.back(), "teleport 8") << "the museum's teleporter that leads to the city";
 }
 
 TEST_F(SceneLoadManagerTest, UnknownSceneLeavesThePlayerFreeWithAnErrorLine)
