@@ -122,7 +122,7 @@ TEST_F(SceneLoadManagerTest, PlayButtonArrivesWithoutPlacingThePlayer)
     Seconds(1.2f);
     ASSERT_EQ(Active(), "Museum");
     EXPECT_TRUE(Free());
-    EXPECT_LT(glm::distance(PlayerGround(), glm::vec2(0.0f)), 0.05f) << "the player left the scene's own start";
+    EXPECT_LT(glm::distance(PlayerGround(), glm::vec2(0.0f, -7.0f)), 0.05f) << "the player left the museum's own start";
 }
 
 } // namespace
