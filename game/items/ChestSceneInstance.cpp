@@ -10,6 +10,8 @@
 #include "game/interface/SaveParticipants.h"
 #include "game/items/Chest.h"
 #include "game/items/ItemSlotList.h"
+#include "game/items/UIChestItemSlots.h"
+#include "game/ui/GameUIScreensManager.h"
 
 #include <algorithm>
 
@@ -51,6 +53,7 @@ void ChestSceneInstance::OnCreate()
 {
     SceneInstance<ChestSceneInstance>::OnCreate();
     SaveParticipants::Join(SaveParticipantKey::Chests, this);
+    ChestSelection::Register(this);
 }
 
 void ChestSceneInstance::OnStart()
@@ -61,6 +64,7 @@ void ChestSceneInstance::OnStart()
 void ChestSceneInstance::OnDestroyed()
 {
     SaveParticipants::LeaveAll(this);
+    ChestSelection::Leave(this);
     SceneInstance<ChestSceneInstance>::OnDestroyed();
 }
 
@@ -75,9 +79,15 @@ void ChestSceneInstance::OpenChest(Chest& chest)
 {
     auto found = std::find_if(_listChest.begin(), _listChest.end(), [&](const engine::Ref<Chest>& c) { return c.get() == &chest; });
     _selectedIndex = found == _listChest.end() ? -1 : static_cast<int>(found - _listChest.begin());
+    if (UIChestItemSlots::HasInstance()) UIChestItemSlots::Instance()->RefreshItemSlotPrefab(-1);
+    if (GameUIScreensManager::HasInstance()) GameUIScreensManager::Instance()->OpenChestScreen();
 }
 
-void ChestSceneInstance::CloseChest() { _selectedIndex = -1; }
+void ChestSceneInstance::CloseChest()
+{
+    if (UIChestItemSlots::HasInstance()) UIChestItemSlots::Instance()->UnsubChestEvent();
+    _selectedIndex = -1;
+}
 
 Chest* ChestSceneInstance::CurrChessSelected() const
 {
