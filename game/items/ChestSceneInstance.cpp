@@ -40,6 +40,12 @@ std::string PathInScene(const engine::GameObject& object)
     return path;
 }
 
+// The scene's chest slot list, also while its screen is hidden (it registers only once it has run).
+UIChestItemSlots* ChestSlotList()
+{
+    return UIChestItemSlots::HasInstance() ? UIChestItemSlots::Instance() : engine::Object::FindObjectOfType<UIChestItemSlots>(true);
+}
+
 } // namespace
 
 void ChestSceneInstance::Register()
@@ -79,13 +85,13 @@ void ChestSceneInstance::OpenChest(Chest& chest)
 {
     auto found = std::find_if(_listChest.begin(), _listChest.end(), [&](const engine::Ref<Chest>& c) { return c.get() == &chest; });
     _selectedIndex = found == _listChest.end() ? -1 : static_cast<int>(found - _listChest.begin());
-    if (UIChestItemSlots::HasInstance()) UIChestItemSlots::Instance()->RefreshItemSlotPrefab(-1);
+    if (UIChestItemSlots* slots = ChestSlotList()) slots->RefreshItemSlotPrefab(-1);
     if (GameUIScreensManager::HasInstance()) GameUIScreensManager::Instance()->OpenChestScreen();
 }
 
 void ChestSceneInstance::CloseChest()
 {
-    if (UIChestItemSlots::HasInstance()) UIChestItemSlots::Instance()->UnsubChestEvent();
+    if (UIChestItemSlots* slots = ChestSlotList()) slots->UnsubChestEvent();
     _selectedIndex = -1;
 }
 

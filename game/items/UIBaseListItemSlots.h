@@ -33,7 +33,7 @@ public:
     }
 
 protected:
-    // Runs when the scene starts the list: subscribes, then draws once the saved state is loaded.
+    // Runs when the scene starts the list: subscribes, then draws once the game manager has loaded the saved state.
     void OnStart() override;
     // Runs when the list is destroyed: forgets the scene's instance and unsubscribes.
     void OnDestroyed() override;
@@ -71,6 +71,8 @@ template <class T, class U> void UIBaseListItemSlots<T, U>::RefreshItemSlotPrefa
 template <class T, class U> void UIBaseListItemSlots<T, U>::OnStart()
 {
     SubscribeSlotEvents(true);
+    // Without a game manager there is no saved state to wait for.
+    if (!GameManager::HasInstance()) return Initialize();
     engine::Ref<UIBaseListItemSlots> self(this);
     GameManager::WaitUntilInitialize([self] {
         if (self) self->Initialize();
