@@ -14,10 +14,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/UiInspector.h"
 #include "game/core/OfflineDataManager.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -75,7 +77,13 @@ bool Expectation::Check(const nlohmann::json& expect, std::string& error)
     if (expect.contains("record"))
         return StepShape::Keys(expect, {"record", "equals"}, {"tolerance"}, error) && StepShape::Text(expect, "record", error) &&
                ValidPointer(expect, error) && StepShape::Number(expect, "tolerance", 0.0, kMax, error);
-    error = "\"expect\" takes one of \"field\", \"position\", \"scene\", \"log\" or \"record\"";
+    if (expect.contains("ui")) {
+        if (!StepShape::Keys(expect, {"ui", "visible"}, {}, error) || !StepShape::Text(expect, "ui", error)) return false;
+        if (expect["visible"].is_boolean()) return true;
+        error = "\"visible\" takes true or false";
+        return false;
+    }
+    error = "\"expect\" takes one of \"field\", \"position\", \"scene\", \"log\", \"record\" or \"ui\"";
     return false;
 }
 
@@ -85,6 +93,7 @@ Outcome Expectation::Evaluate(const nlohmann::json& expect, const LogWatch& log)
     if (expect.contains("position")) return Position(expect);
     if (expect.contains("scene")) return Scene(expect);
     if (expect.contains("log")) return Log(expect, log);
+    if (expect.contains("ui")) return Ui(expect);
     return Record(expect);
 }
 
@@ -150,4 +159,15 @@ Outcome Expectation::Record(const nlohmann::json& expect)
     }
     if (!found) return {Outcome::Kind::Failed, "expected " + what + " to be " + expect["equals"].dump() + ", found nothing there"};
     return Compare(what, expect["equals"], *found, Tolerance(expect));
+}
+
+Outcome Expectation::Ui(const nlohmann::json& expect)
+{
+    const std::string path = expect["ui"];
+    const bool wanted = expect["visible"].get<bool>();
+    const auto visible = engine::UiInspector::VisibleElements();
+    const bool found = std::any_of(visible.begin(), visible.end(), [&](const engine::UiElementInfo& e) { return e.path == path; });
+    if (found == wanted) return {};
+    return {Outcome::Kind::Failed, "expected the UI element '" + path + "' to be " + (wanted ? "visible" : "hidden") + ", found it " +
+                                       (found ? "visible" : "hidden")};
 }

@@ -27,4 +27,5 @@ private:
     static Outcome Scene(const nlohmann::json& expect);
     static Outcome Log(const nlohmann::json& expect, const LogWatch& log);
     static Outcome Record(const nlohmann::json& expect);
+    static Outcome Ui(const nlohmann::json& expect);
 };

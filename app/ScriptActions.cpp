@@ -16,6 +16,7 @@
 #include "engine/input/ScriptedDevice.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/UiInspector.h"
 #include "game/player/Player.h"
 
 #include <nlohmann/json.hpp>
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr std::array kKinds = {"call", "set", "place", "press", "release", "tap", "hold", "stick", "releaseAll"};
+constexpr std::array kKinds = {"call", "set", "place", "press", "release", "tap", "hold", "stick", "releaseAll", "click", "drag"};
 
 bool IsArgument(const nlohmann::json& value)
 {
@@ -87,6 +88,14 @@ bool ScriptActions::Check(const std::string& kind, const nlohmann::json& value, 
     if (kind == "stick")
         return StepShape::Keys(value, {"action", "value"}, {}, error) && StepShape::Text(value, "action", error) &&
                StepShape::Numbers(value, "value", {2}, error) && Finite(value, "value", error);
+    if (kind == "drag")
+        return StepShape::Keys(value, {"from", "to"}, {}, error) && StepShape::Text(value, "from", error) &&
+               (value["to"].is_string() || (StepShape::Numbers(value, "to", {2}, error) && Finite(value, "to", error)));
+    if (kind == "click") {
+        if (value.is_string()) return true;
+        error = "\"click\" takes the path of a UI control";
+        return false;
+    }
     if (kind == "releaseAll") {
         if (value == true) return true;
         error = "\"releaseAll\" takes true";
@@ -120,6 +129,7 @@ bool ScriptActions::Run(const std::string& kind, const nlohmann::json& value, st
     if (kind == "call") return Call(value, error);
     if (kind == "set") return Set(value, error);
     if (kind == "place") return Place(value, error);
+    if (kind == "click" || kind == "drag") return Pointer(kind, value, error);
     Input(kind, value);
     return true;
 }
@@ -197,6 +207,21 @@ bool ScriptActions::Place(const nlohmann::json& place, std::string& error)
     }
     engine::Log::Debug("play script: placed '{}' at ({}, {}, {})", object->name(), position.x, position.y, position.z);
     return true;
+}
+
+bool ScriptActions::Pointer(const std::string& kind, const nlohmann::json& value, std::string& error)
+{
+    bool done = false;
+    if (kind == "click") {
+        done = engine::UiInspector::Press(value.get<std::string>());
+    } else if (value["to"].is_string()) {
+        done = engine::UiInspector::Drag(value["from"].get<std::string>(), value["to"].get<std::string>());
+    } else {
+        done = engine::UiInspector::Drag(value["from"].get<std::string>(), glm::vec2(value["to"][0].get<float>(), value["to"][1].get<float>()));
+    }
+    if (!done) error = "the pointer cannot reach '" + (kind == "click" ? value.get<std::string>() : value["from"].get<std::string>()) + "'";
+    else engine::Log::Debug("play script: {} {}", kind, value.dump());
+    return done;
 }
 
 void ScriptActions::Input(const std::string& kind, const nlohmann::json& value)

@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The steps of a play script that act on the game: method calls, field settings, placing objects and input actions.
+// The steps of a play script that act on the game: method calls, field settings, placing objects,
+// input actions, and clicks and drags of the pointer on the UI.
 class ScriptActions {
 public:
     // True when the step's key names an action.
@@ -18,5 +19,6 @@ private:
     static bool Call(const nlohmann::json& call, std::string& error);
     static bool Set(const nlohmann::json& set, std::string& error);
     static bool Place(const nlohmann::json& place, std::string& error);
+    static bool Pointer(const std::string& kind, const nlohmann::json& value, std::string& error);
     static void Input(const std::string& kind, const nlohmann::json& value);
 };

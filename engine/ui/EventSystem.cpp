@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DragHandler.h"
+#include "engine/ui/DropHandler.h"
 #include "engine/ui/EndDragHandler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerClickHandler.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
 #include <array>
@@ -126,13 +128,16 @@ void Release(int id, glm::vec2 point)
     GameObject* clickUnder = HandlerUp<PointerClickHandler>(EventSystem::Raycast(point));
     if (state.eligibleForClick && e.pointerPress && clickUnder == e.pointerPress.get())
         Send<PointerClickHandler>(e.pointerPress, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
-    if (e.dragging) Send<EndDragHandler>(e.pointerDrag, [&](EndDragHandler& h) { h.OnEndDrag(e); });
+    if (!e.dragging) return;
+    GameObject* dropOn = HandlerUp<DropHandler>(EventSystem::Raycast(point));
+    Send<DropHandler>(Ref<GameObject>(dropOn), [&](DropHandler& h) { h.OnDrop(e); });
+    Send<EndDragHandler>(e.pointerDrag, [&](EndDragHandler& h) { h.OnEndDrag(e); });
 }
 
 bool Catches(const Graphic* g, glm::vec2 point)
 {
     return g->isActiveAndEnabled() && g->raycastTarget() && CanvasGroup::BlocksRaycastsAt(g->gameObject()) &&
-           g->rectTransform()->ContainsScreenPoint(point);
+           g->rectTransform()->ContainsScreenPoint(point) && !ScrollRect::ClipsOut(g->gameObject(), point);
 }
 } // namespace
 

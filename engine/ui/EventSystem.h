@@ -15,11 +15,13 @@ class GameObject;
 // Delivers pointer input to the UI. A raycast finds the top-most element under a screen point:
 // root canvases from the highest sorting order down, within one the last drawn first, among enabled
 // graphics with raycastTarget on objects active in the hierarchy whose canvas groups all block
-// raycasts. Down goes to the nearest object up from the hit that handles it; click goes to the
-// nearest click handler up from the hit if it is also under the pointer at release; a move past
-// the drag threshold while pressed begins a drag on the nearest drag handler (a press on another
-// object is then released without a click), then drag and end drag follow. Each mouse button and
-// each finger is its own pointer; the first finger down also drives the emulated mouse.
+// raycasts, and not cut away by a scroll view above them. Down goes to the nearest object up from
+// the hit that handles it; click goes to the nearest click handler up from the hit if it is also
+// under the pointer at release; a move past the drag threshold while pressed begins a drag on the
+// nearest drag handler (a press on another object is then released without a click), then drag
+// follows; at the release the nearest drop handler up from the element under the pointer gets the
+// drop, then the dragged object gets the end drag. Each mouse button and each finger is its own
+// pointer; the first finger down also drives the emulated mouse.
 class EventSystem {
 public:
     // Every raycast target under the point, top-most first.

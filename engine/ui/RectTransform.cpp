@@ -139,6 +139,15 @@ glm::vec2 RectTransform::ScreenToLocal(glm::vec2 point) const
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 point) const { return rect().Contains(ScreenToLocal(point)); }
 
+void RectTransform::SetScreenPosition(glm::vec2 point)
+{
+    if (ScreenCanvas(*this)) return;
+    const glm::vec2 offset = point - glm::vec2(worldPosition());
+    RectTransform* parent = parentRect();
+    const glm::vec2 local = parent ? glm::vec2(glm::inverse(parent->localToScreenMatrix()) * glm::vec4(offset, 0.0f, 0.0f)) : offset;
+    SetAnchoredPosition(anchoredPosition() + local);
+}
+
 void RectTransform::OnCreate()
 {
     Mirror();

@@ -72,6 +72,8 @@ public:
     bool ContainsScreenPoint(glm::vec2 point) const;
     // A screen point in the element's own space.
     glm::vec2 ScreenToLocal(glm::vec2 point) const;
+    // Moves the element so that its pivot lies on the screen point (a dragged picture follows the pointer so).
+    void SetScreenPosition(glm::vec2 point);
 
 protected:
     void OnCreate() override;

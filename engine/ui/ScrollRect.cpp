@@ -1,9 +1,11 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 
+#include <glm/common.hpp>
 #include <glm/matrix.hpp>
 
 namespace engine {
@@ -73,6 +75,46 @@ void ScrollRect::OnDrag(const PointerEventData& event)
         offset[axis] = moved - area.min()[axis];
     }
     if (offset != glm::vec2(0.0f)) MoveContent(offset);
+}
+
+namespace {
+// The running scroll view of the object, or null.
+const ScrollRect* RunningScroll(const GameObject* object)
+{
+    const auto* scroll = object->GetComponent<ScrollRect>();
+    return scroll && scroll->isActiveAndEnabled() ? scroll : nullptr;
+}
+
+// The screen bounds of a rect.
+Rect ScreenBounds(const RectTransform& rect)
+{
+    const auto corners = rect.screenCorners();
+    glm::vec2 low = corners[0], high = corners[0];
+    for (glm::vec2 c : corners) low = glm::min(low, c), high = glm::max(high, c);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+} // namespace
+
+bool ScrollRect::ClipsOut(const GameObject* object, glm::vec2 point)
+{
+    for (const GameObject* up = object ? object->parentObject() : nullptr; up; up = up->parentObject())
+        if (const ScrollRect* scroll = RunningScroll(up); scroll && !scroll->viewport()->ContainsScreenPoint(point)) return true;
+    return false;
+}
+
+bool ScrollRect::HidesWhole(const GameObject* object)
+{
+    auto* own = object ? object->GetComponent<RectTransform>() : nullptr;
+    if (!own) return false;
+    const Rect box = ScreenBounds(*own);
+    for (const GameObject* up = object->parentObject(); up; up = up->parentObject()) {
+        const ScrollRect* scroll = RunningScroll(up);
+        if (!scroll) continue;
+        const Rect view = ScreenBounds(*scroll->viewport());
+        if (box.xMax() <= view.xMin() || box.xMin() >= view.xMax() || box.yMax() <= view.yMin() || box.yMin() >= view.yMax())
+            return true;
+    }
+    return false;
 }
 
 void ScrollRect::OnCreate() { RectTransform::Of(gameObject()); }

@@ -36,6 +36,12 @@ public:
     void SetHorizontalNormalizedPosition(float x);
     void OnDrag(const PointerEventData& event) override;
 
+    // True when a running scroll view above the object (not the object itself) has a viewport that
+    // leaves the screen point out: its content is cut to the viewport, for drawing and for hits.
+    static bool ClipsOut(const GameObject* object, glm::vec2 point);
+    // True when a running scroll view above the object has a viewport that leaves the object's whole rect out.
+    static bool HidesWhole(const GameObject* object);
+
 protected:
     void OnCreate() override;
 

@@ -15,6 +15,7 @@
 #include "engine/ui/RaycastBlocker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -63,7 +64,8 @@ bool OnScreen(const RectTransform* rect)
 // The element's entry, or nullopt when it has nothing visible to list.
 std::optional<UiElementInfo> Describe(GameObject* object)
 {
-    if (CanvasGroup::AlphaAt(object) <= 0.0f || !OnScreen(RectTransform::Of(object))) return std::nullopt;
+    if (CanvasGroup::AlphaAt(object) <= 0.0f || !OnScreen(RectTransform::Of(object)) || ScrollRect::HidesWhole(object))
+        return std::nullopt;
     UiElementInfo info{PathOf(object), "", "", false};
     if (auto* selectable = object->GetComponent<Selectable>(); selectable && selectable->isActiveAndEnabled()) {
         info.type = TypeRegistry::NameOf(std::type_index(typeid(*selectable)));
@@ -134,6 +136,37 @@ GameObject* UiInspector::Find(const std::string& path)
     return fallback;
 }
 
+namespace {
+// The middle of the rect in screen pixels.
+glm::vec2 Middle(const RectTransform* rect)
+{
+    auto corners = rect->screenCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+// True when the object is listed as visible; else a warning line.
+bool Visible(GameObject* object, const std::string& path, const char* what)
+{
+    auto visible = UiInspector::VisibleElements();
+    if (std::none_of(visible.begin(), visible.end(), [&](const UiElementInfo& e) { return e.path == PathOf(object); })) {
+        Log::Warning("'{}' is not visible; it cannot be {}", path, what);
+        return false;
+    }
+    return true;
+}
+
+// True when the object takes the pointer at its middle; else a warning line.
+bool Uncovered(GameObject* object, const std::string& path)
+{
+    GameObject* top = EventSystem::Raycast(Middle(RectTransform::Of(object)));
+    if (!top || !top->transform()->IsChildOf(object->transform())) {
+        Log::Warning("'{}' is covered by '{}'", path, top ? PathOf(top) : std::string("nothing that takes pointer input"));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 bool UiInspector::Press(const std::string& path)
 {
     GameObject* object = Find(path);
@@ -142,24 +175,40 @@ bool UiInspector::Press(const std::string& path)
         Log::Warning("no UI control at '{}' to press", path);
         return false;
     }
-    auto visible = VisibleElements();
-    if (std::none_of(visible.begin(), visible.end(), [&](const UiElementInfo& e) { return e.path == PathOf(object); })) {
-        Log::Warning("'{}' is not visible; it cannot be pressed", path);
-        return false;
-    }
+    if (!Visible(object, path, "pressed")) return false;
     if (!control->IsInteractable()) {
         Log::Warning("'{}' cannot be used now", path);
         return false;
     }
-    auto corners = control->rectTransform()->screenCorners();
-    glm::vec2 middle = (corners[0] + corners[2]) * 0.5f;
-    GameObject* top = EventSystem::Raycast(middle);
-    if (!top || !top->transform()->IsChildOf(object->transform())) {
-        Log::Warning("'{}' is covered by '{}'", path, top ? PathOf(top) : std::string("nothing that takes pointer input"));
+    if (!Uncovered(object, path)) return false;
+    EventSystem::Click(Middle(control->rectTransform()));
+    return true;
+}
+
+bool UiInspector::Drag(const std::string& fromPath, glm::vec2 to)
+{
+    GameObject* object = Find(fromPath);
+    if (!object || !object->GetComponent<RectTransform>()) {
+        Log::Warning("no UI element at '{}' to drag", fromPath);
         return false;
     }
-    EventSystem::Click(middle);
+    if (!Visible(object, fromPath, "dragged") || !Uncovered(object, fromPath)) return false;
+    const glm::vec2 from = Middle(RectTransform::Of(object));
+    EventSystem::MouseDown(from);
+    EventSystem::MouseMove((from + to) * 0.5f);
+    EventSystem::MouseMove(to);
+    EventSystem::MouseUp(to);
     return true;
+}
+
+bool UiInspector::Drag(const std::string& fromPath, const std::string& toPath)
+{
+    GameObject* target = Find(toPath);
+    if (!target || !target->GetComponent<RectTransform>()) {
+        Log::Warning("no UI element at '{}' to drag onto", toPath);
+        return false;
+    }
+    return Drag(fromPath, Middle(RectTransform::Of(target)));
 }
 
 } // namespace engine

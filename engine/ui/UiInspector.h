@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace engine {
 
 class GameObject;
@@ -21,6 +23,11 @@ public:
     // another element on top takes the click; false (with a warning line) when it is not visible,
     // not usable, or covered.
     static bool Press(const std::string& path);
+    // Drags from the middle of the visible element at the path to a screen point through the pointer
+    // input (press, two moves, release); false (with a warning line) when it is not visible or covered.
+    static bool Drag(const std::string& fromPath, glm::vec2 to);
+    // As above, to the middle of the element at the second path.
+    static bool Drag(const std::string& fromPath, const std::string& toPath);
 };
 
 } // namespace engine

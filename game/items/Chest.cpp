@@ -10,6 +10,7 @@
 void Chest::Register()
 {
     engine::TypeRegistry::Component<Chest>("Chest")
+        .Base<TriggerEventBaseClass>()
         .Field("_chestID", &Chest::_chestID)
         .Field("_maxSlotAmount", &Chest::_maxSlotAmount)
         .Field("onListChestItemAdded", &Chest::onListChestItemAdded)
@@ -146,7 +147,11 @@ ChestSaveData Chest::SaveChestItems() { return ChestSaveData{_chestID, ItemSlotL
 
 void Chest::LoadChestItems(const ChestSaveData& saved) { ItemSlotList::Load(ListChestItem(), saved.ListChestItem, "chest " + _chestID); }
 
-void Chest::Execute() { OpenChest(); }
+void Chest::Execute()
+{
+    TriggerEventBaseClass::Execute();
+    OpenChest();
+}
 
 void Chest::OpenChest() { ChestSceneInstance::Instance()->OpenChest(*this); }
 

@@ -1,19 +1,19 @@
 #pragma once
 #include "engine/content/EventList.h"
-#include "engine/core/Behaviour.h"
 #include "game/core/BuildItem.h"
 #include "game/core/ChestSaveData.h"
 #include "game/core/ItemDataRuntime.h"
 #include "game/interface/ItemChangeSource.h"
 #include "game/items/ItemSortType.h"
+#include "game/player/TriggerEventBaseClass.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// A storage box in a scene: the player uses it like a trigger and the inventory opens beside its slots.
-// Its slots live in the scene's chest registry under the chest's ID.
-class Chest : public engine::Behaviour {
+// A storage box in a scene: the player uses it like any trigger and the inventory opens beside its
+// slots. Its slots live in the scene's chest registry under the chest's ID.
+class Chest : public TriggerEventBaseClass {
 public:
     using Item = std::shared_ptr<BuildSystem::BuildItem>;
 
@@ -90,8 +90,8 @@ public:
     // Writes the saved records into their slots; records with an unknown item or outside the chest are dropped.
     void LoadChestItems(const ChestSaveData& saved);
 
-    // The trigger's action when the player uses the chest: opens it.
-    virtual void Execute();
+    // Runs when the player uses the chest: opens it.
+    void Execute() override;
     // Opens the inventory beside this chest.
     void OpenChest();
 

@@ -10,6 +10,8 @@
 #include "game/interface/SaveParticipants.h"
 #include "game/items/Chest.h"
 #include "game/items/ItemSlotList.h"
+#include "game/items/UIChestItemSlots.h"
+#include "game/ui/GameUIScreensManager.h"
 
 #include <algorithm>
 
@@ -38,6 +40,12 @@ std::string PathInScene(const engine::GameObject& object)
     return path;
 }
 
+// The scene's chest slot list, also while its screen is hidden (it registers only once it has run).
+UIChestItemSlots* ChestSlotList()
+{
+    return UIChestItemSlots::HasInstance() ? UIChestItemSlots::Instance() : engine::Object::FindObjectOfType<UIChestItemSlots>(true);
+}
+
 } // namespace
 
 void ChestSceneInstance::Register()
@@ -51,6 +59,7 @@ void ChestSceneInstance::OnCreate()
 {
     SceneInstance<ChestSceneInstance>::OnCreate();
     SaveParticipants::Join(SaveParticipantKey::Chests, this);
+    ChestSelection::Register(this);
 }
 
 void ChestSceneInstance::OnStart()
@@ -61,6 +70,7 @@ void ChestSceneInstance::OnStart()
 void ChestSceneInstance::OnDestroyed()
 {
     SaveParticipants::LeaveAll(this);
+    ChestSelection::Leave(this);
     SceneInstance<ChestSceneInstance>::OnDestroyed();
 }
 
@@ -75,9 +85,15 @@ void ChestSceneInstance::OpenChest(Chest& chest)
 {
     auto found = std::find_if(_listChest.begin(), _listChest.end(), [&](const engine::Ref<Chest>& c) { return c.get() == &chest; });
     _selectedIndex = found == _listChest.end() ? -1 : static_cast<int>(found - _listChest.begin());
+    if (UIChestItemSlots* slots = ChestSlotList()) slots->RefreshItemSlotPrefab(-1);
+    if (GameUIScreensManager::HasInstance()) GameUIScreensManager::Instance()->OpenChestScreen();
 }
 
-void ChestSceneInstance::CloseChest() { _selectedIndex = -1; }
+void ChestSceneInstance::CloseChest()
+{
+    if (UIChestItemSlots* slots = ChestSlotList()) slots->UnsubChestEvent();
+    _selectedIndex = -1;
+}
 
 Chest* ChestSceneInstance::CurrChessSelected() const
 {

@@ -3,6 +3,7 @@
 #include "game/core/ChestSaveData.h"
 #include "game/core/ItemDataRuntime.h"
 #include "game/core/SceneInstance.h"
+#include "game/interface/ChestSelection.h"
 #include "game/interface/SaveParticipant.h"
 
 #include <map>
@@ -12,7 +13,7 @@
 class Chest;
 
 // The scene's chests and their contents by chest ID; the participant of the chests in the saved record.
-class ChestSceneInstance : public SceneInstance<ChestSceneInstance>, public SaveParticipant {
+class ChestSceneInstance : public SceneInstance<ChestSceneInstance>, public SaveParticipant, public ChestSelection {
 public:
     // Adds the type to the content registry.
     static void Register();
@@ -24,10 +25,13 @@ public:
     std::vector<engine::Ref<Chest>>& ListChest() { return _listChest; }
     // The chest's slots, made with its slot count on first access; chests of one ID share them.
     std::vector<ItemDataRuntime>& GetListChestItem(Chest& chest);
-    // Selects the chest (none when it is not listed) and opens the inventory beside it.
+    // Selects the chest (none when it is not listed), redraws the chest slot list and asks the screen
+    // manager to open the inventory beside it.
     void OpenChest(Chest& chest);
-    // Clears the selection.
-    void CloseChest();
+    // The chest slot list leaves the chest's events and the selection clears.
+    void CloseChest() override;
+    // True while a chest is selected.
+    bool HasSelectedChest() const override { return CurrChessSelected() != nullptr; }
     // The selected chest, or null.
     Chest* CurrChessSelected() const;
     // One record per listed chest, in list order, empty chests included.

@@ -10,6 +10,8 @@
 #include "game/core/GameInputManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/OfflineDataManager.h"
+#include "game/interface/ChestSelection.h"
+#include "game/interface/InventoryScreenMode.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/ui/AnimationOpenClose.h"
@@ -48,6 +50,7 @@ void GameUIScreensManager::Register()
         .Field("_adsPanel", &GameUIScreensManager::_adsPanel)
         .Field("_buttonAdsDailyReward", &GameUIScreensManager::_buttonAdsDailyReward)
         .Method("OpenInventoryScreen", &GameUIScreensManager::OpenInventoryScreen)
+        .Method("OpenChestScreen", &GameUIScreensManager::OpenChestScreen)
         .Method("OpenDisplayScreen", &GameUIScreensManager::OpenDisplayScreen)
         .Method("OpenMuseumUnlockScreen", &GameUIScreensManager::OpenMuseumUnlockScreen)
         .Method("OpenMapScreen", &GameUIScreensManager::OpenMapScreen)
@@ -89,7 +92,8 @@ void GameUIScreensManager::PlaySound(const char* name)
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(name);
 }
 
-void GameUIScreensManager::OpenIfNoneOpen(const engine::Ref<engine::Behaviour>& screen, const char* sound, bool disableEscape)
+void GameUIScreensManager::OpenIfNoneOpen(const engine::Ref<engine::Behaviour>& screen, const char* sound, bool disableEscape,
+                                          const std::function<void()>& beforeOpening)
 {
     if (!NoScreenOpen()) return;
     IUIScreen* target = AsScreen(screen.get());
@@ -98,11 +102,26 @@ void GameUIScreensManager::OpenIfNoneOpen(const engine::Ref<engine::Behaviour>& 
         return;
     }
     if (sound) PlaySound(sound);
+    if (beforeOpening) beforeOpening();
     OpenScreen(target, true);
     if (disableEscape) GameInputManager::Instance()->SetIsEscapeDisabled(true);
 }
 
-void GameUIScreensManager::OpenInventoryScreen() { OpenIfNoneOpen(inventoryScreen, "Open inventory"); }
+void GameUIScreensManager::OpenInventoryScreen() { OpenInventoryInMode(0); }
+
+void GameUIScreensManager::OpenChestScreen()
+{
+    const ChestSelection* chests = ChestSelection::Registered();
+    if (chests && chests->HasSelectedChest()) OpenInventoryInMode(1);
+}
+
+void GameUIScreensManager::OpenInventoryInMode(int mode)
+{
+    engine::Ref<engine::Behaviour> screen = inventoryScreen;
+    OpenIfNoneOpen(inventoryScreen, "Open inventory", false, [screen, mode] {
+        if (auto* modes = dynamic_cast<InventoryScreenMode*>(screen.get())) modes->SetUIDisplay(mode);
+    });
+}
 
 void GameUIScreensManager::OpenDisplayScreen() { OpenIfNoneOpen(_displayScreen, "Open Display Case", true); }
 
@@ -155,8 +174,12 @@ void GameUIScreensManager::CloseCurrOpenedScreen()
     IUIScreen* current = currOpenedScreen();
     if (!current) return;
     engine::Behaviour* currentObject = currOpenedScreen_.get();
-    if (currentObject == _displayScreen.get() || currentObject == battleMonsterScreen.get())
+    if (currentObject == _displayScreen.get() || currentObject == battleMonsterScreen.get()) {
         GameInputManager::Instance()->SetIsEscapeDisabled(false);
+    } else if (currentObject == inventoryScreen.get()) {
+        auto* modes = dynamic_cast<InventoryScreenMode*>(currentObject);
+        if (ChestSelection* chests = ChestSelection::Registered(); chests && modes && modes->CurrWindow() == 1) chests->CloseChest();
+    }
     current->CloseMenu();
     if (settingsScreen && currentObject == settingsScreen.get() && pausePanel) {
         currOpenedScreen_ = pausePanel.get();

@@ -4,6 +4,7 @@
 #include "game/interface/HudObjects.h"
 #include "game/interface/SaveParticipant.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
 
     // Opens the inventory on the bag when no screen is open.
     void OpenInventoryScreen();
+    // Opens the inventory beside the selected chest when no screen is open and the scene's chest registry has one.
+    void OpenChestScreen();
     // Opens the display-case screen when no screen is open; escape stays blocked while it is open.
     void OpenDisplayScreen();
     // Opens the room-unlock screen when no screen is open.
@@ -97,7 +100,8 @@ public:
     void OpenSettingsScreen();
     // Opens the screen, enters UI-panel mode, pauses when asked and makes it the current screen.
     void OpenScreen(IUIScreen* screen, bool pause = true);
-    // Closes the open screen; closing settings returns to the pause panel, anything else leaves UI-panel mode.
+    // Closes the open screen (the chest first when the inventory shows one); closing settings returns to
+    // the pause panel, anything else leaves UI-panel mode.
     void CloseCurrOpenedScreen();
     // The manual save button: restarts the autosave period, then saves with the loader and the icon.
     void ManualSaveBtn();
@@ -122,7 +126,9 @@ protected:
 
 private:
     bool NoScreenOpen() const { return currOpenedScreen() == nullptr; }
-    void OpenIfNoneOpen(const engine::Ref<engine::Behaviour>& screen, const char* sound, bool disableEscape = false);
+    void OpenIfNoneOpen(const engine::Ref<engine::Behaviour>& screen, const char* sound, bool disableEscape = false,
+                        const std::function<void()>& beforeOpening = {});
+    void OpenInventoryInMode(int mode);
     static IUIScreen* AsScreen(engine::Behaviour* behaviour);
     static void PlaySound(const char* name);
 

@@ -1,3 +1,4 @@
+#include "game/ui/ButtonWithSound.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MapImageEvents.h"
@@ -18,6 +19,7 @@
 
 // Registers the screen and overlay types until the module registration takes them.
 static const bool registered = [] {
+    ButtonWithSound::Register();
     OpenClosePopUp::Register();
     GameUIScreensManager::Register();
     PopUpWindowContent::Register();

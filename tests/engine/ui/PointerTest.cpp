@@ -1,7 +1,12 @@
+#include "engine/ui/BeginDragHandler.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DragHandler.h"
+#include "engine/ui/DropHandler.h"
+#include "engine/ui/EndDragHandler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RaycastBlocker.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiInspector.h"
 
 #include "UiTest.h"
 
@@ -27,6 +32,17 @@ protected:
 };
 
 using Clicks = std::map<std::string, int>;
+
+// Writes every drag event it gets, with the object named, into a shared list.
+class DragRecorder final : public engine::Behaviour, public engine::BeginDragHandler, public engine::DragHandler,
+                           public engine::EndDragHandler, public engine::DropHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnBeginDrag(const engine::PointerEventData&) override { log->push_back("begin " + name()); }
+    void OnDrag(const engine::PointerEventData&) override { log->push_back("drag " + name()); }
+    void OnEndDrag(const engine::PointerEventData&) override { log->push_back("end " + name()); }
+    void OnDrop(const engine::PointerEventData& e) override { log->push_back("drop " + e.pointerDrag->name() + " on " + name()); }
+};
 
 TEST_F(PointerTest, ClicksGoToTheTopMostTargetUnderThePoint)
 {
@@ -117,6 +133,63 @@ TEST_F(PointerTest, DraggingAScrollRectMovesItsContentAndCancelsTheClick)
     EXPECT_EQ(content->anchoredPosition(), glm::vec2(0, 400)) << "the content stops at its bottom edge";
     scroll->SetVerticalNormalizedPosition(1.0f);
     EXPECT_EQ(content->anchoredPosition(), glm::vec2(0, 0));
+}
+
+TEST_F(PointerTest, ADropGoesToTheHandlerUnderThePointerBeforeTheDragEnds)
+{
+    engine::Canvas* canvas = MakeCanvas();
+    std::vector<std::string> log;
+    for (auto [name, x] : {std::pair{"A", -200.0f}, {"B", 200.0f}}) {
+        engine::RectTransform* rect = MakeRect(name, canvas, {x, 0});
+        rect->gameObject()->AddComponent<engine::Image>();
+        rect->gameObject()->AddComponent<DragRecorder>()->log = &log;
+    }
+    engine::RectTransform* picture = MakeRect("Picture", canvas, {0, 0}, {300, 300});
+    picture->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
+
+    EXPECT_TRUE(engine::UiInspector::Drag("Canvas/A", "Canvas/B"));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin A", "drag A", "drag A", "drop A on B", "end A"}))
+        << "a picture that ignores hits does not take the drop";
+    log.clear();
+    EXPECT_TRUE(engine::UiInspector::Drag("Canvas/A", At({0, 200})));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin A", "drag A", "drag A", "end A"})) << "no drop outside every handler";
+    log.clear();
+    EventSystem::Click(At({-200, 0}));
+    EXPECT_TRUE(log.empty()) << "a press without a move is no drag";
+}
+
+TEST_F(PointerTest, AScrollViewCutsItsContentToTheViewportForHits)
+{
+    engine::Canvas* canvas = MakeCanvas();
+    Counted(MakeButton("Behind", canvas, {0, 250}));
+    engine::RectTransform* view = MakeRect("List", canvas, {0, 0}, {200, 200});
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    engine::RectTransform* content = MakeRect("Content", view, {0, 0}, {200, 600});
+    scroll->SetContent(content);
+    Counted(MakeButton("Inside", content, {0, 50}));
+    Counted(MakeButton("Outside", content, {0, 250}));
+
+    EventSystem::Click(At({0, 50}));
+    EventSystem::Click(At({0, 250}));
+    EXPECT_EQ(Take(), (Clicks{{"Inside", 1}, {"Behind", 1}})) << "the part beyond the viewport lets the pointer through";
+    const std::string visible = engine::UiInspector::Describe();
+    EXPECT_NE(visible.find("Content/Inside"), std::string::npos);
+    EXPECT_EQ(visible.find("Content/Outside"), std::string::npos);
+
+    scroll->SetEnabled(false);
+    EventSystem::Click(At({0, 250}));
+    EXPECT_EQ(Take(), (Clicks{{"Outside", 1}})) << "a scroll view that is off cuts nothing";
+}
+
+TEST_F(PointerTest, AnElementMovesItsPivotOntoAScreenPoint)
+{
+    engine::Canvas* canvas = MakeCanvas();
+    canvas->SetScaleFactor(2.0f);
+    engine::RectTransform* panel = MakeRect("Panel", canvas, {50, 0}, {200, 200});
+    engine::RectTransform* picture = MakeRect("Picture", panel, {10, 10}, {40, 40});
+    picture->SetScreenPosition({700, 100});
+    EXPECT_NEAR(picture->worldPosition().x, 700.0f, 1e-3f);
+    EXPECT_NEAR(picture->worldPosition().y, 100.0f, 1e-3f);
 }
 
 TEST_F(PointerTest, FingersArePointersOfTheirOwnAndTheFirstEmulatesTheMouse)
