@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiInspector.h"
+#include "game/RegisterAllTypes.h"
 #include "game/player/GameInit.h"
 
 #include <iostream>
@@ -45,6 +46,7 @@ void PrintScenes()
 
 int main(int argc, char** argv)
 {
+    RegisterAllTypes();
     auto options = RunnerOptions::Parse(argc, argv);
     if (!options) return static_cast<int>(ExitCode::BadInput);
     if (options->help) {

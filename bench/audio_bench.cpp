@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Loop.h"
 #include "game/core/AudioManager.h"
+#include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,4 +49,7 @@ BENCHMARK(BM_FrameWithOneShots)->Arg(16)->Arg(256);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv) ? 0 : 1;
+}

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
+#include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +21,6 @@ class Marker : public engine::Behaviour {
 public:
     int value = 0;
 };
-
-const bool registered = engine::TypeRegistry::Component<Marker>("BenchMarker").Field("value", &Marker::value);
 
 const std::filesystem::path& Folder()
 {
@@ -71,4 +70,8 @@ void LoadScene(benchmark::State& state)
 BENCHMARK(LoadScene)->ArgsProduct({{1200, 2400, 4800, 9600}, {60}})->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadScene)->ArgsProduct({{1200, 2400, 4800, 9600}, {1}})->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    engine::TypeRegistry::Component<Marker>("BenchMarker").Field("value", &Marker::value);
+    return RunBenchmarks(argc, argv) ? 0 : 1;
+}

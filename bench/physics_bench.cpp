@@ -11,6 +11,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,10 +82,7 @@ BENCHMARK(BM_PhysicsSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!RunBenchmarks(argc, argv)) return 1;
 
     constexpr int kRounds = 5;
     double total = 0, inside = 0;

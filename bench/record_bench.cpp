@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/prefs/Preferences.h"
+#include "game/RegisterAllTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,6 +121,7 @@ double SecondsPerCall(void (*step)()) {
 } // namespace
 
 int main(int argc, char** argv) {
+    RegisterAllTypes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const std::filesystem::path store = std::filesystem::temp_directory_path() / "quorvix-record-bench.sqlite";

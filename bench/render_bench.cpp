@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "game/RegisterAllTypes.h"
 
 #include <chrono>
 #include <cstdio>
@@ -52,6 +53,7 @@ void MakeHud()
 
 int main()
 {
+    RegisterAllTypes();
     if (!engine::Window::DisplayAvailable()) {
         std::printf("render_bench: no display; run it under xvfb-run -s \"-screen 0 1280x720x24\"\n");
         return 0;

@@ -4,6 +4,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "RunBenchmarks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -84,10 +85,7 @@ template <class Teardown> void Compare(const char* title, Teardown teardown)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!RunBenchmarks(argc, argv)) return 1;
     Compare("Destroy each root", DestroyEach);
     Compare("Unload their scene", UnloadTheirScene);
     return 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
+#include "game/RegisterAllTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +105,7 @@ std::pair<double, double> SecondsPerCall(void (*first)(), void (*second)())
 
 int main(int argc, char** argv)
 {
+    RegisterAllTypes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     StartTweens();

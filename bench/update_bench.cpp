@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,10 +125,7 @@ void Compare(bool interleaved, const char* title)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!RunBenchmarks(argc, argv)) return 1;
 
     std::printf("One frame of %d behaviours:\n", kObjects);
     Compare(false, "plain objects made together");

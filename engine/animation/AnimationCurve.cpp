@@ -45,10 +45,13 @@ void ReadField(AnimationCurve& out, const ContentValue& j, LoadContext& c)
     out = AnimationCurve(std::move(keys));
 }
 
-const bool AnimationCurve::registered_ = TypeRegistry::Record<CurveKey>("CurveKey")
-                                             .Field("time", &CurveKey::time)
-                                             .Field("value", &CurveKey::value)
-                                             .Field("inTangent", &CurveKey::inTangent)
-                                             .Field("outTangent", &CurveKey::outTangent);
+void AnimationCurve::Register()
+{
+    TypeRegistry::Record<CurveKey>("CurveKey")
+        .Field("time", &CurveKey::time)
+        .Field("value", &CurveKey::value)
+        .Field("inTangent", &CurveKey::inTangent)
+        .Field("outTangent", &CurveKey::outTangent);
+}
 
 } // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 // A curve through keys with cubic Hermite segments, held at the first and last value beyond its ends.
 class AnimationCurve {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     AnimationCurve() = default;
     // A curve through the keys (sorted by time here).
     explicit AnimationCurve(std::vector<CurveKey> keys);
@@ -24,7 +26,6 @@ public:
 
 private:
     std::vector<CurveKey> keys_;
-    static const bool registered_;
 };
 
 // Reads a curve from content: [{"time": 0, "value": 1, "inTangent": 0, "outTangent": 0}, ...].

@@ -25,11 +25,14 @@ void Animator::SetTrigger(const std::string& trigger)
 
 void Animator::OnUpdate() { stateTime_ += Time::deltaTime() * speed; }
 
-const bool Animator::registered_ = TypeRegistry::Component<Animator>("Animator")
-                                       .Field("parameters", &Animator::parameters)
-                                       .Field("speed", &Animator::speed)
-                                       .Field("stateLength", &Animator::stateLength)
-                                       .Method("SetTrigger", &Animator::SetTrigger)
-                                       .Method("ResetTrigger", &Animator::ResetTrigger);
+void Animator::Register()
+{
+    TypeRegistry::Component<Animator>("Animator")
+        .Field("parameters", &Animator::parameters)
+        .Field("speed", &Animator::speed)
+        .Field("stateLength", &Animator::stateLength)
+        .Method("SetTrigger", &Animator::SetTrigger)
+        .Method("ResetTrigger", &Animator::ResetTrigger);
+}
 
 } // namespace engine

@@ -13,6 +13,8 @@ namespace engine {
 // starts a new state of stateLength seconds, which is what the normalised time reports.
 class Animator : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The controller's parameter names.
     std::vector<std::string> parameters;
     // Playback speed factor.
@@ -37,7 +39,6 @@ protected:
 private:
     std::set<std::string> triggers_;
     float stateTime_ = 0.0f;
-    static const bool registered_;
 };
 
 } // namespace engine

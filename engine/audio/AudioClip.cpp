@@ -10,7 +10,9 @@ namespace engine {
 
 float AudioClip::duration() const { return std::isfinite(length) ? std::max(length, 0.0f) : 0.0f; }
 
-const bool AudioClip::registered_ =
+void AudioClip::Register()
+{
     TypeRegistry::Asset<AudioClip>("AudioClip").Field("length", &AudioClip::length).Field("file", &AudioClip::file);
+}
 
 } // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 // A sound as content: its length and, for a real output, the file holding its samples.
 class AudioClip : public DataAsset {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Length in seconds.
     float length = 0.0f;
     // Sample file relative to the content folder; empty when none is authored.
@@ -15,9 +17,6 @@ public:
 
     // Playing length in seconds: the authored length, 0 when it is negative or not a number.
     float duration() const;
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

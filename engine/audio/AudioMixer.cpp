@@ -47,14 +47,14 @@ const AudioMixerGroup* AudioMixer::FindParameter(const std::string& parameter) c
     return it == groups.end() ? nullptr : &*it;
 }
 
-const bool AudioMixer::registered_ = [] {
+void AudioMixer::Register()
+{
     TypeRegistry::Record<AudioMixerGroup>("AudioMixerGroup")
         .Field("name", &AudioMixerGroup::name)
         .Field("parent", &AudioMixerGroup::parent)
         .Field("volumeParameter", &AudioMixerGroup::volumeParameter)
         .Field("volume", &AudioMixerGroup::volume);
     TypeRegistry::Asset<AudioMixer>("AudioMixer").Field("groups", &AudioMixer::groups);
-    return true;
-}();
+}
 
 } // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 // A mixer as content: groups whose levels are exposed as named float parameters in decibels.
 class AudioMixer : public DataAsset {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The groups, top groups first or not; parents are found by name.
     std::vector<AudioMixerGroup> groups;
 
@@ -24,8 +26,6 @@ public:
 private:
     const AudioMixerGroup* FindGroup(const std::string& name) const;
     const AudioMixerGroup* FindParameter(const std::string& parameter) const;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -132,15 +132,18 @@ bool AudioSource::Sync()
     return backend.IsAlive(voice_) || !oneShots_.empty();
 }
 
-const bool AudioSource::registered_ = TypeRegistry::Component<AudioSource>("AudioSource")
-                                          .Field("clip", &AudioSource::clip_)
-                                          .Field("volume", &AudioSource::volume_)
-                                          .Field("loop", &AudioSource::loop_)
-                                          .Field("mixer", &AudioSource::mixer_)
-                                          .Field("outputGroup", &AudioSource::outputGroup_)
-                                          .Method("Play", &AudioSource::Play)
-                                          .Method("Stop", &AudioSource::Stop)
-                                          .Method("Pause", &AudioSource::Pause)
-                                          .Method("UnPause", &AudioSource::UnPause);
+void AudioSource::Register()
+{
+    TypeRegistry::Component<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip_)
+        .Field("volume", &AudioSource::volume_)
+        .Field("loop", &AudioSource::loop_)
+        .Field("mixer", &AudioSource::mixer_)
+        .Field("outputGroup", &AudioSource::outputGroup_)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause);
+}
 
 } // namespace engine

@@ -16,6 +16,8 @@ class AudioMixer;
 // Only a source on an active object starts sounds.
 class AudioSource : public Component {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The clip that Play starts.
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // Sets the clip; a different clip ends the clip playing now (one-shots go on).
@@ -70,7 +72,6 @@ private:
     bool paused_ = false;
     std::vector<AudioOneShot> oneShots_;
 
-    static const bool registered_;
     friend class AudioSystem;
 };
 

@@ -75,12 +75,13 @@ void InputAction::Update()
     value_ = reading;
 }
 
-const bool InputAction::registered_ = [] {
+void InputAction::Register()
+{
     TypeRegistry::Enum<InputAction::Type>({{"Button", 0}, {"Value", 1}, {"PassThrough", 2}});
-    return TypeRegistry::Record<InputAction>("InputAction")
+    TypeRegistry::Record<InputAction>("InputAction")
         .Field("name", &InputAction::name)
         .Field("type", &InputAction::type)
         .Field("bindings", &InputAction::bindings);
-}();
+}
 
 } // namespace engine

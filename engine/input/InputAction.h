@@ -13,6 +13,8 @@ namespace engine {
 // Copies carry the configuration only; a copy starts disabled.
 class InputAction {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // How the action turns control values into its state.
     enum class Type { Button = 0, Value = 1, PassThrough = 2 };
 
@@ -59,8 +61,6 @@ private:
     std::int64_t pressedFrame_ = -1;
     std::int64_t releasedFrame_ = -1;
     std::int64_t performedFrame_ = -1;
-
-    static const bool registered_;
 };
 
 } // namespace engine

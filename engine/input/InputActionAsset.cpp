@@ -24,7 +24,9 @@ void InputActionAsset::SetEnabled(bool enabled)
         for (InputAction& action : m.actions) enabled ? action.Enable() : action.Disable();
 }
 
-const bool InputActionAsset::registered_ =
+void InputActionAsset::Register()
+{
     TypeRegistry::Asset<InputActionAsset>("InputActionAsset").Field("maps", &InputActionAsset::maps);
+}
 
 } // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 // An action-map asset: {"type": "InputActionAsset", "fields": {"maps": [{"name", "actions": [...]}]}}.
 class InputActionAsset : public DataAsset {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The asset's maps.
     std::vector<InputActionMap> maps;
 
@@ -17,9 +19,6 @@ public:
     InputAction* FindAction(std::string_view name);
     // Enables or disables every action of every map.
     void SetEnabled(bool enabled);
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -11,8 +11,11 @@ InputAction* InputActionMap::FindAction(std::string_view actionName)
     return nullptr;
 }
 
-const bool InputActionMap::registered_ = TypeRegistry::Record<InputActionMap>("InputActionMap")
-                                             .Field("name", &InputActionMap::name)
-                                             .Field("actions", &InputActionMap::actions);
+void InputActionMap::Register()
+{
+    TypeRegistry::Record<InputActionMap>("InputActionMap")
+        .Field("name", &InputActionMap::name)
+        .Field("actions", &InputActionMap::actions);
+}
 
 } // namespace engine

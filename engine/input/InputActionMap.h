@@ -10,6 +10,8 @@ namespace engine {
 // A named group of actions (one per control scheme or game mode).
 class InputActionMap {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The map's name.
     std::string name;
     // Its actions.
@@ -17,9 +19,6 @@ public:
 
     // The action of this name, or null.
     InputAction* FindAction(std::string_view actionName);
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -20,13 +20,16 @@ glm::vec2 InputBinding::Read() const
     return length > 1.0f ? v / length : v;
 }
 
-const bool InputBinding::registered_ = TypeRegistry::Record<InputBinding>("InputBinding")
-                                           .Field("path", &InputBinding::path)
-                                           .Field("up", &InputBinding::up)
-                                           .Field("down", &InputBinding::down)
-                                           .Field("left", &InputBinding::left)
-                                           .Field("right", &InputBinding::right)
-                                           .Field("negative", &InputBinding::negative)
-                                           .Field("positive", &InputBinding::positive);
+void InputBinding::Register()
+{
+    TypeRegistry::Record<InputBinding>("InputBinding")
+        .Field("path", &InputBinding::path)
+        .Field("up", &InputBinding::up)
+        .Field("down", &InputBinding::down)
+        .Field("left", &InputBinding::left)
+        .Field("right", &InputBinding::right)
+        .Field("negative", &InputBinding::negative)
+        .Field("positive", &InputBinding::positive);
+}
 
 } // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 // up/down/left/right give a 2-D vector, negative/positive an axis in x.
 class InputBinding {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The control path of a plain binding.
     std::string path;
     // The buttons of a 2-D composite.
@@ -18,9 +20,6 @@ public:
 
     // The binding's value this frame (a composite's diagonal is kept within length 1).
     glm::vec2 Read() const;
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -4,9 +4,12 @@
 
 namespace engine {
 
-const bool OnScreenButton::registered_ = TypeRegistry::Component<OnScreenButton>("OnScreenButton")
-                                             .Field("controlPath", &OnScreenButton::controlPath)
-                                             .Method("OnPointerDown", &OnScreenButton::OnPointerDown)
-                                             .Method("OnPointerUp", &OnScreenButton::OnPointerUp);
+void OnScreenButton::Register()
+{
+    TypeRegistry::Component<OnScreenButton>("OnScreenButton")
+        .Field("controlPath", &OnScreenButton::controlPath)
+        .Method("OnPointerDown", &OnScreenButton::OnPointerDown)
+        .Method("OnPointerUp", &OnScreenButton::OnPointerUp);
+}
 
 } // namespace engine

@@ -21,9 +21,12 @@ void OnScreenStick::OnDrag(glm::vec2 position)
     SendValue(length > 1.0f ? v / length : v);
 }
 
-const bool OnScreenStick::registered_ = TypeRegistry::Component<OnScreenStick>("OnScreenStick")
-                                            .Field("controlPath", &OnScreenStick::controlPath)
-                                            .Field("movementRange", &OnScreenStick::movementRange)
-                                            .Method("OnPointerUp", &OnScreenStick::OnPointerUp);
+void OnScreenStick::Register()
+{
+    TypeRegistry::Component<OnScreenStick>("OnScreenStick")
+        .Field("controlPath", &OnScreenStick::controlPath)
+        .Field("movementRange", &OnScreenStick::movementRange)
+        .Method("OnPointerUp", &OnScreenStick::OnPointerUp);
+}
 
 } // namespace engine

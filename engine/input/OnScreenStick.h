@@ -7,6 +7,8 @@ namespace engine {
 // and kept within length 1.
 class OnScreenStick : public OnScreenControl {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Drag distance (screen units) that gives full deflection.
     float movementRange = 50.0f;
 
@@ -19,7 +21,6 @@ public:
 
 private:
     glm::vec2 origin_{0.0f};
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -13,12 +13,15 @@ void ScriptedInput::Hold(const std::string& action, float seconds) { InputSystem
 void ScriptedInput::SetValue(const std::string& action, float x, float y) { InputSystem::Scripted().SetValue(action, {x, y}); }
 void ScriptedInput::ReleaseAll() { InputSystem::Scripted().ReleaseAll(); }
 
-const bool ScriptedInput::registered_ = TypeRegistry::Component<ScriptedInput>("ScriptedInput")
-                                            .Method("Press", &ScriptedInput::Press)
-                                            .Method("Release", &ScriptedInput::Release)
-                                            .Method("Tap", &ScriptedInput::Tap)
-                                            .Method("Hold", &ScriptedInput::Hold)
-                                            .Method("SetValue", &ScriptedInput::SetValue)
-                                            .Method("ReleaseAll", &ScriptedInput::ReleaseAll);
+void ScriptedInput::Register()
+{
+    TypeRegistry::Component<ScriptedInput>("ScriptedInput")
+        .Method("Press", &ScriptedInput::Press)
+        .Method("Release", &ScriptedInput::Release)
+        .Method("Tap", &ScriptedInput::Tap)
+        .Method("Hold", &ScriptedInput::Hold)
+        .Method("SetValue", &ScriptedInput::SetValue)
+        .Method("ReleaseAll", &ScriptedInput::ReleaseAll);
+}
 
 } // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 // Lets scene data and play scripts drive the scripted input device by calling methods by name.
 class ScriptedInput : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Holds a button action down until released.
     void Press(const std::string& action);
     // Lets an action go.
@@ -20,9 +22,6 @@ public:
     void SetValue(const std::string& action, float x, float y);
     // Releases every action.
     void ReleaseAll();
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -16,10 +16,13 @@ namespace {
 constexpr float kWarpReach = 2.0f;
 } // namespace
 
-const bool NavMeshAgent::registered_ = TypeRegistry::Component<NavMeshAgent>("NavMeshAgent")
-                                            .Field("speed", &NavMeshAgent::speed)
-                                            .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
-                                            .Method("ResetPath", &NavMeshAgent::ResetPath);
+void NavMeshAgent::Register()
+{
+    TypeRegistry::Component<NavMeshAgent>("NavMeshAgent")
+        .Field("speed", &NavMeshAgent::speed)
+        .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+        .Method("ResetPath", &NavMeshAgent::ResetPath);
+}
 
 bool NavMeshAgent::SetDestination(glm::vec3 target)
 {

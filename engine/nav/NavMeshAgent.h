@@ -10,6 +10,8 @@ namespace engine {
 // Walks its object along navigation-mesh paths at its speed, once per frame in scaled time.
 class NavMeshAgent final : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Walking speed in units per second.
     float speed = 3.5f;
     // The agent stops this close to its destination.
@@ -45,8 +47,6 @@ private:
     glm::vec3 destination_{0.0f};
     glm::vec3 velocity_{0.0f};
     bool stopped_ = false;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-const bool NavMeshSurface::registered_ = [] {
+void NavMeshSurface::Register()
+{
     TypeRegistry::Record<NavMeshBuildSettings>("NavMeshBuildSettings")
         .Field("layerMask", &NavMeshBuildSettings::layerMask)
         .Field("agentRadius", &NavMeshBuildSettings::agentRadius)
@@ -18,8 +19,7 @@ const bool NavMeshSurface::registered_ = [] {
     TypeRegistry::Component<NavMeshSurface>("NavMeshSurface")
         .Field("settings", &NavMeshSurface::settings)
         .Method("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
-    return true;
-}();
+}
 
 void NavMeshSurface::BuildNavMesh() { NavMesh::Build(settings); }
 

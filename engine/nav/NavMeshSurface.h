@@ -9,6 +9,8 @@ namespace engine {
 // once it is loaded) and clears it when switched off.
 class NavMeshSurface final : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Rebuilds the mesh from the current colliders.
     void BuildNavMesh();
     // The build settings.
@@ -17,8 +19,6 @@ public:
 private:
     void OnEnable() override { BuildNavMesh(); }
     void OnDisable() override;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -8,12 +8,12 @@
 
 namespace engine {
 
-const bool BoxCollider::registered_ = [] {
+void BoxCollider::Register()
+{
     auto type = TypeRegistry::Component<BoxCollider>("BoxCollider");
     Collider::Describe(type);
     type.Field("size", &BoxCollider::size_).Field("center", &BoxCollider::center_);
-    return true;
-}();
+}
 
 void BoxCollider::SetSize(glm::vec3 size) { Reshape(size_, size); }
 

@@ -6,6 +6,8 @@ namespace engine {
 // A box collider.
 class BoxCollider final : public Collider {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Size of the box in the object's local space.
     glm::vec3 size() const { return size_; }
     // Sets the size of the box.
@@ -22,8 +24,6 @@ private:
 
     glm::vec3 size_{1.0f};
     glm::vec3 center_{0.0f};
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -28,15 +28,15 @@ Dimensions Scaled(float radius, float height, int axis, glm::vec3 scale)
 
 } // namespace
 
-const bool CapsuleCollider::registered_ = [] {
+void CapsuleCollider::Register()
+{
     auto type = TypeRegistry::Component<CapsuleCollider>("CapsuleCollider");
     Collider::Describe(type);
     type.Field("radius", &CapsuleCollider::radius_)
         .Field("height", &CapsuleCollider::height_)
         .Field("center", &CapsuleCollider::center_)
         .Field("direction", &CapsuleCollider::direction_);
-    return true;
-}();
+}
 
 void CapsuleCollider::SetRadius(float radius) { Reshape(radius_, radius); }
 

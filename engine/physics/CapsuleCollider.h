@@ -6,6 +6,8 @@ namespace engine {
 // A capsule collider: a cylinder with half spheres at both ends, along one local axis.
 class CapsuleCollider final : public Collider {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Radius in the object's local space.
     float radius() const { return radius_; }
     // Sets the radius.
@@ -32,8 +34,6 @@ private:
     float height_ = 2.0f;
     glm::vec3 center_{0.0f};
     int direction_ = 1;
-
-    static const bool registered_;
 };
 
 } // namespace engine

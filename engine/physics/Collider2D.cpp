@@ -4,7 +4,9 @@
 
 namespace engine {
 
-const bool Collider2D::registered_ =
+void Collider2D::Register()
+{
     TypeRegistry::Component<Collider2D>("Collider2D").Field("isTrigger", &Collider2D::isTrigger);
+}
 
 } // namespace engine

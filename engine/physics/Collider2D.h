@@ -7,11 +7,10 @@ namespace engine {
 // can name 2D colliders; nothing reports 2D contacts yet.
 class Collider2D : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // True when the collider is a trigger volume.
     bool isTrigger = false;
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

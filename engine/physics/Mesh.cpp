@@ -5,8 +5,10 @@
 
 namespace engine {
 
-const bool Mesh::registered_ =
+void Mesh::Register()
+{
     TypeRegistry::Asset<Mesh>("Mesh").Field("vertices", &Mesh::vertices).Field("subMeshes", &Mesh::subMeshes);
+}
 
 std::vector<int> Mesh::triangles() const
 {

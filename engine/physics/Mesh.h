@@ -11,6 +11,8 @@ namespace engine {
 // triangle list is the sub-meshes one after the other; triangle n uses entries 3n..3n+2 of it.
 class Mesh : public DataAsset {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Vertex positions in the mesh's local space.
     std::vector<glm::vec3> vertices;
     // Vertex indices of each sub-mesh, three per triangle.
@@ -24,9 +26,6 @@ public:
     int SubMeshOfTriangle(int triangle) const;
     // False (with an error line naming the mesh) when an index is out of range or a sub-mesh is not whole triangles.
     bool Validate() const;
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

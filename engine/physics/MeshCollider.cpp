@@ -38,12 +38,12 @@ glm::vec3 ClosestOnTriangle(glm::vec3 p, glm::vec3 a, glm::vec3 b, glm::vec3 c)
 
 } // namespace
 
-const bool MeshCollider::registered_ = [] {
+void MeshCollider::Register()
+{
     auto type = TypeRegistry::Component<MeshCollider>("MeshCollider");
     Collider::Describe(type);
     type.Field("mesh", &MeshCollider::mesh_).Field("convex", &MeshCollider::convex_);
-    return true;
-}();
+}
 
 void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh) { Reshape(mesh_, mesh); }
 

@@ -8,6 +8,8 @@ namespace engine {
 // A convex mesh collider uses the hull of the vertices instead (and can move with a dynamic body).
 class MeshCollider final : public Collider {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The mesh (null: no shape).
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     // Sets the mesh; assign again after changing the mesh's data.
@@ -24,8 +26,6 @@ private:
 
     std::shared_ptr<Mesh> mesh_;
     bool convex_ = false;
-
-    static const bool registered_;
 };
 
 } // namespace engine

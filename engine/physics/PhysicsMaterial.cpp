@@ -6,15 +6,15 @@
 
 namespace engine {
 
-const bool PhysicsMaterial::registered_ = [] {
+void PhysicsMaterial::Register()
+{
     TypeRegistry::Enum<PhysicsMaterialCombine>({{"Average", 0}, {"Minimum", 1}, {"Multiply", 2}, {"Maximum", 3}});
     TypeRegistry::Asset<PhysicsMaterial>("PhysicsMaterial")
         .Field("friction", &PhysicsMaterial::friction)
         .Field("bounciness", &PhysicsMaterial::bounciness)
         .Field("frictionCombine", &PhysicsMaterial::frictionCombine)
         .Field("bounceCombine", &PhysicsMaterial::bounceCombine);
-    return true;
-}();
+}
 
 float PhysicsMaterial::Combine(float a, float b, PhysicsMaterialCombine modeA, PhysicsMaterialCombine modeB)
 {

@@ -10,6 +10,8 @@ enum class PhysicsMaterialCombine { Average = 0, Minimum = 1, Multiply = 2, Maxi
 // assign it again (Collider::SetMaterial) after changing values.
 class PhysicsMaterial : public DataAsset {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Friction coefficient, 0 (ice) and up.
     float friction = 0.6f;
     // Bounciness, 0 (no bounce) to 1 (no energy lost).
@@ -21,9 +23,6 @@ public:
 
     // Combines two values by the stronger of the two modes.
     static float Combine(float a, float b, PhysicsMaterialCombine modeA, PhysicsMaterialCombine modeB);
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

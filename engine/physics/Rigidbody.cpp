@@ -14,7 +14,8 @@ namespace {
 using BC = BulletConvert;
 } // namespace
 
-const bool Rigidbody::registered_ = [] {
+void Rigidbody::Register()
+{
     TypeRegistry::Enum<ForceMode>({{"Force", 0}, {"Impulse", 1}, {"VelocityChange", 2}, {"Acceleration", 3}});
     TypeRegistry::Enum<RigidbodyConstraints>({{"None", 0},
                                               {"FreezePositionX", 2},
@@ -35,8 +36,7 @@ const bool Rigidbody::registered_ = [] {
         .Field("constraints", &Rigidbody::constraints_)
         .Method("Sleep", &Rigidbody::Sleep)
         .Method("WakeUp", &Rigidbody::WakeUp);
-    return true;
-}();
+}
 
 void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(this); }
 

@@ -17,6 +17,8 @@ class PhysicsWorld;
 // object's position.
 class Rigidbody final : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
 
     // Mass in kilograms (at least 1e-7).
     float mass() const { return mass_; }
@@ -90,7 +92,6 @@ private:
     glm::vec3 angularVelocity_{0.0f};
     bool sleeping_ = false;
 
-    static const bool registered_;
     friend class PhysicsWorld;
 };
 

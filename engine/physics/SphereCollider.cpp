@@ -20,12 +20,12 @@ float ScaledRadius(float radius, glm::vec3 scale)
 
 } // namespace
 
-const bool SphereCollider::registered_ = [] {
+void SphereCollider::Register()
+{
     auto type = TypeRegistry::Component<SphereCollider>("SphereCollider");
     Collider::Describe(type);
     type.Field("radius", &SphereCollider::radius_).Field("center", &SphereCollider::center_);
-    return true;
-}();
+}
 
 void SphereCollider::SetRadius(float radius) { Reshape(radius_, radius); }
 

@@ -6,6 +6,8 @@ namespace engine {
 // A sphere collider; a non-uniform scale uses its largest axis.
 class SphereCollider final : public Collider {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Radius in the object's local space.
     float radius() const { return radius_; }
     // Sets the radius.
@@ -22,8 +24,6 @@ private:
 
     float radius_ = 0.5f;
     glm::vec3 center_{0.0f};
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -60,10 +60,11 @@ void Camera::OnEnable() { running_.push_back(this); }
 
 void Camera::OnDisable() { std::erase(running_, this); }
 
-const bool Camera::registered_ = [] {
+void Camera::Register()
+{
     TypeRegistry::Enum<CameraAntialiasing>({{"None", 0}, {"FastApproximate", 1}, {"SubpixelMorphological", 2}});
     TypeRegistry::Enum<AntialiasingQuality>({{"Low", 0}, {"Medium", 1}, {"High", 2}});
-    return TypeRegistry::Component<Camera>("Camera")
+    TypeRegistry::Component<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
@@ -73,6 +74,6 @@ const bool Camera::registered_ = [] {
         .Field("depth", &Camera::depth)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize);
-}();
+}
 
 } // namespace engine

@@ -16,6 +16,8 @@ namespace engine {
 // screen, or into its target texture when it has one.
 class Camera : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Vertical field of view in degrees.
     float fieldOfView = 60.0f;
     // Nearest distance drawn.
@@ -53,7 +55,6 @@ protected:
 
 private:
     static std::vector<Camera*> running_;
-    static const bool registered_;
 };
 
 } // namespace engine

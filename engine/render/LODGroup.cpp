@@ -4,11 +4,12 @@
 
 namespace engine {
 
-const bool LODGroup::registered_ = [] {
+void LODGroup::Register()
+{
     TypeRegistry::Record<LOD>("LOD")
         .Field("screenRelativeTransitionHeight", &LOD::screenRelativeTransitionHeight)
         .Field("renderers", &LOD::renderers);
-    return TypeRegistry::Component<LODGroup>("LODGroup").Field("lods", &LODGroup::lods_);
-}();
+    TypeRegistry::Component<LODGroup>("LODGroup").Field("lods", &LODGroup::lods_);
+}
 
 } // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 // The levels of detail of an object, from the most detailed; past the last level it is culled.
 class LODGroup : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // A copy of the levels.
     std::vector<LOD> GetLODs() const { return lods_; }
     // Replaces the levels.
@@ -18,7 +20,6 @@ public:
 
 private:
     std::vector<LOD> lods_;
-    static const bool registered_;
 };
 
 } // namespace engine

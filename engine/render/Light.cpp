@@ -21,16 +21,17 @@ void Light::OnEnable() { running_.push_back(this); }
 
 void Light::OnDisable() { std::erase(running_, this); }
 
-const bool Light::registered_ = [] {
+void Light::Register()
+{
     TypeRegistry::Enum<LightType>({{"Directional", 0}, {"Point", 1}, {"Spot", 2}});
     TypeRegistry::Enum<LightShadows>({{"None", 0}, {"Hard", 1}, {"Soft", 2}});
-    return TypeRegistry::Component<Light>("Light")
+    TypeRegistry::Component<Light>("Light")
         .Field("type", &Light::type)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
         .Field("spotAngle", &Light::spotAngle)
         .Field("shadows", &Light::shadows);
-}();
+}
 
 } // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 // A light at its object's transform, shining down its forward axis (directional and spot).
 class Light : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Directional, point or spot.
     LightType type = LightType::Point;
     // Colour (r, g, b; a is ignored).
@@ -35,7 +37,6 @@ protected:
 
 private:
     static std::vector<Light*> running_;
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -4,11 +4,14 @@
 
 namespace engine {
 
-const bool Material::registered_ = TypeRegistry::Asset<Material>("Material")
-                                       .Field("mainTexture", &Material::mainTexture)
-                                       .Field("baseMap", &Material::baseMap)
-                                       .Field("color", &Material::color)
-                                       .Field("emission", &Material::emission)
-                                       .Field("transparent", &Material::transparent);
+void Material::Register()
+{
+    TypeRegistry::Asset<Material>("Material")
+        .Field("mainTexture", &Material::mainTexture)
+        .Field("baseMap", &Material::baseMap)
+        .Field("color", &Material::color)
+        .Field("emission", &Material::emission)
+        .Field("transparent", &Material::transparent);
+}
 
 } // namespace engine

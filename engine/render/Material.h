@@ -11,6 +11,8 @@ namespace engine {
 // A surface look: base colour, main texture, emission and whether it is see-through.
 class Material : public DataAsset {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Name of the main texture, as the game tells surfaces apart ("" for none).
     std::string mainTexture;
     // Content path of the PNG image drawn on the surface, without extension ("" for none).
@@ -21,9 +23,6 @@ public:
     glm::vec3 emission{0.0f};
     // True when the colour's alpha blends the surface over what lies behind it.
     bool transparent = false;
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -15,6 +15,8 @@ namespace engine {
 // and a cylinder's height is size.y); the first one set of model, mesh and primitive is drawn.
 class MeshFilter : public Component {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Built-in shape (None: use mesh or model).
     PrimitiveType primitive = PrimitiveType::None;
     // Triangle mesh from content.
@@ -25,9 +27,6 @@ public:
     glm::vec3 size{1.0f};
     // Centre of a primitive in the object's space.
     glm::vec3 center{0.0f};
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

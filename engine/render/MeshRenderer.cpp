@@ -12,9 +12,12 @@ void MeshRenderer::OnEnable() { running_.push_back(this); }
 
 void MeshRenderer::OnDisable() { std::erase(running_, this); }
 
-const bool MeshRenderer::registered_ = TypeRegistry::Component<MeshRenderer>("MeshRenderer")
-                                           .Field("materials", &MeshRenderer::materials)
-                                           .Field("castShadows", &MeshRenderer::castShadows)
-                                           .Field("receiveShadows", &MeshRenderer::receiveShadows);
+void MeshRenderer::Register()
+{
+    TypeRegistry::Component<MeshRenderer>("MeshRenderer")
+        .Field("materials", &MeshRenderer::materials)
+        .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("receiveShadows", &MeshRenderer::receiveShadows);
+}
 
 } // namespace engine

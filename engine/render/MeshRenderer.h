@@ -10,6 +10,8 @@ namespace engine {
 // Draws its object's mesh (by the rendering front end) with one material per sub-mesh.
 class MeshRenderer : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The materials, in sub-mesh order.
     std::vector<std::shared_ptr<Material>> materials;
     // Whether the mesh casts a shadow from the sun.
@@ -28,7 +30,6 @@ protected:
 
 private:
     static std::vector<MeshRenderer*> running_;
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -20,14 +20,17 @@ void PostProcessVolume::OnEnable() { running_.push_back(this); }
 
 void PostProcessVolume::OnDisable() { std::erase(running_, this); }
 
-const bool PostProcessVolume::registered_ = TypeRegistry::Component<PostProcessVolume>("PostProcessVolume")
-                                                .Field("priority", &PostProcessVolume::priority)
-                                                .Field("postExposure", &PostProcessVolume::postExposure)
-                                                .Field("contrast", &PostProcessVolume::contrast)
-                                                .Field("saturation", &PostProcessVolume::saturation)
-                                                .Field("colorFilter", &PostProcessVolume::colorFilter)
-                                                .Field("bloom", &PostProcessVolume::bloom)
-                                                .Field("bloomIntensity", &PostProcessVolume::bloomIntensity)
-                                                .Field("bloomThreshold", &PostProcessVolume::bloomThreshold);
+void PostProcessVolume::Register()
+{
+    TypeRegistry::Component<PostProcessVolume>("PostProcessVolume")
+        .Field("priority", &PostProcessVolume::priority)
+        .Field("postExposure", &PostProcessVolume::postExposure)
+        .Field("contrast", &PostProcessVolume::contrast)
+        .Field("saturation", &PostProcessVolume::saturation)
+        .Field("colorFilter", &PostProcessVolume::colorFilter)
+        .Field("bloom", &PostProcessVolume::bloom)
+        .Field("bloomIntensity", &PostProcessVolume::bloomIntensity)
+        .Field("bloomThreshold", &PostProcessVolume::bloomThreshold);
+}
 
 } // namespace engine

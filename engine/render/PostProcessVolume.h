@@ -10,6 +10,8 @@ namespace engine {
 // A colour grade and bloom over the whole screen while it runs (the running one of highest priority counts).
 class PostProcessVolume : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Order among running volumes (the highest counts).
     float priority = 0.0f;
     // Brightness change in stops.
@@ -36,7 +38,6 @@ protected:
 
 private:
     static std::vector<PostProcessVolume*> running_;
-    static const bool registered_;
 };
 
 } // namespace engine

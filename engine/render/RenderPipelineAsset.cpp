@@ -4,11 +4,14 @@
 
 namespace engine {
 
-const bool RenderPipelineAsset::registered_ = TypeRegistry::Asset<RenderPipelineAsset>("RenderPipelineAsset")
-                                                  .Field("renderScale", &RenderPipelineAsset::renderScale)
-                                                  .Field("msaaSampleCount", &RenderPipelineAsset::msaaSampleCount)
-                                                  .Field("shadowDistance", &RenderPipelineAsset::shadowDistance)
-                                                  .Field("supportsSoftShadows", &RenderPipelineAsset::supportsSoftShadows)
-                                                  .Field("shadowResolution", &RenderPipelineAsset::shadowResolution);
+void RenderPipelineAsset::Register()
+{
+    TypeRegistry::Asset<RenderPipelineAsset>("RenderPipelineAsset")
+        .Field("renderScale", &RenderPipelineAsset::renderScale)
+        .Field("msaaSampleCount", &RenderPipelineAsset::msaaSampleCount)
+        .Field("shadowDistance", &RenderPipelineAsset::shadowDistance)
+        .Field("supportsSoftShadows", &RenderPipelineAsset::supportsSoftShadows)
+        .Field("shadowResolution", &RenderPipelineAsset::shadowResolution);
+}
 
 } // namespace engine

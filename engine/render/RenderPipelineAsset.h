@@ -6,6 +6,8 @@ namespace engine {
 // A rendering preset: render scale, multisampling and the sun's shadows.
 class RenderPipelineAsset : public DataAsset {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Scene resolution as a share of the screen's (0.1..2).
     float renderScale = 1.0f;
     // Samples per pixel (1: off, 2, 4 or 8).
@@ -16,9 +18,6 @@ public:
     bool supportsSoftShadows = true;
     // Width and height of the sun's shadow map in pixels.
     int shadowResolution = 2048;
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

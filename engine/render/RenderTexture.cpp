@@ -4,7 +4,9 @@
 
 namespace engine {
 
-const bool RenderTexture::registered_ =
+void RenderTexture::Register()
+{
     TypeRegistry::Asset<RenderTexture>("RenderTexture").Field("width", &RenderTexture::width).Field("height", &RenderTexture::height);
+}
 
 } // namespace engine

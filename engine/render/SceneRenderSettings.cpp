@@ -11,10 +11,11 @@ void SceneRenderSettings::OnEnable()
     RenderSettings::SetSun(sun.get());
 }
 
-const bool SceneRenderSettings::registered_ = [] {
+void SceneRenderSettings::Register()
+{
     TypeRegistry::Enum<FogMode>({{"Linear", 1}, {"Exponential", 2}, {"ExponentialSquared", 3}});
     using S = SceneRenderSettings;
-    return TypeRegistry::Component<S>("SceneRenderSettings")
+    TypeRegistry::Component<S>("SceneRenderSettings")
         .Field("sun", &S::sun)
         .Field("fog", &Environment::fog)
         .Field("fogMode", &Environment::fogMode)
@@ -30,6 +31,6 @@ const bool SceneRenderSettings::registered_ = [] {
         .Field("nightSkyTopColor", &Environment::nightSkyTopColor)
         .Field("nightSkyHorizonColor", &Environment::nightSkyHorizonColor)
         .Field("skyboxTransition", &Environment::skyboxTransition);
-}();
+}
 
 } // namespace engine

@@ -16,13 +16,13 @@ void Button::OnPointerClick(const PointerEventData& event)
     if (event.button == PointerButton::Left) Press();
 }
 
-const bool Button::registered_ = [] {
+void Button::Register()
+{
     auto type = TypeRegistry::Component<Button>("Button")
                     .Field("onClick", &Button::onClick)
                     .Method("Press", &Button::Press)
                     .Method("SetInteractable", &Button::SetInteractable);
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

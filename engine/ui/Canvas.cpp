@@ -47,8 +47,11 @@ void Canvas::OnLateUpdate()
     if (isRootCanvas()) LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
 }
 
-const bool Canvas::registered_ = TypeRegistry::Component<Canvas>("Canvas")
-                                     .Field("scaleFactor", &Canvas::scaleFactor_)
-                                     .Field("sortingOrder", &Canvas::sortingOrder_);
+void Canvas::Register()
+{
+    TypeRegistry::Component<Canvas>("Canvas")
+        .Field("scaleFactor", &Canvas::scaleFactor_)
+        .Field("sortingOrder", &Canvas::sortingOrder_);
+}
 
 } // namespace engine

@@ -14,6 +14,8 @@ class RectTransform;
 // each frame a root canvas rebuilds the layout groups and size fitters below it.
 class Canvas final : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Canvas units to pixels.
     float scaleFactor() const { return scaleFactor_; }
     // Sets the scale factor (positive).
@@ -36,8 +38,6 @@ protected:
 private:
     float scaleFactor_ = 1.0f;
     int sortingOrder_ = 0;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -37,12 +37,15 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject* object)
     return AllGroups(object, [](const CanvasGroup& g) { return g.blocksRaycasts_; });
 }
 
-const bool CanvasGroup::registered_ = TypeRegistry::Component<CanvasGroup>("CanvasGroup")
-                                          .Field("alpha", &CanvasGroup::alpha_)
-                                          .Field("interactable", &CanvasGroup::interactable_)
-                                          .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
-                                          .Method("SetAlpha", &CanvasGroup::SetAlpha)
-                                          .Method("SetInteractable", &CanvasGroup::SetInteractable)
-                                          .Method("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+void CanvasGroup::Register()
+{
+    TypeRegistry::Component<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha_)
+        .Field("interactable", &CanvasGroup::interactable_)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
+        .Method("SetAlpha", &CanvasGroup::SetAlpha)
+        .Method("SetInteractable", &CanvasGroup::SetInteractable)
+        .Method("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+}
 
 } // namespace engine

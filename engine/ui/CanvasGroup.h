@@ -7,6 +7,8 @@ namespace engine {
 // root multiply their alphas, and any one of them can switch interaction or raycasts off.
 class CanvasGroup final : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The group's own alpha, 0..1.
     float alpha() const { return alpha_; }
     // Sets the alpha (clamped to 0..1).
@@ -31,8 +33,6 @@ private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -19,11 +19,12 @@ void ContentSizeFitter::Fit()
 
 void ContentSizeFitter::OnCreate() { RectTransform::Of(gameObject()); }
 
-const bool ContentSizeFitter::registered_ = [] {
+void ContentSizeFitter::Register()
+{
     TypeRegistry::Enum<FitMode>({{"Unconstrained", 0}, {"PreferredSize", 1}});
-    return TypeRegistry::Component<ContentSizeFitter>("ContentSizeFitter")
+    TypeRegistry::Component<ContentSizeFitter>("ContentSizeFitter")
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit_)
         .Field("verticalFit", &ContentSizeFitter::verticalFit_);
-}();
+}
 
 } // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 // leaves the size alone.
 class ContentSizeFitter final : public Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // How one axis is sized.
     enum class FitMode { Unconstrained, PreferredSize };
 
@@ -28,8 +30,6 @@ protected:
 private:
     FitMode horizontalFit_ = FitMode::Unconstrained;
     FitMode verticalFit_ = FitMode::Unconstrained;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -136,7 +136,8 @@ void Dropdown::Choose(int index)
     Hide();
 }
 
-const bool Dropdown::registered_ = [] {
+void Dropdown::Register()
+{
     TypeRegistry::Record<DropdownOption>("DropdownOption").Field("text", &DropdownOption::text).Field("image", &DropdownOption::image);
     auto type = TypeRegistry::Component<Dropdown>("Dropdown")
                     .Field("options", &Dropdown::options_)
@@ -149,7 +150,6 @@ const bool Dropdown::registered_ = [] {
                     .Method("Hide", &Dropdown::Hide)
                     .Method("SetInteractable", &Dropdown::SetInteractable);
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

@@ -17,6 +17,8 @@ namespace engine {
 // "Item <index>: <text>"; pressing one selects it and closes the list.
 class Dropdown final : public Selectable, public PointerClickHandler {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Raised with the new index when the choice changes ("onValueChanged").
     EventList<int> onValueChanged;
 
@@ -58,8 +60,6 @@ private:
     Ref<Image> captionImage_;
     Ref<GameObject> list_;
     Ref<GameObject> blocker_;
-
-    static const bool registered_;
 };
 
 } // namespace engine

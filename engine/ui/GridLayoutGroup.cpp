@@ -62,7 +62,8 @@ void GridLayoutGroup::Arrange()
     }
 }
 
-const bool GridLayoutGroup::registered_ = [] {
+void GridLayoutGroup::Register()
+{
     TypeRegistry::Enum<Constraint>({{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
     auto type = TypeRegistry::Component<GridLayoutGroup>("GridLayoutGroup")
                     .Field("cellSize", &GridLayoutGroup::cellSize_)
@@ -70,7 +71,6 @@ const bool GridLayoutGroup::registered_ = [] {
                     .Field("constraint", &GridLayoutGroup::constraint_)
                     .Field("constraintCount", &GridLayoutGroup::constraintCount_);
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 // from the constraint, or (Flexible) from how many cells fit the rect's width.
 class GridLayoutGroup final : public LayoutGroup {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // How the column count is chosen.
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
@@ -34,8 +36,6 @@ private:
     glm::vec2 spacing_{0.0f};
     Constraint constraint_ = Constraint::Flexible;
     int constraintCount_ = 2;
-
-    static const bool registered_;
 };
 
 } // namespace engine

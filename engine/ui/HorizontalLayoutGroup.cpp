@@ -4,10 +4,10 @@
 
 namespace engine {
 
-const bool HorizontalLayoutGroup::registered_ = [] {
+void HorizontalLayoutGroup::Register()
+{
     auto type = TypeRegistry::Component<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

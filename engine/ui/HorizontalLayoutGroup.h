@@ -6,10 +6,9 @@ namespace engine {
 // Children side by side, left to right.
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(0) {}
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

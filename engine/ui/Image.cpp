@@ -14,14 +14,14 @@ float Image::materialFloat(const std::string& name, float fallback) const
     return it == materialFloats_.end() ? fallback : it->second;
 }
 
-const bool Image::registered_ = [] {
+void Image::Register()
+{
     auto type = TypeRegistry::Component<Image>("Image")
                     .Field("sprite", &Image::sprite_)
                     .Field("fillAmount", &Image::fillAmount_)
                     .Method("SetFillAmount", &Image::SetFillAmount)
                     .Method("SetAlpha", &Image::SetAlpha);
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 // material parameters by name.
 class Image final : public Graphic {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The sprite (empty: a plain coloured rect).
     const Sprite& sprite() const { return sprite_; }
     // Sets the sprite.
@@ -28,8 +30,6 @@ private:
     Sprite sprite_;
     float fillAmount_ = 1.0f;
     std::map<std::string, float> materialFloats_;
-
-    static const bool registered_;
 };
 
 } // namespace engine

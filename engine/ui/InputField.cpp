@@ -85,7 +85,8 @@ void InputField::ShowText()
     if (textComponent_) textComponent_->SetText(text_);
 }
 
-const bool InputField::registered_ = [] {
+void InputField::Register()
+{
     auto type = TypeRegistry::Component<InputField>("InputField")
                     .Field("text", &InputField::text_)
                     .Field("characterLimit", &InputField::characterLimit_)
@@ -96,7 +97,6 @@ const bool InputField::registered_ = [] {
                     .Method("ActivateInputField", &InputField::ActivateInputField)
                     .Method("DeactivateInputField", &InputField::DeactivateInputField);
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 // characters go to its end and a backspace removes the last one; its label shows the text.
 class InputField final : public Selectable, public PointerClickHandler {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Raised with the new text when it changes ("onValueChanged").
     EventList<std::string> onValueChanged;
     // Raised with the text when the field loses focus ("onEndEdit").
@@ -57,8 +59,6 @@ private:
     int characterLimit_ = 0;
     bool focused_ = false;
     Ref<Label> textComponent_;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -70,14 +70,14 @@ glm::vec2 Label::preferredSize() const
     return total;
 }
 
-const bool Label::registered_ = [] {
+void Label::Register()
+{
     auto type = TypeRegistry::Component<Label>("Label")
                     .Field("text", &Label::text_)
                     .Field("fontSize", &Label::fontSize_)
                     .Field("richText", &Label::richText_)
                     .Method("SetText", &Label::SetText);
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

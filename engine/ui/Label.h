@@ -13,6 +13,8 @@ namespace engine {
 // its largest size high.
 class Label final : public Graphic, public LayoutProvider {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The text as written, markup included.
     const std::string& text() const { return text_; }
     // Sets the text.
@@ -41,8 +43,6 @@ private:
     static constexpr float defaultFontSize = 36.0f;
     float fontSize_ = defaultFontSize;
     bool richText_ = true;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-const bool RawImage::registered_ = [] {
+void RawImage::Register()
+{
     auto type = TypeRegistry::Component<RawImage>("RawImage").Field("texture", &RawImage::texture_).Field("uvRect", &RawImage::uvRect_);
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

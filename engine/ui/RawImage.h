@@ -10,6 +10,8 @@ namespace engine {
 // A texture (a content path or a render target's name) drawn in the element's rect.
 class RawImage final : public Graphic {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The texture's name, empty for none.
     const std::string& texture() const { return texture_; }
     // Sets the texture.
@@ -22,8 +24,6 @@ public:
 private:
     std::string texture_;
     glm::vec4 uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -14,10 +14,10 @@ void RaycastBlocker::OnCreate()
     rect->SetAnchoredPosition({0.0f, 0.0f});
 }
 
-const bool RaycastBlocker::registered_ = [] {
+void RaycastBlocker::Register()
+{
     auto type = TypeRegistry::Component<RaycastBlocker>("RaycastBlocker");
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

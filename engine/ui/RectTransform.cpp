@@ -168,11 +168,14 @@ void RectTransform::MirrorChildren()
         }
 }
 
-const bool RectTransform::registered_ = TypeRegistry::Component<RectTransform>("RectTransform")
-                                            .Field("anchorMin", &RectTransform::anchorMin_)
-                                            .Field("anchorMax", &RectTransform::anchorMax_)
-                                            .Field("pivot", &RectTransform::pivot_)
-                                            .Field("anchoredPosition", &RectTransform::anchoredPosition_)
-                                            .Field("sizeDelta", &RectTransform::sizeDelta_);
+void RectTransform::Register()
+{
+    TypeRegistry::Component<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_)
+        .Field("pivot", &RectTransform::pivot_)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .Field("sizeDelta", &RectTransform::sizeDelta_);
+}
 
 } // namespace engine

@@ -20,6 +20,8 @@ class Canvas;
 // World (screen) positions are pixels: a root canvas spans the screen, scaled by its scale factor.
 class RectTransform final : public Component {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The object's rect transform, added when it has none (null for no object).
     static RectTransform* Of(GameObject* object);
 
@@ -88,8 +90,6 @@ private:
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec3 anchoredPosition_{0.0f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
-
-    static const bool registered_;
 };
 
 } // namespace engine

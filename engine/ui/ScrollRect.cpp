@@ -141,13 +141,16 @@ Rect ScrollRect::ContentInViewport() const
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-const bool ScrollRect::registered_ = TypeRegistry::Component<ScrollRect>("ScrollRect")
-                                         .Field("content", &ScrollRect::content_)
-                                         .Field("viewport", &ScrollRect::viewport_)
-                                         .Field("horizontal", &ScrollRect::horizontal_)
-                                         .Field("vertical", &ScrollRect::vertical_)
-                                         .Field("onValueChanged", &ScrollRect::onValueChanged)
-                                         .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition)
-                                         .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition);
+void ScrollRect::Register()
+{
+    TypeRegistry::Component<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content_)
+        .Field("viewport", &ScrollRect::viewport_)
+        .Field("horizontal", &ScrollRect::horizontal_)
+        .Field("vertical", &ScrollRect::vertical_)
+        .Field("onValueChanged", &ScrollRect::onValueChanged)
+        .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition)
+        .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition);
+}
 
 } // namespace engine

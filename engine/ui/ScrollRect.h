@@ -13,6 +13,8 @@ namespace engine {
 // content never moves past its edges. Normalised positions run from 0 (left, bottom) to 1 (right, top).
 class ScrollRect final : public Behaviour, public DragHandler {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Raised with the normalised position after it changes ("onValueChanged").
     EventList<glm::vec2> onValueChanged;
 
@@ -54,8 +56,6 @@ private:
     Ref<RectTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
-
-    static const bool registered_;
 };
 
 } // namespace engine

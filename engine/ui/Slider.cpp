@@ -87,7 +87,8 @@ void Slider::ShowValue()
     if (handleRect_) handleRect_->SetAnchors({f, handleRect_->anchorMin().y}, {f, handleRect_->anchorMax().y});
 }
 
-const bool Slider::registered_ = [] {
+void Slider::Register()
+{
     auto type = TypeRegistry::Component<Slider>("Slider")
                     .Field("minValue", &Slider::minValue_)
                     .Field("maxValue", &Slider::maxValue_)
@@ -99,7 +100,6 @@ const bool Slider::registered_ = [] {
                     .Method("SetValue", &Slider::SetValue)
                     .Method("SetInteractable", &Slider::SetInteractable);
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 // slider while it is interactable. The fill rect's right anchor and the handle's anchors follow the value.
 class Slider final : public Selectable, public PointerDownHandler, public DragHandler {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Raised with the new value when it changes ("onValueChanged").
     EventList<float> onValueChanged;
 
@@ -61,8 +63,6 @@ private:
     float value_ = 0.0f;
     Ref<RectTransform> fillRect_;
     Ref<RectTransform> handleRect_;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -44,7 +44,8 @@ void Toggle::ShowState()
     if (graphic_) graphic_->SetEnabled(isOn_);
 }
 
-const bool Toggle::registered_ = [] {
+void Toggle::Register()
+{
     auto type = TypeRegistry::Component<Toggle>("Toggle")
                     .Field("isOn", &Toggle::isOn_)
                     .Field("graphic", &Toggle::graphic_)
@@ -53,7 +54,6 @@ const bool Toggle::registered_ = [] {
                     .Method("Flip", &Toggle::Flip)
                     .Method("SetInteractable", &Toggle::SetInteractable);
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

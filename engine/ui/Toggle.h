@@ -11,6 +11,8 @@ namespace engine {
 // is enabled exactly while it is on.
 class Toggle final : public Selectable, public PointerClickHandler {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Raised with the new state when it changes ("onValueChanged").
     EventList<bool> onValueChanged;
 
@@ -36,8 +38,6 @@ private:
 
     bool isOn_ = false;
     Ref<Graphic> graphic_;
-
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-const bool VerticalLayoutGroup::registered_ = [] {
+void VerticalLayoutGroup::Register()
+{
     auto type = TypeRegistry::Component<VerticalLayoutGroup>("VerticalLayoutGroup");
     Describe(type);
-    return true;
-}();
+}
 
 } // namespace engine

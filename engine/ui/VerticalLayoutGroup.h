@@ -6,10 +6,9 @@ namespace engine {
 // Children one below the other, top to bottom.
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(1) {}
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

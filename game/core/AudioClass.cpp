@@ -4,6 +4,9 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
 
-const bool AudioClass::registered_ = engine::TypeRegistry::Record<AudioClass>("AudioClass")
-                                         .Field("AudioVolume", &AudioClass::AudioVolume)
-                                         .Field("AudioClip", &AudioClass::AudioClip);
+void AudioClass::Register()
+{
+    engine::TypeRegistry::Record<AudioClass>("AudioClass")
+        .Field("AudioVolume", &AudioClass::AudioVolume)
+        .Field("AudioClip", &AudioClass::AudioClip);
+}

@@ -32,10 +32,13 @@ float AudioData::GetVolume() const
     return IsRandomizeVolume ? engine::Random::Range(VolumeRange.x, VolumeRange.y) : VolumeRange.x;
 }
 
-const bool AudioData::registered_ = engine::TypeRegistry::Record<AudioData>("AudioData")
-                                        .Field("AudioName", &AudioData::AudioName)
-                                        .Field("SoundClip", &AudioData::SoundClip)
-                                        .Field("IsRandomizeVolume", &AudioData::IsRandomizeVolume)
-                                        .Field("VolumeRange", &AudioData::VolumeRange)
-                                        .Field("IsRandomizePitch", &AudioData::IsRandomizePitch)
-                                        .Field("PitchRange", &AudioData::PitchRange);
+void AudioData::Register()
+{
+    engine::TypeRegistry::Record<AudioData>("AudioData")
+        .Field("AudioName", &AudioData::AudioName)
+        .Field("SoundClip", &AudioData::SoundClip)
+        .Field("IsRandomizeVolume", &AudioData::IsRandomizeVolume)
+        .Field("VolumeRange", &AudioData::VolumeRange)
+        .Field("IsRandomizePitch", &AudioData::IsRandomizePitch)
+        .Field("PitchRange", &AudioData::PitchRange);
+}

@@ -12,6 +12,8 @@ class AudioClip;
 // A named sound of the audio manager: its clip and how loud it plays.
 class AudioData {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The name callers play the sound by.
     std::string AudioName;
     // The clip.
@@ -38,7 +40,4 @@ public:
     virtual std::shared_ptr<engine::AudioClip> GetClip() const;
     // The volume to play at: drawn uniformly from VolumeRange when random, else VolumeRange.x.
     virtual float GetVolume() const;
-
-private:
-    static const bool registered_;
 };

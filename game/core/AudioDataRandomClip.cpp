@@ -11,6 +11,9 @@ std::shared_ptr<engine::AudioClip> AudioDataRandomClip::GetClip() const
     return SoundClips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(SoundClips.size())))];
 }
 
-const bool AudioDataRandomClip::registered_ = engine::TypeRegistry::Record<AudioDataRandomClip>("AudioDataRandomClip")
-                                                  .Base<AudioData>()
-                                                  .Field("SoundClips", &AudioDataRandomClip::SoundClips);
+void AudioDataRandomClip::Register()
+{
+    engine::TypeRegistry::Record<AudioDataRandomClip>("AudioDataRandomClip")
+        .Base<AudioData>()
+        .Field("SoundClips", &AudioDataRandomClip::SoundClips);
+}

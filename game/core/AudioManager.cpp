@@ -253,7 +253,8 @@ engine::Routine AudioManager::PauseBGMForSeconds(float duration)
     pauseRoutine_ = -1;
 }
 
-const bool AudioManager::registered_ = [] {
+void AudioManager::Register()
+{
     engine::TypeRegistry::Enum<VolumeChannel>({{"Master", 0}, {"SFX", 1}, {"BGM", 2}});
     engine::TypeRegistry::Enum<AudioKind>({{"SFX", 0}, {"BGM", 1}});
     auto type = engine::TypeRegistry::Component<AudioManager>("AudioManager");
@@ -275,5 +276,4 @@ const bool AudioManager::registered_ = [] {
         .Method("PauseBGM", &AudioManager::PauseBGM)
         .Method("ResumeBGM", &AudioManager::ResumeBGM)
         .Method("PlaySFXPauseBGM", &AudioManager::PlaySFXPauseBGM);
-    return true;
-}();
+}

@@ -24,6 +24,8 @@ class AudioSource;
 // background music on a few sources that cross-fade, and the master, SFX and BGM mixer levels.
 class AudioManager : public Singleton<AudioManager> {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Mixer parameter of the master level.
     static constexpr const char* kMasterVolParameter = "MasterVol";
     // Mixer parameter of the sound-effect level.
@@ -128,6 +130,4 @@ private:
     int pauseRoutine_ = -1;
     float pauseRemaining_ = 0.0f;
     int currentBgmIndex_ = -1;
-
-    static const bool registered_;
 };

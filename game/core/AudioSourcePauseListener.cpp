@@ -6,5 +6,7 @@
 
 void AudioSourcePauseListener::OnStart() { source_ = GetComponent<engine::AudioSource>(); }
 
-const bool AudioSourcePauseListener::registered_ =
+void AudioSourcePauseListener::Register()
+{
     engine::TypeRegistry::Component<AudioSourcePauseListener>("AudioSourcePauseListener");
+}

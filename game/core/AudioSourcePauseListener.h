@@ -9,6 +9,8 @@ class AudioSource;
 // Sits beside an audio source and keeps it from its start.
 class AudioSourcePauseListener : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The audio source on the same object, once started.
     engine::AudioSource* audioSource() const { return source_.get(); }
 
@@ -17,6 +19,4 @@ protected:
 
 private:
     engine::Ref<engine::AudioSource> source_;
-
-    static const bool registered_;
 };

@@ -19,7 +19,7 @@ glm::vec4 ColorGradient::Evaluate(float t) const
     return glm::mix(below->color, above->color, (t - below->time) / (above->time - below->time));
 }
 
-const bool ColorGradient::registered_ = [] {
+void ColorGradient::Register()
+{
     engine::TypeRegistry::Record<ColorGradient>("ColorGradient").Field("colorKeys", &ColorGradient::colorKeys);
-    return true;
-}();
+}

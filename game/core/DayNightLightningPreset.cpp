@@ -3,10 +3,10 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
 
-const bool DayNightLightningPreset::registered_ = [] {
+void DayNightLightningPreset::Register()
+{
     engine::TypeRegistry::Asset<DayNightLightningPreset>("DayNightLightningPreset")
         .Field("ambientSkyColor", &DayNightLightningPreset::ambientSkyColor)
         .Field("ambientEquatorColor", &DayNightLightningPreset::ambientEquatorColor)
         .Field("directionalLightColor", &DayNightLightningPreset::directionalLightColor);
-    return true;
-}();
+}

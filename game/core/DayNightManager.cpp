@@ -125,7 +125,8 @@ void DayNightManager::OnUpdate()
     lastMinute = minute;
 }
 
-const bool DayNightManager::registered_ = [] {
+void DayNightManager::Register()
+{
     engine::TypeRegistry::Enum<DayPeriod>({{"Morning", 0}, {"Noon", 1}, {"Evening", 2}, {"Night", 3}});
     engine::TypeRegistry::Component<DayNightManager>("DayNightManager")
         .Field("directionalLight", &DayNightManager::directionalLight)
@@ -151,5 +152,4 @@ const bool DayNightManager::registered_ = [] {
         .Field("OnNightStartEvent", &DayNightManager::OnNightStartEvent)
         .Field("timeChanged", &DayNightManager::timeChanged)
         .Method("Initialize", &DayNightManager::Initialize);
-    return true;
-}();
+}

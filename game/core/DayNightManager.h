@@ -16,6 +16,8 @@
 // period events. Its time of day is the record's, read after each scene load and saved with the core values.
 class DayNightManager : public SceneInstance<DayNightManager>, public SaveParticipant {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The sun: its colour and local rotation follow the clock.
     engine::Ref<engine::Light> directionalLight;
     // Colours over the day; without it the clock stands still.
@@ -94,7 +96,4 @@ protected:
     void OnDestroyed() override;
     // Advances the clock in scaled time, lights the scene and raises the events.
     void OnUpdate() override;
-
-private:
-    static const bool registered_;
 };

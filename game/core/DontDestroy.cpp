@@ -26,8 +26,8 @@ void DontDestroy::OnCreate()
     engine::SceneManager::MakePersistent(gameObject());
 }
 
-const bool DontDestroy::registered_ = [] {
+void DontDestroy::Register()
+{
     auto type = engine::TypeRegistry::Component<DontDestroy>("DontDestroy");
     Describe(type);
-    return true;
-}();
+}

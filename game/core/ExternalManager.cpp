@@ -91,7 +91,8 @@ void ExternalManager::ShowOnOccasion(int& counter, int perAd, AdType type, std::
     if (callback) callback();
 }
 
-const bool ExternalManager::registered_ = [] {
+void ExternalManager::Register()
+{
     engine::TypeRegistry::Enum<AdType>({{"DailyLogin", 0},
                                         {"MoneyReward", 1},
                                         {"InterstitialScene", 2},
@@ -102,5 +103,4 @@ const bool ExternalManager::registered_ = [] {
     type.Field("teleportAdCount", &ExternalManager::teleportAdCount)
         .Field("miniGameAdCount", &ExternalManager::miniGameAdCount)
         .Field("battleAdCount", &ExternalManager::battleAdCount);
-    return true;
-}();
+}

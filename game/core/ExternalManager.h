@@ -9,6 +9,8 @@
 // shows rewarded videos, pauses the music while an advertisement plays and calls the caller back.
 class ExternalManager : public Singleton<ExternalManager> {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Localisation id of the message after a rewarded video that did not complete.
     static constexpr const char* TEXT_ADS_FAIL = "text_add_fail";
     // Scene changes per scene interstitial.
@@ -60,6 +62,4 @@ private:
     void ShowOnOccasion(int& counter, int perAd, AdType type, std::function<void()> callback);
 
     int adsDailyLoginIndex = 0;
-
-    static const bool registered_;
 };

@@ -45,12 +45,15 @@ void GameInputManager::SetIsTopRightBtnsDisabled(bool value)
     if (HudObjects* hud = HudObjects::Registered()) hud->SetTopRightButtonsVisible(!value);
 }
 
-const bool GameInputManager::registered_ = engine::TypeRegistry::Component<GameInputManager>("GameInputManager")
-                                               .Method("SetIsInTimelineCutscene", &GameInputManager::SetIsInTimelineCutscene)
-                                               .Method("SetIsInDialogueCutscene", &GameInputManager::SetIsInDialogueCutscene)
-                                               .Method("SetIsInDead", &GameInputManager::SetIsInDead)
-                                               .Method("SetIsInUIPanel", &GameInputManager::SetIsInUIPanel)
-                                               .Method("SetIsEscapeDisabled", &GameInputManager::SetIsEscapeDisabled)
-                                               .Method("SetIsInClaimRewardPanel", &GameInputManager::SetIsInClaimRewardPanel)
-                                               .Method("SetIsHUDDisabled", &GameInputManager::SetIsHUDDisabled)
-                                               .Method("SetIsTopRightBtnsDisabled", &GameInputManager::SetIsTopRightBtnsDisabled);
+void GameInputManager::Register()
+{
+    engine::TypeRegistry::Component<GameInputManager>("GameInputManager")
+        .Method("SetIsInTimelineCutscene", &GameInputManager::SetIsInTimelineCutscene)
+        .Method("SetIsInDialogueCutscene", &GameInputManager::SetIsInDialogueCutscene)
+        .Method("SetIsInDead", &GameInputManager::SetIsInDead)
+        .Method("SetIsInUIPanel", &GameInputManager::SetIsInUIPanel)
+        .Method("SetIsEscapeDisabled", &GameInputManager::SetIsEscapeDisabled)
+        .Method("SetIsInClaimRewardPanel", &GameInputManager::SetIsInClaimRewardPanel)
+        .Method("SetIsHUDDisabled", &GameInputManager::SetIsHUDDisabled)
+        .Method("SetIsTopRightBtnsDisabled", &GameInputManager::SetIsTopRightBtnsDisabled);
+}

@@ -6,6 +6,8 @@
 // leaving it reverses all four.
 class GameInputManager : public SceneInstance<GameInputManager> {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // True while a timeline cutscene runs.
     bool IsInTimelineCutscene() const { return isInTimelineCutscene_; }
     // Stores the flag and hides (or shows) the HUD with it.
@@ -50,6 +52,4 @@ private:
     bool isInClaimRewardPanel_ = false;
     bool isHUDDisabled_ = false;
     bool isTopRightBtnsDisabled_ = false;
-
-    static const bool registered_;
 };

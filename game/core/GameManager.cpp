@@ -163,7 +163,8 @@ engine::Routine GameManager::RunWhen(std::function<bool()> condition, std::funct
     if (action) action();
 }
 
-const bool GameManager::registered_ = [] {
+void GameManager::Register()
+{
     engine::TypeRegistry::Enum<CurrencyType>({{"Lp", 0}, {"Crystal", 1}});
     engine::TypeRegistry::Record<SceneBGM>("SceneBGM").Field("sceneName", &SceneBGM::sceneName).Field("bgmAudioID", &SceneBGM::bgmAudioID);
     engine::TypeRegistry::Component<GameManager>("GameManager")
@@ -180,5 +181,4 @@ const bool GameManager::registered_ = [] {
         .Method("AddCurrency", &GameManager::AddCurrency)
         .Method("PlaySceneBGM", &GameManager::PlaySceneBGM)
         .Method("ResetAutoSaveTimer", &GameManager::ResetAutoSaveTimer);
-    return true;
-}();
+}

@@ -19,6 +19,8 @@
 // It is the participant of the currencies.
 class GameManager : public SceneInstance<GameManager>, public SaveParticipant {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Icon of Lp.
     engine::Sprite _moneyLpSprite;
     // Icon of Crystal.
@@ -84,6 +86,4 @@ private:
 
     float _moneyLp = 0.0f;
     float _moneyCrsytal = 0.0f;
-
-    static const bool registered_;
 };

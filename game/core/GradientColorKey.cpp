@@ -3,9 +3,9 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
 
-const bool GradientColorKey::registered_ = [] {
+void GradientColorKey::Register()
+{
     engine::TypeRegistry::Record<GradientColorKey>("GradientColorKey")
         .Field("time", &GradientColorKey::time)
         .Field("color", &GradientColorKey::color);
-    return true;
-}();
+}

@@ -323,7 +323,8 @@ bool OfflineDataManager::CheckForInternetConnection()
     return response.ok;
 }
 
-const bool OfflineDataManager::registered_ = [] {
+void OfflineDataManager::Register()
+{
     engine::TypeRegistry::Enum<GameLanguage>({{"English", 0}, {"Indonesia", 1}});
     auto type = engine::TypeRegistry::Component<OfflineDataManager>("OfflineDataManager");
     Describe(type);
@@ -344,5 +345,4 @@ const bool OfflineDataManager::registered_ = [] {
         .Method("LoadDataOffline", &OfflineDataManager::LoadDataOffline)
         .Method("InitialLoadAfterLogin", &OfflineDataManager::InitialLoadAfterLogin)
         .Method("LogOut", &OfflineDataManager::LogOut);
-    return true;
-}();
+}

@@ -19,6 +19,8 @@
 // reset at start sets the game's defaults.
 class OfflineDataManager : public Singleton<OfflineDataManager> {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     using PlayerData_Storage = ::PlayerData_Storage;
     using Quest_Data = ::Quest_Data;
     using SaveAchievementData = ::SaveAchievementData;
@@ -145,6 +147,4 @@ private:
     float bgmVol_ = 0.0f;
     GameLanguage languageUsed_ = GameLanguage::English;
     bool mayWriteRecord_ = false;
-
-    static const bool registered_;
 };

@@ -1,3 +1,5 @@
+#include "game/core/RegisterGameCoreTypes.h"
+
 #include "game/core/BuildItem.h"
 #include "game/core/BuildItemContainer.h"
 #include "game/core/DataIDPath.h"
@@ -6,9 +8,8 @@
 #include "game/core/MonsterDataItem.h"
 #include "game/core/QuestItem.h"
 
-namespace {
-
-const bool registered = [] {
+void RegisterItemDataTypes()
+{
     ItemData::Register();
     BuildSystem::BuildItem::Register();
     BuildSystem::BuildItemContainer::Register();
@@ -17,7 +18,4 @@ const bool registered = [] {
     MonsterCaptured::Register();
     DataIDPath::Register();
     DataManager::Register();
-    return true;
-}();
-
-} // namespace
+}

@@ -1,14 +1,12 @@
+#include "game/core/RegisterGameCoreTypes.h"
+
 #include "game/core/CooldownManager.h"
 #include "game/core/ItemDropChances.h"
 #include "game/core/SceneChanger.h"
 
-namespace {
-
-const bool registered = [] {
+void RegisterServiceTypes()
+{
     CooldownManager::Register();
     ItemDropChances::Register();
     SceneChanger::Register();
-    return true;
-}();
-
-} // namespace
+}

@@ -1,3 +1,5 @@
+#include "game/core/RegisterGameCoreTypes.h"
+
 #include "game/core/AutomaticallyDeactivateObject.h"
 #include "game/core/Box_Gizmo.h"
 #include "game/core/Cheats.h"
@@ -28,8 +30,8 @@
 #include "game/core/TimelineSignalScript.h"
 #include "game/core/UtilityFunctions.h"
 
-namespace {
-const bool registered = [] {
+void RegisterUtilityTypes()
+{
     AutomaticallyDeactivateObject::Register();
     Box_Gizmo::Register();
     Cheats::Register();
@@ -59,6 +61,4 @@ const bool registered = [] {
     Sphere_Gizmo::Register();
     TimelineSignalScript::Register();
     UtilityFunctions::Register();
-    return true;
-}();
-} // namespace
+}

@@ -3,7 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
 
-const bool TimeDisplay::registered_ = [] {
+void TimeDisplay::Register()
+{
     engine::TypeRegistry::Component<TimeDisplay>("TimeDisplay").Field("text", &TimeDisplay::text);
-    return true;
-}();
+}

@@ -6,9 +6,8 @@
 // Holds the label where a scene shows the clock; the label keeps whatever text the scene gives it.
 class TimeDisplay : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The clock's label.
     engine::Ref<engine::Label> text;
-
-private:
-    static const bool registered_;
 };

@@ -1,3 +1,5 @@
+#include "game/items/RegisterGameItemsTypes.h"
+
 #include "game/items/BagItemSlotButtonScript.h"
 #include "game/items/Chest.h"
 #include "game/items/ChestItemSlotButtonScript.h"
@@ -11,9 +13,8 @@
 #include "game/items/UIHandItemSlots.h"
 #include "game/items/UISwapItemSlot.h"
 
-namespace {
-
-const bool registered = [] {
+void RegisterGameItemsTypes()
+{
     InventoryManager::Register();
     Chest::Register();
     ChestSceneInstance::Register();
@@ -26,7 +27,4 @@ const bool registered = [] {
     UIHandItemSlots::Register();
     InventoryTab::Register();
     InventoryUIScript::Register();
-    return true;
-}();
-
-} // namespace
+}

@@ -1,10 +1,8 @@
+#include "game/museum/RegisterGameMuseumTypes.h"
+
 #include "game/museum/MonsterManager.h"
 
-namespace {
-
-const bool registered = [] {
+void RegisterGameMuseumTypes()
+{
     MonsterManager::Register();
-    return true;
-}();
-
-} // namespace
+}

@@ -51,7 +51,8 @@ void AddForcePlatform::OnTriggerStay(engine::Collider* other)
     }
 }
 
-const bool AddForcePlatform::registered_ =
+void AddForcePlatform::Register()
+{
     engine::TypeRegistry::Component<AddForcePlatform>("Trekkor::Extras::AddForcePlatform")
         .Field("mode", &AddForcePlatform::mode)
         .Field("force", &AddForcePlatform::force)
@@ -61,5 +62,6 @@ const bool AddForcePlatform::registered_ =
         .Field("matchDirection", &AddForcePlatform::matchDirection)
         .Field("matchMaxAngle", &AddForcePlatform::matchMaxAngle)
         .Field("OnAddForce", &AddForcePlatform::OnAddForce);
+}
 
 } // namespace Trekkor::Extras

@@ -19,6 +19,8 @@ namespace Trekkor::Extras {
 // A trigger that pushes the player's body once on entry, or continuously (ramping up) while it stays.
 class AddForcePlatform : public engine::Behaviour, public engine::PhysicsListener {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // How the force is applied to the body.
     engine::ForceMode mode = engine::ForceMode::Force;
     // The force, in the platform's local space.
@@ -48,7 +50,6 @@ private:
 
     float rampFactor_ = 0.0f;
     bool forceEventRaised_ = false;
-    static const bool registered_;
 };
 
 } // namespace Trekkor::Extras

@@ -17,6 +17,8 @@ class SmoothLook;
 // the amounts of the animated bob.
 class CameraBobAnims : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Field of view in degrees when not sprinting.
     float defaultFov = 75.0f;
     // Field of view in degrees while sprinting.
@@ -101,7 +103,6 @@ private:
     engine::Ref<SmoothLook> look_;
     engine::Ref<PlayerMovement> movement_;
     engine::Ref<CameraRootAnimations> rootAnimations_;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

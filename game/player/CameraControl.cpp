@@ -93,10 +93,13 @@ void CameraControl::ApplyAngles(float dt, float rollReturn)
     transform()->SetLocalRotation(Mathf::FromEuler({pitch, yaw, roll}));
 }
 
-const bool CameraControl::registered_ = engine::TypeRegistry::Component<CameraControl>("Trekkor::CameraControl")
-                                            .Field("camSmoothSpeed", &CameraControl::camSmoothSpeed)
-                                            .Field("CameraAnglesAnim", &CameraControl::CameraAnglesAnim)
-                                            .Method("SetSmoothing", &CameraControl::SetSmoothing)
-                                            .Method("RemoveEffectFilter", &CameraControl::RemoveEffectFilter);
+void CameraControl::Register()
+{
+    engine::TypeRegistry::Component<CameraControl>("Trekkor::CameraControl")
+        .Field("camSmoothSpeed", &CameraControl::camSmoothSpeed)
+        .Field("CameraAnglesAnim", &CameraControl::CameraAnglesAnim)
+        .Method("SetSmoothing", &CameraControl::SetSmoothing)
+        .Method("RemoveEffectFilter", &CameraControl::RemoveEffectFilter);
+}
 
 } // namespace Trekkor

@@ -20,6 +20,8 @@ class PlayerMovement;
 // the animated, bobbing and rolling angles.
 class CameraControl : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Smoothing time in seconds of the rig position.
     float camSmoothSpeed = 0.075f;
     // Angle offsets driven by the camera's own animator (pitch, yaw, roll).
@@ -59,7 +61,6 @@ private:
     float lookRollAmount_ = 0.0f;
     double startTime_ = 0.0;
     int effectRoutine_ = -1;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

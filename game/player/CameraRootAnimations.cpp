@@ -23,12 +23,14 @@ void CameraRootAnimations::OnUpdate()
     for (glm::vec3* offset : {&camPosAnim, &camAngleAnim, &weapPosAnim, &weapAngleAnim}) *offset *= 1.0f - f;
 }
 
-const bool CameraRootAnimations::registered_ =
+void CameraRootAnimations::Register()
+{
     engine::TypeRegistry::Component<CameraRootAnimations>("Trekkor::CameraRootAnimations")
         .Field("camPosAnim", &CameraRootAnimations::camPosAnim)
         .Field("camAngleAnim", &CameraRootAnimations::camAngleAnim)
         .Field("weapPosAnim", &CameraRootAnimations::weapPosAnim)
         .Field("weapAngleAnim", &CameraRootAnimations::weapAngleAnim)
         .Field("revertSpeed", &CameraRootAnimations::revertSpeed);
+}
 
 } // namespace Trekkor

@@ -13,6 +13,8 @@ namespace Trekkor {
 // The offsets the camera-root animator drives; they fall back to zero while it stands still.
 class CameraRootAnimations : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Camera position offset driven by the animator.
     glm::vec3 camPosAnim{0.0f};
     // Camera angle offset driven by the animator.
@@ -33,7 +35,6 @@ protected:
 
 private:
     engine::Ref<engine::Animator> animator_;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

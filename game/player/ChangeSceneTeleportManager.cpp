@@ -36,5 +36,3 @@ void ChangeSceneTeleportManager::Register()
 {
     engine::TypeRegistry::Component<ChangeSceneTeleportManager>("ChangeSceneTeleportManager");
 }
-
-const bool ChangeSceneTeleportManager::registered_ = (Register(), true);

@@ -23,7 +23,4 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroyed() override;
-
-private:
-    static const bool registered_;
 };

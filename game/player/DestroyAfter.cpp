@@ -12,7 +12,10 @@ void DestroyAfter::OnUpdate()
     if (destroyTime_ < engine::Time::time()) engine::Object::Destroy(gameObject());
 }
 
-const bool DestroyAfter::registered_ = engine::TypeRegistry::Component<DestroyAfter>("Trekkor::Utils::DestroyAfter")
-                                           .Field("lifeTime", &DestroyAfter::lifeTime);
+void DestroyAfter::Register()
+{
+    engine::TypeRegistry::Component<DestroyAfter>("Trekkor::Utils::DestroyAfter")
+        .Field("lifeTime", &DestroyAfter::lifeTime);
+}
 
 } // namespace Trekkor::Utils

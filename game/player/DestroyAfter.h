@@ -8,6 +8,8 @@ namespace Trekkor::Utils {
 // Removes its object once lifeTime seconds have passed since the component started.
 class DestroyAfter : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Seconds from the start until the object is destroyed.
     float lifeTime = 0.0f;
 
@@ -17,7 +19,6 @@ protected:
 
 private:
     double destroyTime_ = std::numeric_limits<double>::infinity();
-    static const bool registered_;
 };
 
 } // namespace Trekkor::Utils

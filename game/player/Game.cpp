@@ -13,6 +13,9 @@ void Game::OnCreate()
     engine::SceneManager::MakePersistent(gameObject());
 }
 
-const bool Game::registered_ = engine::TypeRegistry::Component<Game>("Trekkor::Game");
+void Game::Register()
+{
+    engine::TypeRegistry::Component<Game>("Trekkor::Game");
+}
 
 } // namespace Trekkor

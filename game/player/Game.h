@@ -11,6 +11,8 @@ namespace Trekkor {
 // The controller's persistent object and its layer and tag constants.
 class Game : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The layers the controller uses (4 is water, 10 the player).
     static constexpr std::array<int, 7> Layers = {0, 4, 5, 10, 9, 8, 11};
     // The mask of each layer above.
@@ -26,7 +28,6 @@ protected:
 
 private:
     inline static engine::Ref<Game> instance_;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

@@ -21,5 +21,3 @@ void GenericInteractEventScript::Register()
         .Field("onInteract", &GenericInteractEventScript::onInteract)
         .Field("interactCollider", &GenericInteractEventScript::interactCollider);
 }
-
-const bool GenericInteractEventScript::registered_ = (Register(), true);

@@ -23,7 +23,4 @@ public:
 
 protected:
     void OnStart() override;
-
-private:
-    static const bool registered_;
 };

@@ -144,7 +144,6 @@ void GenericInteractOnlyOneTimeScript::AnnounceRewards() const
 
 void GenericInteractOnlyOneTimeScript::Register()
 {
-    RewardData::Register();
     engine::TypeRegistry::Component<GenericInteractOnlyOneTimeScript>("GenericInteractOnlyOneTimeScript")
         .Base<GenericInteractEventScript>()
         .Field("easterEggID", &GenericInteractOnlyOneTimeScript::easterEggID)
@@ -152,5 +151,3 @@ void GenericInteractOnlyOneTimeScript::Register()
         .Field("_useRewardClaimScreen", &GenericInteractOnlyOneTimeScript::_useRewardClaimScreen)
         .Method("HideIfAlreadyFound", &GenericInteractOnlyOneTimeScript::HideIfAlreadyFound);
 }
-
-const bool GenericInteractOnlyOneTimeScript::registered_ = (Register(), true);

@@ -30,6 +30,4 @@ private:
     bool AlreadyFound() const;
     void GrantRewards() const;
     void AnnounceRewards() const;
-
-    static const bool registered_;
 };

@@ -64,5 +64,3 @@ void GenericOnTriggerEnterEventScript::Register()
         .Field("_randomChance", &GenericOnTriggerEnterEventScript::_randomChance)
         .Field("onEnterRandomChance", &GenericOnTriggerEnterEventScript::onEnterRandomChance);
 }
-
-const bool GenericOnTriggerEnterEventScript::registered_ = (Register(), true);

@@ -53,6 +53,4 @@ private:
     engine::Ref<engine::Collider> triggerCollider;
     bool isOpen = false;
     engine::Connection clockListener_;
-
-    static const bool registered_;
 };

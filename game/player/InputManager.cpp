@@ -74,10 +74,13 @@ void InputManager::OnDestroyed()
     if (instance_ == this) instance_.Reset();
 }
 
-const bool InputManager::registered_ = engine::TypeRegistry::Component<InputManager>("Trekkor::InputManager")
-                                           .Field("inputActions", &InputManager::inputActions)
-                                           .Field("invertVerticalLook", &InputManager::invertVerticalLook)
-                                           .Field("disableMouseLook", &InputManager::disableMouseLook)
-                                           .Method("SetActiveAllControls", &InputManager::SetActiveAllControls);
+void InputManager::Register()
+{
+    engine::TypeRegistry::Component<InputManager>("Trekkor::InputManager")
+        .Field("inputActions", &InputManager::inputActions)
+        .Field("invertVerticalLook", &InputManager::invertVerticalLook)
+        .Field("disableMouseLook", &InputManager::disableMouseLook)
+        .Method("SetActiveAllControls", &InputManager::SetActiveAllControls);
+}
 
 } // namespace Trekkor

@@ -18,6 +18,8 @@ namespace Trekkor {
 // The named input actions of the game, read from an action-map asset (one per scene, on the player).
 class InputManager : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The action names, in their fixed order.
     struct ActionNames {
         // Index of each action.
@@ -179,7 +181,6 @@ private:
 
     inline static engine::Ref<InputManager> instance_;
     inline static bool isGamepad_ = false;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

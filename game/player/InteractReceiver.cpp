@@ -40,14 +40,17 @@ void InteractReceiver::SendMessage(engine::GameObject* object, const std::string
     }
 }
 
-const bool InteractReceiver::registered_ = engine::TypeRegistry::Component<InteractReceiver>("Trekkor::Extras::InteractReceiver")
-                                               .Field("funcInteractName", &InteractReceiver::funcInteractName)
-                                               .Field("funcHoverName", &InteractReceiver::funcHoverName)
-                                               .Field("hold", &InteractReceiver::hold)
-                                               .Field("self", &InteractReceiver::self)
-                                               .Field("interactiveObjects", &InteractReceiver::interactiveObjects)
-                                               .Field("nextInteractTime", &InteractReceiver::nextInteractTime)
-                                               .Method("InteractRequest", &InteractReceiver::InteractRequest)
-                                               .Method("HoverRequest", &InteractReceiver::HoverRequest);
+void InteractReceiver::Register()
+{
+    engine::TypeRegistry::Component<InteractReceiver>("Trekkor::Extras::InteractReceiver")
+        .Field("funcInteractName", &InteractReceiver::funcInteractName)
+        .Field("funcHoverName", &InteractReceiver::funcHoverName)
+        .Field("hold", &InteractReceiver::hold)
+        .Field("self", &InteractReceiver::self)
+        .Field("interactiveObjects", &InteractReceiver::interactiveObjects)
+        .Field("nextInteractTime", &InteractReceiver::nextInteractTime)
+        .Method("InteractRequest", &InteractReceiver::InteractRequest)
+        .Method("HoverRequest", &InteractReceiver::HoverRequest);
+}
 
 } // namespace Trekkor::Extras

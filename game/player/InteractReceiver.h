@@ -12,6 +12,8 @@ namespace Trekkor::Extras {
 // own object or to a list of objects (the components there that have a method of that name).
 class InteractReceiver : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Message sent on an interaction.
     std::string funcInteractName = "Interact";
     // Message sent while hovered.
@@ -36,7 +38,6 @@ protected:
 private:
     void Send(const std::string& message) const;
     static void SendMessage(engine::GameObject* object, const std::string& message);
-    static const bool registered_;
 };
 
 } // namespace Trekkor::Extras

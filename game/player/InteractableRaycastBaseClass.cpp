@@ -31,5 +31,3 @@ void InteractableRaycastBaseClass::Register()
         .Field("typeInteraction", &InteractableRaycastBaseClass::typeInteraction)
         .Method("Interact", &InteractableRaycastBaseClass::Interact);
 }
-
-const bool InteractableRaycastBaseClass::registered_ = (Register(), true);

@@ -28,6 +28,4 @@ public:
 
 private:
     glm::vec4 cachedNameColor{0.0f};
-
-    static const bool registered_;
 };

@@ -108,5 +108,3 @@ void InteractionButtonManager::Register()
     engine::TypeRegistry::Component<InteractionButtonManager>("InteractionButtonManager")
         .Field("buttonWithSounds", &InteractionButtonManager::buttonWithSounds);
 }
-
-const bool InteractionButtonManager::registered_ = (Register(), true);

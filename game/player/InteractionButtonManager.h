@@ -39,7 +39,4 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
-
-private:
-    static const bool registered_;
 };

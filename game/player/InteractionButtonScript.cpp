@@ -57,5 +57,3 @@ void InteractionButtonScript::Register()
         .Field("popularityPanel", &InteractionButtonScript::popularityPanel)
         .Field("popularityText", &InteractionButtonScript::popularityText);
 }
-
-const bool InteractionButtonScript::registered_ = (Register(), true);

@@ -52,13 +52,16 @@ engine::Transform* Ladder::GetFarthestPointByPosition(glm::vec3 position) const
     return glm::distance(p, topPoint->position()) >= glm::distance(p, bottomPoint->position()) ? topPoint.get() : bottomPoint.get();
 }
 
-const bool Ladder::registered_ = engine::TypeRegistry::Component<Ladder>("Trekkor::Extras::Ladder")
-                                     .Field("pathLength", &Ladder::pathLength)
-                                     .Field("pathOffset", &Ladder::pathOffset)
-                                     .Field("topPoint", &Ladder::topPoint)
-                                     .Field("bottomPoint", &Ladder::bottomPoint)
-                                     .Field("centerPoint", &Ladder::centerPoint)
-                                     .Field("climbSound", &Ladder::climbSound)
-                                     .Field("climbingSound", &Ladder::climbingSound);
+void Ladder::Register()
+{
+    engine::TypeRegistry::Component<Ladder>("Trekkor::Extras::Ladder")
+        .Field("pathLength", &Ladder::pathLength)
+        .Field("pathOffset", &Ladder::pathOffset)
+        .Field("topPoint", &Ladder::topPoint)
+        .Field("bottomPoint", &Ladder::bottomPoint)
+        .Field("centerPoint", &Ladder::centerPoint)
+        .Field("climbSound", &Ladder::climbSound)
+        .Field("climbingSound", &Ladder::climbingSound);
+}
 
 } // namespace Trekkor::Extras

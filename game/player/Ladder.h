@@ -17,6 +17,8 @@ namespace Trekkor::Extras {
 // bottom points where a climb starts and ends.
 class Ladder : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Length of the path up the ladder.
     float pathLength = 10.0f;
     // Bottom anchor of the path, in the ladder's local space.
@@ -56,7 +58,6 @@ private:
     float activeLength_ = 0.0f;
     glm::vec3 topPointOnPath_{0.0f};
     glm::vec3 bottomPointOnPath_{0.0f};
-    static const bool registered_;
 };
 
 } // namespace Trekkor::Extras

@@ -44,9 +44,12 @@ void MovingPlatform::OnPhysicsStep()
         body_->MoveRotation(body_->rotation() * Mathf::FromEuler(rotate * engine::Time::deltaTime()));
 }
 
-const bool MovingPlatform::registered_ = engine::TypeRegistry::Component<MovingPlatform>("Trekkor::Extras::MovingPlatform")
-                                             .Field("speed", &MovingPlatform::speed)
-                                             .Field("moveOffset", &MovingPlatform::moveOffset)
-                                             .Field("rotate", &MovingPlatform::rotate);
+void MovingPlatform::Register()
+{
+    engine::TypeRegistry::Component<MovingPlatform>("Trekkor::Extras::MovingPlatform")
+        .Field("speed", &MovingPlatform::speed)
+        .Field("moveOffset", &MovingPlatform::moveOffset)
+        .Field("rotate", &MovingPlatform::rotate);
+}
 
 } // namespace Trekkor::Extras

@@ -13,6 +13,8 @@ namespace Trekkor::Extras {
 // A kinematic platform that eases back and forth along an offset and may turn.
 class MovingPlatform : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Travel speed in units per second.
     float speed = 0.0f;
     // Offset from the start position to the far end of the travel.
@@ -29,7 +31,6 @@ private:
     glm::vec3 endPosition_{0.0f};
     glm::vec3 currentPosition_{0.0f};
     engine::Ref<engine::Rigidbody> body_;
-    static const bool registered_;
 };
 
 } // namespace Trekkor::Extras

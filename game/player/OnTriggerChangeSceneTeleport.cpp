@@ -35,5 +35,3 @@ void OnTriggerChangeSceneTeleport::Register()
         .Field("OnChangeScene", &OnTriggerChangeSceneTeleport::OnChangeScene)
         .Method("DoTeleport", &OnTriggerChangeSceneTeleport::DoTeleport);
 }
-
-const bool OnTriggerChangeSceneTeleport::registered_ = (Register(), true);

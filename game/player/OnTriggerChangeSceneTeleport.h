@@ -24,7 +24,4 @@ public:
     void DoTeleport();
     // Registers the type and its fields.
     static void Register();
-
-private:
-    static const bool registered_;
 };

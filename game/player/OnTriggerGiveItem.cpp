@@ -55,5 +55,3 @@ void OnTriggerGiveItem::Register()
         .Field("notTheRequiredItemStringID", &OnTriggerGiveItem::notTheRequiredItemStringID)
         .Method("CheckAndGiveItem", &OnTriggerGiveItem::CheckAndGiveItem);
 }
-
-const bool OnTriggerGiveItem::registered_ = (Register(), true);

@@ -17,5 +17,3 @@ void OnTriggerInteractPopUp::Register()
         .Field("popUpContent", &OnTriggerInteractPopUp::popUpContent)
         .Field("popupType", &OnTriggerInteractPopUp::popupType);
 }
-
-const bool OnTriggerInteractPopUp::registered_ = (Register(), true);

@@ -43,5 +43,3 @@ void OnTriggerPayMoney::Register()
         .Field("OnMoneyGiven", &OnTriggerPayMoney::OnMoneyGiven)
         .Method("CheckAndPayMoney", &OnTriggerPayMoney::CheckAndPayMoney);
 }
-
-const bool OnTriggerPayMoney::registered_ = (Register(), true);

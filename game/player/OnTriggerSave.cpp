@@ -15,5 +15,3 @@ void OnTriggerSave::Register()
 {
     engine::TypeRegistry::Component<OnTriggerSave>("OnTriggerSave").Base<TriggerEventBaseClass>();
 }
-
-const bool OnTriggerSave::registered_ = (Register(), true);

@@ -9,7 +9,4 @@ public:
 
     // Registers the type.
     static void Register();
-
-private:
-    static const bool registered_;
 };

@@ -9,5 +9,3 @@ void OnTriggerTesting::Register()
 {
     engine::TypeRegistry::Component<OnTriggerTesting>("OnTriggerTesting").Base<TriggerEventBaseClass>();
 }
-
-const bool OnTriggerTesting::registered_ = (Register(), true);

@@ -172,25 +172,28 @@ void Player::OnDestroyed()
     inited_ = false;
 }
 
-const bool Player::registered_ = engine::TypeRegistry::Component<Player>("Trekkor::Player")
-                                     .Field("interactLayerMask", &Player::interactLayerMask)
-                                     .Field("interactDistance", &Player::interactDistance)
-                                     .Field("interactCastRadius", &Player::interactCastRadius)
-                                     .Field("weaponRoot", &Player::weaponRoot)
-                                     .Field("cameraRoot", &Player::cameraRoot)
-                                     .Field("audioSources", &Player::audioSources)
-                                     .Field("cameraAnimator", &Player::cameraAnimator)
-                                     .Field("playerCamera", &Player::playerCamera)
-                                     .Field("controller", &Player::controller)
-                                     .Field("cameraBobAnims", &Player::cameraBobAnims)
-                                     .Field("smoothLook", &Player::smoothLook)
-                                     .Field("cameraRootAnimations", &Player::cameraRootAnimations)
-                                     .Field("cameraControl", &Player::cameraControl)
-                                     .Field("footsteps", &Player::footsteps)
-                                     .Field("deadlyHeight", &Player::deadlyHeight)
-                                     .Field("effectsAudioSource", &Player::effectsAudioSource)
-                                     .Field("returnToGroundAltitude", &Player::returnToGroundAltitude)
-                                     .Field("dead", &Player::dead)
-                                     .Method("ReturnToLastGroundPosition", &Player::ReturnToLastGroundPosition);
+void Player::Register()
+{
+    engine::TypeRegistry::Component<Player>("Trekkor::Player")
+        .Field("interactLayerMask", &Player::interactLayerMask)
+        .Field("interactDistance", &Player::interactDistance)
+        .Field("interactCastRadius", &Player::interactCastRadius)
+        .Field("weaponRoot", &Player::weaponRoot)
+        .Field("cameraRoot", &Player::cameraRoot)
+        .Field("audioSources", &Player::audioSources)
+        .Field("cameraAnimator", &Player::cameraAnimator)
+        .Field("playerCamera", &Player::playerCamera)
+        .Field("controller", &Player::controller)
+        .Field("cameraBobAnims", &Player::cameraBobAnims)
+        .Field("smoothLook", &Player::smoothLook)
+        .Field("cameraRootAnimations", &Player::cameraRootAnimations)
+        .Field("cameraControl", &Player::cameraControl)
+        .Field("footsteps", &Player::footsteps)
+        .Field("deadlyHeight", &Player::deadlyHeight)
+        .Field("effectsAudioSource", &Player::effectsAudioSource)
+        .Field("returnToGroundAltitude", &Player::returnToGroundAltitude)
+        .Field("dead", &Player::dead)
+        .Method("ReturnToLastGroundPosition", &Player::ReturnToLastGroundPosition);
+}
 
 } // namespace Trekkor

@@ -32,6 +32,8 @@ class SmoothLook;
 // and the interaction probe.
 class Player : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // True while no control lock is open.
     static bool canControl() { return canControl_; }
     // The player of the current scene, or null.
@@ -117,7 +119,6 @@ private:
     inline static bool canControl_ = false;
     inline static int controlLockCount_ = 0;
     inline static engine::Event<> onPlayerInited_;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

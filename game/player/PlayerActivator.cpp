@@ -25,10 +25,13 @@ void PlayerActivator::SetActivate(bool active)
     player_->SetEnabled(active);
 }
 
-const bool PlayerActivator::registered_ = engine::TypeRegistry::Component<PlayerActivator>("Trekkor::PlayerActivator")
-                                              .Field("activeOnAwake", &PlayerActivator::activeOnAwake)
-                                              .Method("Activate", &PlayerActivator::Activate)
-                                              .Method("Deactivate", &PlayerActivator::Deactivate)
-                                              .Method("SetActivate", &PlayerActivator::SetActivate);
+void PlayerActivator::Register()
+{
+    engine::TypeRegistry::Component<PlayerActivator>("Trekkor::PlayerActivator")
+        .Field("activeOnAwake", &PlayerActivator::activeOnAwake)
+        .Method("Activate", &PlayerActivator::Activate)
+        .Method("Deactivate", &PlayerActivator::Deactivate)
+        .Method("SetActivate", &PlayerActivator::SetActivate);
+}
 
 } // namespace Trekkor

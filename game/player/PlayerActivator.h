@@ -9,6 +9,8 @@ class Player;
 // Switches the whole first-person controller on or off.
 class PlayerActivator : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // When unset, the controller is switched off as this is created.
     bool activeOnAwake = true;
 
@@ -24,7 +26,6 @@ protected:
 
 private:
     engine::Ref<Player> player_;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

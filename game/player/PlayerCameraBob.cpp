@@ -27,10 +27,13 @@ void PlayerCameraBob::OnUpdate()
     transform()->SetLocalPosition(basePosition_ + offset_);
 }
 
-const bool PlayerCameraBob::registered_ = engine::TypeRegistry::Component<PlayerCameraBob>("Trekkor::PlayerCameraBob")
-                                              .Field("bobFrequency", &PlayerCameraBob::bobFrequency)
-                                              .Field("bobSharpness", &PlayerCameraBob::bobSharpness)
-                                              .Field("bobAmount", &PlayerCameraBob::bobAmount)
-                                              .Field("playerController", &PlayerCameraBob::playerController);
+void PlayerCameraBob::Register()
+{
+    engine::TypeRegistry::Component<PlayerCameraBob>("Trekkor::PlayerCameraBob")
+        .Field("bobFrequency", &PlayerCameraBob::bobFrequency)
+        .Field("bobSharpness", &PlayerCameraBob::bobSharpness)
+        .Field("bobAmount", &PlayerCameraBob::bobAmount)
+        .Field("playerController", &PlayerCameraBob::playerController);
+}
 
 } // namespace Trekkor

@@ -11,6 +11,8 @@ class PlayerMovement;
 // A sine bob of its object's local position, scaled by the body's speed on the ground.
 class PlayerCameraBob : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Frequency of the bob while moving.
     float bobFrequency = 9.0f;
     // Rate per second at which the bob follows the speed.
@@ -31,7 +33,6 @@ private:
     float bobFactor_ = 0.0f;
     glm::vec3 basePosition_{0.0f};
     glm::vec3 offset_{0.0f};
-    static const bool registered_;
 };
 
 } // namespace Trekkor

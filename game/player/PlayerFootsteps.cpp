@@ -107,13 +107,14 @@ void PlayerFootsteps::OnWaterChanged(bool entered)
     PlayStep();
 }
 
-const bool PlayerFootsteps::registered_ = [] {
+void PlayerFootsteps::Register()
+{
     engine::TypeRegistry::Record<SurfaceDefinition>("Trekkor::PlayerFootsteps::SurfaceDefinition")
         .Field("surfaceIndex", &SurfaceDefinition::surfaceIndex)
         .Field("footsteps", &SurfaceDefinition::footsteps)
         .Field("landing", &SurfaceDefinition::landing);
     using F = PlayerFootsteps;
-    return engine::TypeRegistry::Component<F>("Trekkor::PlayerFootsteps")
+    engine::TypeRegistry::Component<F>("Trekkor::PlayerFootsteps")
         .Field("waterFootsteps", &F::waterFootsteps)
         .Field("definedSurfaces", &F::definedSurfaces)
         .Field("allowAnimEvent", &F::allowAnimEvent)
@@ -130,6 +131,6 @@ const bool PlayerFootsteps::registered_ = [] {
         .Field("sprintVolumeMult", &F::sprintVolumeMult)
         .Field("dashVolumeMult", &F::dashVolumeMult)
         .Method("Footstep", &F::Footstep);
-}();
+}
 
 } // namespace Trekkor

@@ -25,6 +25,8 @@ class PlayerMovement;
 // landing, and water steps in water; the clips follow the surface under the feet.
 class PlayerFootsteps : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The clips of one surface kind.
     struct SurfaceDefinition {
         // The surface kind.
@@ -112,7 +114,6 @@ private:
     bool isSprint_ = false;
     bool isDash_ = false;
     engine::Ref<Player> player_;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

@@ -18,5 +18,3 @@ void PlayerInteractColliderScript::Register()
     engine::TypeRegistry::Component<PlayerInteractColliderScript>("PlayerInteractColliderScript")
         .Field("playerInteractScript", &PlayerInteractColliderScript::playerInteractScript);
 }
-
-const bool PlayerInteractColliderScript::registered_ = (Register(), true);

@@ -154,5 +154,3 @@ void PlayerInteractScript::Register()
         .Method("Interact", &PlayerInteractScript::Interact)
         .Method("ExitInteract", &PlayerInteractScript::ExitInteract);
 }
-
-const bool PlayerInteractScript::registered_ = (Register(), true);

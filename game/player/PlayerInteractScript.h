@@ -70,6 +70,4 @@ protected:
 private:
     void UpdateRay();
     bool Remove(const TriggerEventBaseClass* trigger);
-
-    static const bool registered_;
 };

@@ -946,11 +946,12 @@ void PlayerMovement::OnTriggerExit(engine::Collider* other)
 
 // ---- registration ----------------------------------------------------------------------
 
-const bool PlayerMovement::registered_ = [] {
+void PlayerMovement::Register()
+{
     engine::TypeRegistry::Enum<SprintMode>({{"Hold", 0}, {"Toggle", 1}, {"Both", 2}});
     engine::TypeRegistry::Enum<ClimbingState>({{"None", 0}, {"Grabbing", 1}, {"Grabbed", 2}, {"Releasing", 3}});
     using M = PlayerMovement;
-    return engine::TypeRegistry::Component<M>("Trekkor::PlayerMovement")
+    engine::TypeRegistry::Component<M>("Trekkor::PlayerMovement")
         .Field("canMove", &M::canMove)
         .Field("debug", &M::debug)
         .Field("capsule", &M::capsule)
@@ -1029,6 +1030,6 @@ const bool PlayerMovement::registered_ = [] {
         .Field("fallDamageMultiplier", &M::fallDamageMultiplier)
         .Method("Stop", &M::Stop)
         .Method("StopClimbing", &M::StopClimbing);
-}();
+}
 
 } // namespace Trekkor

@@ -34,6 +34,8 @@ class Ladder;
 // step. Walking, sprinting, crouching, jumping, the dash and lean, ladders, water and falls.
 class PlayerMovement : public engine::Behaviour, public engine::PhysicsListener {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // How the sprint button works: held, toggled, or both (a short press toggles).
     enum class SprintMode { Hold = 0, Toggle = 1, Both = 2 };
     // Phase of a climb.
@@ -491,8 +493,6 @@ private:
     double waterEnterTime_ = 0.0;
     bool swimTimeStarted_ = false;
     bool wasGrounded_ = false;
-
-    static const bool registered_;
 };
 
 } // namespace Trekkor

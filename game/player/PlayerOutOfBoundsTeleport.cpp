@@ -47,5 +47,3 @@ void PlayerOutOfBoundsTeleport::Register()
         .Field("targetTeleport", &PlayerOutOfBoundsTeleport::targetTeleport)
         .Method("TeleportToTarget", &PlayerOutOfBoundsTeleport::TeleportToTarget);
 }
-
-const bool PlayerOutOfBoundsTeleport::registered_ = (Register(), true);

@@ -21,7 +21,4 @@ public:
 
     // Registers the type and its fields.
     static void Register();
-
-private:
-    static const bool registered_;
 };

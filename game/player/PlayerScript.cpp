@@ -231,5 +231,3 @@ void PlayerScript::Register()
         .Method("SetPlayerHandVisible", &PlayerScript::SetPlayerHandVisible)
         .Method("SetPlayerScale", &PlayerScript::SetPlayerScale);
 }
-
-const bool PlayerScript::registered_ = (Register(), true);

@@ -104,6 +104,4 @@ protected:
 private:
     void RouteHandInput();
     void RefreshIcons();
-
-    static const bool registered_;
 };

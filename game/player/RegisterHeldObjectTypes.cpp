@@ -1,3 +1,5 @@
+#include "game/player/RegisterGamePlayerTypes.h"
+
 #include "game/player/HandObjectStorage.h"
 #include "game/player/PickablesScript.h"
 #include "game/player/PickupListener.h"
@@ -6,9 +8,8 @@
 #include "game/player/PlacedObjectStorage.h"
 #include "game/player/RigidbodyKinematicerScript.h"
 
-namespace {
-
-const bool registered = [] {
+void RegisterHeldObjectTypes()
+{
     PickupPlaceScript::Register();
     PickablesScript::Register();
     PlacedObjectStorage::Register();
@@ -16,7 +17,4 @@ const bool registered = [] {
     PickupListener::Register();
     PlaceObjCollisionDetector::Register();
     RigidbodyKinematicerScript::Register();
-    return true;
-}();
-
-} // namespace
+}

@@ -162,16 +162,19 @@ void SmoothLook::ResetTo(glm::quat base)
     originalRotation = base;
 }
 
-const bool SmoothLook::registered_ = engine::TypeRegistry::Component<SmoothLook>("Trekkor::SmoothLook")
-                                         .Field("sensitivityMouse", &SmoothLook::sensitivityMouse)
-                                         .Field("sensitivityGamepad", &SmoothLook::sensitivityGamepad)
-                                         .Field("sensitivityGamepadCurve", &SmoothLook::sensitivityGamepadCurve)
-                                         .Field("verticalSensitivityMultiplier", &SmoothLook::verticalSensitivityMultiplier)
-                                         .Field("minimumYAngle", &SmoothLook::minimumYAngle)
-                                         .Field("maximumYAngle", &SmoothLook::maximumYAngle)
-                                         .Field("maxXAngle", &SmoothLook::maxXAngle_)
-                                         .Field("smoothSpeedMouse", &SmoothLook::smoothSpeedMouse)
-                                         .Field("smoothSpeedGamepad", &SmoothLook::smoothSpeedGamepad)
-                                         .Method("RestoreDefaults", &SmoothLook::RestoreDefaults);
+void SmoothLook::Register()
+{
+    engine::TypeRegistry::Component<SmoothLook>("Trekkor::SmoothLook")
+        .Field("sensitivityMouse", &SmoothLook::sensitivityMouse)
+        .Field("sensitivityGamepad", &SmoothLook::sensitivityGamepad)
+        .Field("sensitivityGamepadCurve", &SmoothLook::sensitivityGamepadCurve)
+        .Field("verticalSensitivityMultiplier", &SmoothLook::verticalSensitivityMultiplier)
+        .Field("minimumYAngle", &SmoothLook::minimumYAngle)
+        .Field("maximumYAngle", &SmoothLook::maximumYAngle)
+        .Field("maxXAngle", &SmoothLook::maxXAngle_)
+        .Field("smoothSpeedMouse", &SmoothLook::smoothSpeedMouse)
+        .Field("smoothSpeedGamepad", &SmoothLook::smoothSpeedGamepad)
+        .Method("RestoreDefaults", &SmoothLook::RestoreDefaults);
+}
 
 } // namespace Trekkor

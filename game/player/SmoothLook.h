@@ -16,6 +16,8 @@ class Player;
 // with the lean's roll, eased toward the target; timed turns toward a point.
 class SmoothLook : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Mouse look sensitivity.
     float sensitivityMouse = 0.2f;
     // Gamepad look sensitivity.
@@ -97,7 +99,6 @@ private:
     int yawTween_ = -1;
     int pitchTween_ = -1;
     int delayedStart_ = -1;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

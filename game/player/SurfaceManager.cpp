@@ -65,12 +65,13 @@ std::string SurfaceManager::TextureAt(glm::vec3 rayOrigin, glm::vec3 rayDirectio
     return "";
 }
 
-const bool SurfaceManager::registered_ = [] {
+void SurfaceManager::Register()
+{
     engine::TypeRegistry::Record<RegisteredMaterial>("Trekkor::SurfaceManager::RegisteredMaterial")
         .Field("surfaceIndex", &RegisteredMaterial::surfaceIndex)
         .Field("textures", &RegisteredMaterial::textures);
-    return engine::TypeRegistry::Component<SurfaceManager>("Trekkor::SurfaceManager")
+    engine::TypeRegistry::Component<SurfaceManager>("Trekkor::SurfaceManager")
         .Field("registeredTextures", &SurfaceManager::registeredTextures);
-}();
+}
 
 } // namespace Trekkor

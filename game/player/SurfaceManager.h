@@ -16,6 +16,8 @@ namespace Trekkor {
 // Tells which kind of surface lies at a point, by the name of the main texture of the material there.
 class SurfaceManager : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // A surface kind and the texture names that show it.
     struct RegisteredMaterial {
         // The surface kind.
@@ -43,7 +45,6 @@ private:
     static std::string TextureAt(glm::vec3 rayOrigin, glm::vec3 rayDirection);
 
     inline static engine::Ref<SurfaceManager> instance_;
-    static const bool registered_;
 };
 
 } // namespace Trekkor

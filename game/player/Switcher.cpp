@@ -46,9 +46,10 @@ void Switcher::InvokeEvents()
     else if (type == SwitchState::OnOff) EventOff.Invoke();
 }
 
-const bool Switcher::registered_ = [] {
+void Switcher::Register()
+{
     engine::TypeRegistry::Enum<SwitchState>({{"OnOn", 0}, {"OnOff", 1}});
-    return engine::TypeRegistry::Component<Switcher>("Trekkor::Extras::Switcher")
+    engine::TypeRegistry::Component<Switcher>("Trekkor::Extras::Switcher")
         .Field("type", &Switcher::type)
         .Field("cooldown", &Switcher::cooldown)
         .Field("eventDelay", &Switcher::eventDelay)
@@ -61,6 +62,6 @@ const bool Switcher::registered_ = [] {
         .Method("SetState", &Switcher::SetState)
         .Method("InvokeEvents", &Switcher::InvokeEvents)
         .Method("SetActive", &Switcher::SetActive);
-}();
+}
 
 } // namespace Trekkor::Extras

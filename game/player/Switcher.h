@@ -11,6 +11,8 @@ class InteractReceiver;
 // A switch used through its interaction receiver: every use switches on, or each use toggles.
 class Switcher : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // OnOn: every use switches on; OnOff: each use toggles.
     enum class SwitchState { OnOn = 0, OnOff = 1 };
 
@@ -56,7 +58,6 @@ private:
     engine::Ref<InteractReceiver> receiver_;
     bool state_ = false;
     double nextSwitchTime_ = 0.0;
-    static const bool registered_;
 };
 
 } // namespace Trekkor::Extras

@@ -64,12 +64,15 @@ void Teleport::OnTriggerExit(engine::Collider* other)
     if (waitForColliderExit == other) waitForColliderExit.Reset();
 }
 
-const bool Teleport::registered_ = engine::TypeRegistry::Component<Teleport>("Trekkor::Extras::Teleport")
-                                       .Field("playerOnly", &Teleport::playerOnly)
-                                       .Field("target", &Teleport::target)
-                                       .Field("rotateToTargetDir", &Teleport::rotateToTargetDir)
-                                       .Field("outClip", &Teleport::outClip)
-                                       .Field("inClip", &Teleport::inClip)
-                                       .Field("exit", &Teleport::exit);
+void Teleport::Register()
+{
+    engine::TypeRegistry::Component<Teleport>("Trekkor::Extras::Teleport")
+        .Field("playerOnly", &Teleport::playerOnly)
+        .Field("target", &Teleport::target)
+        .Field("rotateToTargetDir", &Teleport::rotateToTargetDir)
+        .Field("outClip", &Teleport::outClip)
+        .Field("inClip", &Teleport::inClip)
+        .Field("exit", &Teleport::exit);
+}
 
 } // namespace Trekkor::Extras

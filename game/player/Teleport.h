@@ -20,6 +20,8 @@ namespace Trekkor::Extras {
 // exit or a plain point.
 class Teleport : public engine::Behaviour, public engine::PhysicsListener {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Sends only the player; when off, any other non-kinematic body too.
     bool playerOnly = true;
     // Another teleport or a plain point to arrive at.
@@ -43,7 +45,6 @@ protected:
 
 private:
     static void Play(const std::shared_ptr<engine::AudioClip>& clip, glm::vec3 position);
-    static const bool registered_;
 };
 
 } // namespace Trekkor::Extras

@@ -27,5 +27,3 @@ void TriggerEventBaseClass::Register()
         .Field("clearInteractionOnInteract", &TriggerEventBaseClass::clearInteractionOnInteract)
         .Method("Execute", &TriggerEventBaseClass::Execute);
 }
-
-const bool TriggerEventBaseClass::registered_ = (Register(), true);

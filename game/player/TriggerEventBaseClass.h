@@ -39,7 +39,4 @@ public:
 protected:
     // Runs when the trigger is switched off: drops its button at once.
     void OnDisable() override;
-
-private:
-    static const bool registered_;
 };

@@ -4,11 +4,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-const bool AnimateComponent::registered_ = engine::TypeRegistry::Record<AnimateComponent>("AnimateComponent")
-                                               .Field("component", &AnimateComponent::component)
-                                               .Field("canvasGroup", &AnimateComponent::canvasGroup)
-                                               .Field("EndPos", &AnimateComponent::EndPos)
-                                               .Field("StartPos", &AnimateComponent::StartPos)
-                                               .Field("animationDuration", &AnimateComponent::animationDuration)
-                                               .Field("animationDelay", &AnimateComponent::animationDelay)
-                                               .Field("easingType", &AnimateComponent::easingType);
+void AnimateComponent::Register()
+{
+    engine::TypeRegistry::Record<AnimateComponent>("AnimateComponent")
+        .Field("component", &AnimateComponent::component)
+        .Field("canvasGroup", &AnimateComponent::canvasGroup)
+        .Field("EndPos", &AnimateComponent::EndPos)
+        .Field("StartPos", &AnimateComponent::StartPos)
+        .Field("animationDuration", &AnimateComponent::animationDuration)
+        .Field("animationDelay", &AnimateComponent::animationDelay)
+        .Field("easingType", &AnimateComponent::easingType);
+}

@@ -11,6 +11,8 @@ class RectTransform;
 
 // One element of the main menu's intro: where it moves from and to, and when.
 struct AnimateComponent {
+    // Adds the type to the content registry.
+    static void Register();
     // The element that moves.
     engine::Ref<engine::RectTransform> component;
     // Fades in when set.
@@ -25,7 +27,4 @@ struct AnimateComponent {
     float animationDelay = 0.0f;
     // Ease of both.
     engine::EaseType easingType = engine::EaseType::Linear;
-
-private:
-    static const bool registered_;
 };

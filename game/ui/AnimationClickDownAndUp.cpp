@@ -5,12 +5,14 @@
 #include "engine/ui/Button.h"
 #include "game/ui/LTAnimationController.h"
 
-const bool AnimationClickDownAndUp::registered_ =
+void AnimationClickDownAndUp::Register()
+{
     engine::TypeRegistry::Component<AnimationClickDownAndUp>("AnimationClickDownAndUp")
         .Field("TargetObject", &AnimationClickDownAndUp::TargetObject)
         .Field("AnimOnPointerDown", &AnimationClickDownAndUp::AnimOnPointerDown)
         .Field("AnimOnPointerUp", &AnimationClickDownAndUp::AnimOnPointerUp)
         .Method("ShrinkAndGrow", &AnimationClickDownAndUp::ShrinkAndGrow);
+}
 
 void AnimationClickDownAndUp::OnCreate() { cachedButton = gameObject()->GetComponent<engine::Button>(); }
 

@@ -12,6 +12,8 @@ class Button;
 // The press-and-release animation of a button.
 class AnimationClickDownAndUp : public CancelTweenOnDestroy, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The animated object.
     engine::Ref<engine::GameObject> TargetObject;
     // Played when the primary button presses the element.
@@ -31,6 +33,4 @@ private:
     void PlayIfUsable(const engine::PointerEventData& event, const LTAnimationData& preset);
 
     engine::Ref<engine::Button> cachedButton;
-
-    static const bool registered_;
 };

@@ -5,12 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 
-const bool AnimationOpenClose::registered_ = engine::TypeRegistry::Component<AnimationOpenClose>("AnimationOpenClose")
-                                                 .Field("TargetObject", &AnimationOpenClose::TargetObject)
-                                                 .Field("AnimOpen", &AnimationOpenClose::AnimOpen)
-                                                 .Field("AnimClose", &AnimationOpenClose::AnimClose)
-                                                 .Method("ButtonAnimationOpen", &AnimationOpenClose::ButtonAnimationOpen)
-                                                 .Method("ButtonAnimationClose", &AnimationOpenClose::ButtonAnimationClose);
+void AnimationOpenClose::Register()
+{
+    engine::TypeRegistry::Component<AnimationOpenClose>("AnimationOpenClose")
+        .Field("TargetObject", &AnimationOpenClose::TargetObject)
+        .Field("AnimOpen", &AnimationOpenClose::AnimOpen)
+        .Field("AnimClose", &AnimationOpenClose::AnimClose)
+        .Method("ButtonAnimationOpen", &AnimationOpenClose::ButtonAnimationOpen)
+        .Method("ButtonAnimationClose", &AnimationOpenClose::ButtonAnimationClose);
+}
 
 void AnimationOpenClose::AnimationOpen(Action onBefore, Action onStart, Action onDone)
 {

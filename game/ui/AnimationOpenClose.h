@@ -7,6 +7,8 @@
 // The open and close animation of a screen, popup or HUD panel.
 class AnimationOpenClose : public CancelTweenOnDestroy {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     using Action = LTAnimationController::Action;
 
     // The animated object (its own object when content leaves it empty).
@@ -33,6 +35,4 @@ private:
     void Animate(const LTAnimationData& preset, Action onBefore, Action onStart, Action onDone);
 
     bool isAnimating = false;
-
-    static const bool registered_;
 };

@@ -3,9 +3,10 @@
 
 // Cancels every tween and bound timer of its object, without their completions, when destroyed.
 class CancelTweenOnDestroy : public engine::Behaviour {
+public:
+    // Adds the type to the content registry.
+    static void Register();
+
 protected:
     void OnDestroyed() override;
-
-private:
-    static const bool registered_;
 };

@@ -5,9 +5,11 @@
 #include "engine/core/Wait.h"
 #include "engine/ui/ContentSizeFitter.h"
 
-const bool ContentSizeFitterScript::registered_ =
+void ContentSizeFitterScript::Register()
+{
     engine::TypeRegistry::Component<ContentSizeFitterScript>("ContentSizeFitterScript")
         .Method("RefreshContentFitters", &ContentSizeFitterScript::RefreshContentFitters);
+}
 
 void ContentSizeFitterScript::OnCreate() { _csf = gameObject()->GetComponent<engine::ContentSizeFitter>(); }
 

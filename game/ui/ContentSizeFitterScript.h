@@ -10,6 +10,8 @@ class ContentSizeFitter;
 // Makes the size fitter of its object measure its content again after the text has changed.
 class ContentSizeFitterScript : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Releases the vertical fit for one frame, then fits to the preferred size again.
     void RefreshContentFitters();
 
@@ -20,6 +22,4 @@ private:
     engine::Routine Refresh();
 
     engine::Ref<engine::ContentSizeFitter> _csf;
-
-    static const bool registered_;
 };

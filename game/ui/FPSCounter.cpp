@@ -9,9 +9,12 @@
 
 #include <fmt/format.h>
 
-const bool FPSCounter::registered_ = engine::TypeRegistry::Component<FPSCounter>("FPSCounter")
-                                         .Field("refresh", &FPSCounter::refresh)
-                                         .Field("format", &FPSCounter::format);
+void FPSCounter::Register()
+{
+    engine::TypeRegistry::Component<FPSCounter>("FPSCounter")
+        .Field("refresh", &FPSCounter::refresh)
+        .Field("format", &FPSCounter::format);
+}
 
 void FPSCounter::OnStart()
 {

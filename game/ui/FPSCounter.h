@@ -11,6 +11,8 @@ class Label;
 // Shows the frame rate, measured every refresh seconds, on the label of its object.
 class FPSCounter : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Seconds between measurements.
     float refresh = 0.5f;
     // The text shown; "{0}" stands for the frame rate.
@@ -25,6 +27,4 @@ protected:
 private:
     float timer = 0.0f;
     float fps = 0.0f;
-
-    static const bool registered_;
 };

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 
-const bool ImageChangeColor::registered_ = engine::TypeRegistry::Component<ImageChangeColor>("ImageChangeColor")
-                                               .Method("SetColor", &ImageChangeColor::SetColor)
-                                               .Method("SetAlpha", &ImageChangeColor::SetAlpha);
+void ImageChangeColor::Register()
+{
+    engine::TypeRegistry::Component<ImageChangeColor>("ImageChangeColor")
+        .Method("SetColor", &ImageChangeColor::SetColor)
+        .Method("SetAlpha", &ImageChangeColor::SetAlpha);
+}
 
 engine::Image* ImageChangeColor::Image()
 {

@@ -11,6 +11,8 @@ class Image;
 // Sets the colour or the alpha of the image of its object (bound to buttons and events).
 class ImageChangeColor : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The image of its own object, looked up again whenever missing.
     engine::Image* Image();
     // Takes the colour of "#" + hex (#RGB, #RRGGBB, #RGBA, #RRGGBBAA or a name); anything else changes nothing.
@@ -20,6 +22,4 @@ public:
 
 private:
     engine::Ref<engine::Image> image_;
-
-    static const bool registered_;
 };

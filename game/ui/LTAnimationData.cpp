@@ -2,10 +2,11 @@
 
 #include "engine/content/TypeRegistry.h"
 
-const bool LTAnimationData::registered_ = [] {
+void LTAnimationData::Register()
+{
     engine::TypeRegistry::Enum<LTAnimationType>({{"None", 0}, {"LocalMovement", 1}, {"LocalRotate", 2}, {"Scale", 3}, {"Alpha", 4}});
     engine::TypeRegistry::Enum<LTValueSource>({{"Object", 0}, {"Custom", 1}});
-    return engine::TypeRegistry::Record<LTAnimationData>("LTAnimationData")
+    engine::TypeRegistry::Record<LTAnimationData>("LTAnimationData")
         .Field("AnimationTypeEnum", &LTAnimationData::AnimationTypeEnum)
         .Field("ValueFromUsedEnum", &LTAnimationData::ValueFromUsedEnum)
         .Field("ValueFrom", &LTAnimationData::ValueFrom)
@@ -17,4 +18,4 @@ const bool LTAnimationData::registered_ = [] {
         .Field("Duration", &LTAnimationData::Duration)
         .Field("IgnoreTimeScale", &LTAnimationData::IgnoreTimeScale)
         .Field("Easing", &LTAnimationData::Easing);
-}();
+}

@@ -7,6 +7,8 @@
 
 // An editor-authored animation preset: which property moves, from and to what, and when.
 struct LTAnimationData {
+    // Adds the type to the content registry.
+    static void Register();
     // The property animated.
     LTAnimationType AnimationTypeEnum = LTAnimationType::None;
     // Custom: the object is set to ValueFrom before the animation.
@@ -29,7 +31,4 @@ struct LTAnimationData {
     bool IgnoreTimeScale = false;
     // Ease curve of the tween.
     engine::EaseType Easing = engine::EaseType::Linear;
-
-private:
-    static const bool registered_;
 };

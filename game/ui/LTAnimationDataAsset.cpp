@@ -2,10 +2,11 @@
 
 #include "engine/content/TypeRegistry.h"
 
-const bool LTAnimationDataAsset::registered_ = [] {
+void LTAnimationDataAsset::Register()
+{
     engine::TypeRegistry::Enum<LTAnimateTarget>({{"Parent", 0}, {"AllChild", 1}});
-    return engine::TypeRegistry::Asset<LTAnimationDataAsset>("LTAnimationDataAsset")
+    engine::TypeRegistry::Asset<LTAnimationDataAsset>("LTAnimationDataAsset")
         .Field("LTAnimData", &LTAnimationDataAsset::LTAnimData)
         .Field("AnimateTargetEnum", &LTAnimationDataAsset::AnimateTargetEnum)
         .Field("IntervalPerChild", &LTAnimationDataAsset::IntervalPerChild);
-}();
+}

@@ -6,13 +6,12 @@
 // A stored animation preset for reuse across objects.
 class LTAnimationDataAsset : public engine::DataAsset {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The preset.
     LTAnimationData LTAnimData;
     // The objects the preset is meant for.
     LTAnimateTarget AnimateTargetEnum = LTAnimateTarget::Parent;
     // Seconds between children when the preset is meant for all children.
     float IntervalPerChild = 0.0f;
-
-private:
-    static const bool registered_;
 };

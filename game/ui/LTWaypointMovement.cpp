@@ -7,8 +7,10 @@
 
 #include <cmath>
 
-const bool LTWaypointMovement::registered_ =
+void LTWaypointMovement::Register()
+{
     engine::TypeRegistry::Component<LTWaypointMovement>("LTWaypointMovement").Field("waypoints", &LTWaypointMovement::waypoints);
+}
 
 void LTWaypointMovement::OnEnable()
 {

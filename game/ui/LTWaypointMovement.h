@@ -7,6 +7,8 @@
 // Moves its object around a closed chain of waypoints for as long as it is enabled.
 class LTWaypointMovement : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The chain, at least one stop.
     std::vector<Waypoint> waypoints;
 
@@ -21,6 +23,4 @@ private:
     int currentIndex = 0;
     Waypoint currentWaypoint;
     Waypoint nextWaypoint;
-
-    static const bool registered_;
 };

@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-const bool LanguageLibraryManager::registered_ = [] {
+void LanguageLibraryManager::Register()
+{
     auto type = engine::TypeRegistry::Component<LanguageLibraryManager>("LanguageLibraryManager");
     Describe(type);
     type.Method("Initialize", &LanguageLibraryManager::Initialize);
-    return true;
-}();
+}
 
 const char* LanguageLibraryManager::LanguageName(int language)
 {

@@ -10,6 +10,8 @@
 // The texts of every localisation id in every language, read once from the library asset.
 class LanguageLibraryManager : public Singleton<LanguageLibraryManager> {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Content path of the library asset.
     static constexpr const char* kLibraryPath = "LanguageLibrary/Language JSON CH";
     // Number of languages every entry holds.
@@ -38,6 +40,4 @@ protected:
 private:
     template <class Json> void ReadEntry(const Json& entry);
     static int Position(std::optional<GameLanguage> language);
-
-    static const bool registered_;
 };

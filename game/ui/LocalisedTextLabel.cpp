@@ -8,13 +8,16 @@
 #include "game/core/OfflineDataManager.h"
 #include "game/ui/LanguageLibraryManager.h"
 
-const bool LocalisedTextLabel::registered_ = engine::TypeRegistry::Component<LocalisedTextLabel>("LocalisedTextLabel")
-                                                 .Field("_stringID", &LocalisedTextLabel::_stringID)
-                                                 .Field("ListSubstituteText", &LocalisedTextLabel::ListSubstituteText)
-                                                 .Field("prefixString", &LocalisedTextLabel::prefixString)
-                                                 .Field("postfixString", &LocalisedTextLabel::postfixString)
-                                                 .Method("SetStringID", &LocalisedTextLabel::SetStringID)
-                                                 .Method("ChangeLanguage", &LocalisedTextLabel::ChangeLanguage);
+void LocalisedTextLabel::Register()
+{
+    engine::TypeRegistry::Component<LocalisedTextLabel>("LocalisedTextLabel")
+        .Field("_stringID", &LocalisedTextLabel::_stringID)
+        .Field("ListSubstituteText", &LocalisedTextLabel::ListSubstituteText)
+        .Field("prefixString", &LocalisedTextLabel::prefixString)
+        .Field("postfixString", &LocalisedTextLabel::postfixString)
+        .Method("SetStringID", &LocalisedTextLabel::SetStringID)
+        .Method("ChangeLanguage", &LocalisedTextLabel::ChangeLanguage);
+}
 
 void LocalisedTextLabel::OnCreate() { label(); }
 

@@ -17,6 +17,8 @@ class Label;
 // a postfix; renders again when enabled and whenever the language changes.
 class LocalisedTextLabel : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Substitutions applied to the looked-up text, in order.
     std::vector<SubstituteText> ListSubstituteText;
     // Put in front of the substituted text.
@@ -69,6 +71,4 @@ private:
     std::string _stringID;
     mutable engine::Ref<engine::Label> label_;
     engine::Connection languageConnection_;
-
-    static const bool registered_;
 };

@@ -7,9 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-const bool MainMenuUIAnimator::registered_ = engine::TypeRegistry::Component<MainMenuUIAnimator>("MainMenuUIAnimator")
-                                                 .Field("Components", &MainMenuUIAnimator::Components)
-                                                 .Method("PlayAnimation", &MainMenuUIAnimator::PlayAnimation);
+void MainMenuUIAnimator::Register()
+{
+    engine::TypeRegistry::Component<MainMenuUIAnimator>("MainMenuUIAnimator")
+        .Field("Components", &MainMenuUIAnimator::Components)
+        .Method("PlayAnimation", &MainMenuUIAnimator::PlayAnimation);
+}
 
 void MainMenuUIAnimator::OnStart()
 {

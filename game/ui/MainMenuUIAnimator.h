@@ -8,6 +8,8 @@
 // The main menu's intro: its elements start out of place and transparent, and move in after 1 s.
 class MainMenuUIAnimator : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The elements, in order.
     std::vector<AnimateComponent> Components;
 
@@ -19,6 +21,4 @@ protected:
 
 private:
     engine::Routine PlayAfterDelay();
-
-    static const bool registered_;
 };

@@ -8,16 +8,19 @@
 
 #include <algorithm>
 
-const bool MoneyHUDDisplayScript::registered_ = engine::TypeRegistry::Component<MoneyHUDDisplayScript>("MoneyHUDDisplayScript")
-                                                    .Field("moneyDisplay", &MoneyHUDDisplayScript::moneyDisplay)
-                                                    .Field("moneyText", &MoneyHUDDisplayScript::moneyText)
-                                                    .Field("crystelDisplay", &MoneyHUDDisplayScript::crystelDisplay)
-                                                    .Field("crystalText", &MoneyHUDDisplayScript::crystalText)
-                                                    .Field("anim", &MoneyHUDDisplayScript::anim)
-                                                    .Method("Init", &MoneyHUDDisplayScript::Init)
-                                                    .Method("AnimClose", &MoneyHUDDisplayScript::AnimClose)
-                                                    .Method("OnLpChanged", &MoneyHUDDisplayScript::OnLpChanged)
-                                                    .Method("OnCrystalChanged", &MoneyHUDDisplayScript::OnCrystalChanged);
+void MoneyHUDDisplayScript::Register()
+{
+    engine::TypeRegistry::Component<MoneyHUDDisplayScript>("MoneyHUDDisplayScript")
+        .Field("moneyDisplay", &MoneyHUDDisplayScript::moneyDisplay)
+        .Field("moneyText", &MoneyHUDDisplayScript::moneyText)
+        .Field("crystelDisplay", &MoneyHUDDisplayScript::crystelDisplay)
+        .Field("crystalText", &MoneyHUDDisplayScript::crystalText)
+        .Field("anim", &MoneyHUDDisplayScript::anim)
+        .Method("Init", &MoneyHUDDisplayScript::Init)
+        .Method("AnimClose", &MoneyHUDDisplayScript::AnimClose)
+        .Method("OnLpChanged", &MoneyHUDDisplayScript::OnLpChanged)
+        .Method("OnCrystalChanged", &MoneyHUDDisplayScript::OnCrystalChanged);
+}
 
 void MoneyHUDDisplayScript::Init()
 {

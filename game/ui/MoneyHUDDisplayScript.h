@@ -13,6 +13,8 @@ class AnimationOpenClose;
 // The HUD element that shows the Lp and Crystal balances and slides in where they matter.
 class MoneyHUDDisplayScript : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The Lp row.
     engine::Ref<engine::GameObject> moneyDisplay;
     // The Lp amount.
@@ -39,6 +41,4 @@ public:
 
 private:
     void Refresh();
-
-    static const bool registered_;
 };

@@ -8,14 +8,14 @@
 #include "game/ui/LocalisedTextLabel.h"
 #include "game/core/AudioManager.h"
 
-const bool MovePopupTextTemplate::registered_ = [] {
+void MovePopupTextTemplate::Register()
+{
     auto type = engine::TypeRegistry::Component<MovePopupTextTemplate>("MovePopupTextTemplate");
     Describe(type);
     type.Field("iconParent", &MovePopupTextTemplate::iconParent)
         .Field("_animateIn", &MovePopupTextTemplate::_animateIn)
         .Field("_animateOut", &MovePopupTextTemplate::_animateOut);
-    return true;
-}();
+}
 
 engine::RectTransform* MovePopupTextTemplate::rect()
 {

@@ -10,6 +10,8 @@ class RectTransform;
 // A popup text that slides between two anchored positions: in, hold, out.
 class MovePopupTextTemplate : public BasePopupTextTemplate {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The object holding the icon; shown only for requests with an icon.
     engine::Ref<engine::GameObject> iconParent;
     // Target (ValueTo x, y), duration, delay, time mode and ease of the entry.
@@ -28,6 +30,4 @@ private:
 
     engine::Ref<engine::RectTransform> rect_;
     int tweenId_ = -1;
-
-    static const bool registered_;
 };

@@ -12,9 +12,10 @@
 using engine::EaseType;
 using engine::Tween;
 
-const bool NotifierEntry::registered_ = [] {
+void NotifierEntry::Register()
+{
     engine::TypeRegistry::Enum<NotifyIconType>({{"Item", 0}, {"General", 1}, {"LP", 2}, {"Crystal", 3}, {"Other", 4}});
-    return engine::TypeRegistry::Component<NotifierEntry>("NotifierEntry")
+    engine::TypeRegistry::Component<NotifierEntry>("NotifierEntry")
         .Field("itemBG", &NotifierEntry::itemBG)
         .Field("generalBG", &NotifierEntry::generalBG)
         .Field("otherBG", &NotifierEntry::otherBG)
@@ -30,7 +31,7 @@ const bool NotifierEntry::registered_ = [] {
         .Field("obtainText", &NotifierEntry::obtainText)
         .Field("obtainIcon", &NotifierEntry::obtainIcon)
         .Field("obtainBG", &NotifierEntry::obtainBG);
-}();
+}
 
 void NotifierEntry::SetupEntry(Callback displayed)
 {

@@ -18,6 +18,8 @@ class LocalisedTextLabel;
 // One row of the obtained-item feed: slides in, stays for its lifetime, slides out while it fades.
 class NotifierEntry : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     using Callback = std::function<void(NotifierEntry*)>;
 
     // Row backgrounds by kind.
@@ -71,6 +73,4 @@ private:
 
     Callback onHidden;
     Callback onDisplayed;
-
-    static const bool registered_;
 };

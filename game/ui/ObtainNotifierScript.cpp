@@ -11,11 +11,14 @@
 
 #include <algorithm>
 
-const bool ObtainNotifierScript::registered_ = engine::TypeRegistry::Component<ObtainNotifierScript>("ObtainNotifierScript")
-                                                   .Field("root", &ObtainNotifierScript::root)
-                                                   .Field("entryLifetime", &ObtainNotifierScript::entryLifetime)
-                                                   .Field("entrySpacing", &ObtainNotifierScript::entrySpacing)
-                                                   .Method("SetHoldNotify", &ObtainNotifierScript::SetHoldNotify);
+void ObtainNotifierScript::Register()
+{
+    engine::TypeRegistry::Component<ObtainNotifierScript>("ObtainNotifierScript")
+        .Field("root", &ObtainNotifierScript::root)
+        .Field("entryLifetime", &ObtainNotifierScript::entryLifetime)
+        .Field("entrySpacing", &ObtainNotifierScript::entrySpacing)
+        .Method("SetHoldNotify", &ObtainNotifierScript::SetHoldNotify);
+}
 
 void ObtainNotifierScript::AddNotify(std::string text, std::string labelID, std::string substitute, bool useTextID,
                                      NotifyIconType iconType, engine::Sprite icon)

@@ -16,6 +16,8 @@ class NotifierEntry;
 // The column of rows at the left that reports gains; new rows push the shown ones down.
 class ObtainNotifierScript : public SceneInstance<ObtainNotifierScript> {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // One pending gain.
     struct NotifyData {
         std::string text;
@@ -68,6 +70,4 @@ private:
     std::vector<engine::Ref<NotifierEntry>> entries_;
     std::deque<NotifyData> pendingNotifies_;
     engine::Ref<NotifierEntry> animatingEntry_;
-
-    static const bool registered_;
 };

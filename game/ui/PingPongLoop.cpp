@@ -8,11 +8,12 @@
 
 using engine::Tween;
 
-const bool PingPongLoop::registered_ = [] {
+void PingPongLoop::Register()
+{
     engine::TypeRegistry::Enum<PingPongAnimationType>({{"LocalMovement", 0}, {"LocalScale", 1}, {"Color", 2}});
     engine::TypeRegistry::Enum<PingPongValueSource>({{"Object", 0}, {"CustomValue", 1}});
     engine::TypeRegistry::Enum<PingPongValueSlot>({{"ValueFrom", 0}, {"ValueTo", 1}, {"ValueFinal", 2}});
-    return engine::TypeRegistry::Component<PingPongLoop>("PingPongLoop")
+    engine::TypeRegistry::Component<PingPongLoop>("PingPongLoop")
         .Field("_animationType", &PingPongLoop::_animationType)
         .Field("_finalValueUsedType", &PingPongLoop::_finalValueUsedType)
         .Field("_valueFromValueType", &PingPongLoop::_valueFromValueType)
@@ -27,7 +28,7 @@ const bool PingPongLoop::registered_ = [] {
         .Field("onAnimateToFinalComplete", &PingPongLoop::onAnimateToFinalComplete)
         .Method("StopLoop", &PingPongLoop::StopLoop)
         .Method("AnimateToFinal", &PingPongLoop::AnimateToFinal);
-}();
+}
 
 void PingPongLoop::OnCreate()
 {

@@ -17,6 +17,8 @@ class Graphic;
 // A back-and-forth tween of its object's local position, local scale or colour while enabled.
 class PingPongLoop : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // What loops.
     PingPongAnimationType _animationType = PingPongAnimationType::LocalMovement;
     // Which value StopLoop leaves the object at.
@@ -62,6 +64,4 @@ private:
     int loopTweenId = -1;
     int finalTimerId = -1;
     engine::Ref<engine::Graphic> graphic;
-
-    static const bool registered_;
 };

@@ -5,11 +5,11 @@
 #include "game/ui/TopPopupNotifier.h"
 #include "game/ui/UIUtilityManager.h"
 
-const bool PopupNotices::registered_ = [] {
+void PopupNotices::Register()
+{
     static PopupNotices notices;
     PlayerNotices::Register(&notices);
-    return true;
-}();
+}
 
 void PopupNotices::AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute,
                                bool useTextID, NotifyIconType iconType, const engine::Sprite& icon)

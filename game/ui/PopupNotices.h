@@ -5,6 +5,8 @@
 // popup, popup texts) and notice windows of the UI utility manager.
 class PopupNotices : public PlayerNotices {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Adds the line to the feed of the popup text manager (made on first use); nothing when it has no feed.
     void AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute, bool useTextID,
                      NotifyIconType iconType, const engine::Sprite& icon) override;
@@ -15,7 +17,4 @@ public:
     void AddPopupText(const std::string& textID, const std::string& popupName) override;
     // Shows the utility manager's paged window as a notice with one text-only page.
     void ShowNoticeWindow(const std::string& textID) override;
-
-private:
-    static const bool registered_;
 };

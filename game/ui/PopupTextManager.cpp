@@ -10,7 +10,8 @@
 #include "game/ui/ObtainNotifierScript.h"
 #include "game/ui/TopPopupNotifier.h"
 
-const bool PopupTextManager::registered_ = [] {
+void PopupTextManager::Register()
+{
     auto type = engine::TypeRegistry::Component<PopupTextManager>("PopupTextManager");
     Describe(type);
     type.Field("popupTextParent", &PopupTextManager::popupTextParent)
@@ -19,8 +20,7 @@ const bool PopupTextManager::registered_ = [] {
         .Field("leftPopup", &PopupTextManager::leftPopup)
         .Field("topPopup", &PopupTextManager::topPopup)
         .Method("SetActivePopUp", &PopupTextManager::SetActivePopUp);
-    return true;
-}();
+}
 
 void PopupTextManager::OnSingletonInit()
 {

@@ -23,6 +23,8 @@ class TopPopupNotifier;
 // the obtained-item feed.
 class PopupTextManager : public Singleton<PopupTextManager> {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // A queued request and the popup it is for.
     struct PopupTextDataQueue {
         std::string popupName;
@@ -79,6 +81,4 @@ private:
 
     std::vector<LivePopup> popups_;
     engine::Ref<engine::CanvasGroup> canvasGroup_;
-
-    static const bool registered_;
 };

@@ -5,11 +5,13 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
-const bool RTForceRebuildLayoutImmediate::registered_ =
+void RTForceRebuildLayoutImmediate::Register()
+{
     engine::TypeRegistry::Component<RTForceRebuildLayoutImmediate>("RTForceRebuildLayoutImmediate")
         .Field("_rebuiltAmount", &RTForceRebuildLayoutImmediate::_rebuiltAmount)
         .Field("_delayEndOfFrameTimes", &RTForceRebuildLayoutImmediate::_delayEndOfFrameTimes)
         .Method("RebuiltLayout", static_cast<void (RTForceRebuildLayoutImmediate::*)()>(&RTForceRebuildLayoutImmediate::RebuiltLayout));
+}
 
 engine::RectTransform* RTForceRebuildLayoutImmediate::rect()
 {

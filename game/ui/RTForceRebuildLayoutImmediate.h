@@ -12,6 +12,8 @@ class RectTransform;
 // Rebuilds the layout of its rectangle when it is enabled with a size other than last time.
 class RTForceRebuildLayoutImmediate : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Rebuilds per call.
     int _rebuiltAmount = 1;
     // Ends of frame to wait before rebuilding on enable (0 or less: at once).
@@ -31,6 +33,4 @@ private:
 
     engine::Ref<engine::RectTransform> rect_;
     glm::vec2 lastSize{0.0f};
-
-    static const bool registered_;
 };

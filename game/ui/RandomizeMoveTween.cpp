@@ -5,14 +5,17 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
-const bool RandomizeMoveTween::registered_ = engine::TypeRegistry::Component<RandomizeMoveTween>("RandomizeMoveTween")
-                                                 .Field("_randXMove", &RandomizeMoveTween::_randXMove)
-                                                 .Field("_randYMove", &RandomizeMoveTween::_randYMove)
-                                                 .Field("_randZMove", &RandomizeMoveTween::_randZMove)
-                                                 .Field("_duration", &RandomizeMoveTween::_duration)
-                                                 .Field("_easing", &RandomizeMoveTween::_easing)
-                                                 .Method("DoTweenAnimation", &RandomizeMoveTween::DoTweenAnimation)
-                                                 .Method("CancelTween", &RandomizeMoveTween::CancelTween);
+void RandomizeMoveTween::Register()
+{
+    engine::TypeRegistry::Component<RandomizeMoveTween>("RandomizeMoveTween")
+        .Field("_randXMove", &RandomizeMoveTween::_randXMove)
+        .Field("_randYMove", &RandomizeMoveTween::_randYMove)
+        .Field("_randZMove", &RandomizeMoveTween::_randZMove)
+        .Field("_duration", &RandomizeMoveTween::_duration)
+        .Field("_easing", &RandomizeMoveTween::_easing)
+        .Method("DoTweenAnimation", &RandomizeMoveTween::DoTweenAnimation)
+        .Method("CancelTween", &RandomizeMoveTween::CancelTween);
+}
 
 void RandomizeMoveTween::DoTweenAnimation()
 {

@@ -7,6 +7,8 @@
 // Tweens its object by a random offset drawn per axis from a range.
 class RandomizeMoveTween : public BaseTweenAnimation {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Range (min, max) of the x offset.
     glm::vec2 _randXMove{-1.0f, 1.0f};
     // Range (min, max) of the y offset.
@@ -19,7 +21,4 @@ public:
     engine::EaseType _easing = engine::EaseType::Linear;
 
     void DoTweenAnimation() override;
-
-private:
-    static const bool registered_;
 };

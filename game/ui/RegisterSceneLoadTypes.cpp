@@ -1,10 +1,8 @@
+#include "game/ui/RegisterGameUiTypes.h"
+
 #include "game/ui/SceneLoadManager.h"
 
-namespace {
-
-const bool registered = [] {
+void RegisterSceneLoadTypes()
+{
     SceneLoadManager::Register();
-    return true;
-}();
-
-} // namespace
+}

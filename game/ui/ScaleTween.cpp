@@ -4,13 +4,16 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
-const bool ScaleTween::registered_ = engine::TypeRegistry::Component<ScaleTween>("ScaleTween")
-                                         .Field("_finalScale", &ScaleTween::_finalScale)
-                                         .Field("_duration", &ScaleTween::_duration)
-                                         .Field("_easing", &ScaleTween::_easing)
-                                         .Field("_returnValueAfterAnimation", &ScaleTween::_returnValueAfterAnimation)
-                                         .Method("DoTweenAnimation", &ScaleTween::DoTweenAnimation)
-                                         .Method("CancelTween", &ScaleTween::CancelTween);
+void ScaleTween::Register()
+{
+    engine::TypeRegistry::Component<ScaleTween>("ScaleTween")
+        .Field("_finalScale", &ScaleTween::_finalScale)
+        .Field("_duration", &ScaleTween::_duration)
+        .Field("_easing", &ScaleTween::_easing)
+        .Field("_returnValueAfterAnimation", &ScaleTween::_returnValueAfterAnimation)
+        .Method("DoTweenAnimation", &ScaleTween::DoTweenAnimation)
+        .Method("CancelTween", &ScaleTween::CancelTween);
+}
 
 void ScaleTween::DoTweenAnimation()
 {

@@ -7,6 +7,8 @@
 // Tweens its object's local scale to a final scale, optionally putting the old scale back after.
 class ScaleTween : public BaseTweenAnimation {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The scale tweened to.
     glm::vec3 _finalScale{0.0f};
     // Seconds the tween takes.
@@ -21,6 +23,4 @@ public:
 
 private:
     glm::vec3 rememberedScale{1.0f};
-
-    static const bool registered_;
 };

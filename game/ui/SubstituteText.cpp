@@ -2,6 +2,9 @@
 
 #include "engine/content/TypeRegistry.h"
 
-const bool SubstituteText::registered_ = engine::TypeRegistry::Record<SubstituteText>("SubstituteText")
-                                             .Field("KeyText", &SubstituteText::KeyText)
-                                             .Field("ActualText", &SubstituteText::ActualText);
+void SubstituteText::Register()
+{
+    engine::TypeRegistry::Record<SubstituteText>("SubstituteText")
+        .Field("KeyText", &SubstituteText::KeyText)
+        .Field("ActualText", &SubstituteText::ActualText);
+}

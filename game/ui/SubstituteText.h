@@ -3,6 +3,8 @@
 
 // A placeholder of a localised text and the text put in its place.
 struct SubstituteText {
+    // Adds the type to the content registry.
+    static void Register();
     // Placeholder of the player's name in dialogue lines; its text is shown without markup.
     static constexpr const char* kPlayerName = "{{playerName}}";
 
@@ -14,7 +16,4 @@ struct SubstituteText {
     std::string KeyText;
     // The text put in its place.
     std::string ActualText;
-
-private:
-    static const bool registered_;
 };

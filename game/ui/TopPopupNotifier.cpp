@@ -15,16 +15,19 @@
 using engine::EaseType;
 using engine::Tween;
 
-const bool TopPopupNotifier::registered_ = engine::TypeRegistry::Component<TopPopupNotifier>("TopPopupNotifier")
-                                               .Field("hiddenPosition", &TopPopupNotifier::hiddenPosition)
-                                               .Field("shownPosition", &TopPopupNotifier::shownPosition)
-                                               .Field("objTransform", &TopPopupNotifier::objTransform)
-                                               .Field("Icon", &TopPopupNotifier::Icon)
-                                               .Field("nosubtexttext", &TopPopupNotifier::nosubtexttext)
-                                               .Field("text", &TopPopupNotifier::text)
-                                               .Field("subtext", &TopPopupNotifier::subtext)
-                                               .Field("canvasGroup", &TopPopupNotifier::canvasGroup)
-                                               .Field("defaultIcon", &TopPopupNotifier::defaultIcon);
+void TopPopupNotifier::Register()
+{
+    engine::TypeRegistry::Component<TopPopupNotifier>("TopPopupNotifier")
+        .Field("hiddenPosition", &TopPopupNotifier::hiddenPosition)
+        .Field("shownPosition", &TopPopupNotifier::shownPosition)
+        .Field("objTransform", &TopPopupNotifier::objTransform)
+        .Field("Icon", &TopPopupNotifier::Icon)
+        .Field("nosubtexttext", &TopPopupNotifier::nosubtexttext)
+        .Field("text", &TopPopupNotifier::text)
+        .Field("subtext", &TopPopupNotifier::subtext)
+        .Field("canvasGroup", &TopPopupNotifier::canvasGroup)
+        .Field("defaultIcon", &TopPopupNotifier::defaultIcon);
+}
 
 void TopPopupNotifier::AddNotify(std::string textID, std::string subtextID, bool useTextID, engine::Sprite icon, float duration,
                                  std::vector<SubstituteText> substitutions)

@@ -19,6 +19,8 @@ class LocalisedTextLabel;
 // The strip at the top of the screen that shows one queued notice at a time, on unscaled time.
 class TopPopupNotifier : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // Stay of a notice whose duration is 0 or less.
     static constexpr float kShortestDuration = 0.4f;
 
@@ -63,6 +65,4 @@ private:
     float displayTimer_ = 0.0f;
     bool isShowing_ = false;
     std::vector<NotifyData> notifyQueue_;
-
-    static const bool registered_;
 };

@@ -6,17 +6,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
-const bool UITabButton::registered_ = engine::TypeRegistry::Component<UITabButton>("UITabButton")
-                                          .Field("icon", &UITabButton::icon)
-                                          .Field("text", &UITabButton::text)
-                                          .Field("tabSelectedColor", &UITabButton::tabSelectedColor)
-                                          .Field("tabUnselectedColor", &UITabButton::tabUnselectedColor)
-                                          .Field("textSelectedColor", &UITabButton::textSelectedColor)
-                                          .Field("textUnselectedColor", &UITabButton::textUnselectedColor)
-                                          .Field("onTabSelected", &UITabButton::onTabSelected)
-                                          .Field("onTabUnselected", &UITabButton::onTabUnselected)
-                                          .Method("TabSelected", &UITabButton::TabSelected)
-                                          .Method("TabUnSelected", &UITabButton::TabUnSelected);
+void UITabButton::Register()
+{
+    engine::TypeRegistry::Component<UITabButton>("UITabButton")
+        .Field("icon", &UITabButton::icon)
+        .Field("text", &UITabButton::text)
+        .Field("tabSelectedColor", &UITabButton::tabSelectedColor)
+        .Field("tabUnselectedColor", &UITabButton::tabUnselectedColor)
+        .Field("textSelectedColor", &UITabButton::textSelectedColor)
+        .Field("textUnselectedColor", &UITabButton::textUnselectedColor)
+        .Field("onTabSelected", &UITabButton::onTabSelected)
+        .Field("onTabUnselected", &UITabButton::onTabUnselected)
+        .Method("TabSelected", &UITabButton::TabSelected)
+        .Method("TabUnSelected", &UITabButton::TabUnSelected);
+}
 
 void UITabButton::TabSelected()
 {

@@ -14,6 +14,8 @@ class Label;
 // A tab of a tab bar: colours its icon and text by selection and raises an event list for each.
 class UITabButton : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The tab's icon.
     engine::Ref<engine::Image> icon;
     // The tab's text.
@@ -41,6 +43,4 @@ public:
 private:
     engine::Ref<engine::Button> cachedButton;
     bool buttonLookedUp_ = false;
-
-    static const bool registered_;
 };

@@ -4,8 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 
-const bool VersionTextScript::registered_ =
+void VersionTextScript::Register()
+{
     engine::TypeRegistry::Component<VersionTextScript>("VersionTextScript").Field("label", &VersionTextScript::label);
+}
 
 void VersionTextScript::OnStart()
 {

@@ -9,12 +9,11 @@ class Label;
 // Shows "v" and the game's version on the label of its object.
 class VersionTextScript : public engine::Behaviour {
 public:
+    // Adds the type to the content registry.
+    static void Register();
     // The label written to.
     engine::Ref<engine::Label> label;
 
 protected:
     void OnStart() override;
-
-private:
-    static const bool registered_;
 };

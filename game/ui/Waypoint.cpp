@@ -2,8 +2,11 @@
 
 #include "engine/content/TypeRegistry.h"
 
-const bool Waypoint::registered_ = engine::TypeRegistry::Record<Waypoint>("Waypoint")
-                                       .Field("target", &Waypoint::target)
-                                       .Field("alsoRotateToTarget", &Waypoint::alsoRotateToTarget)
-                                       .Field("duration", &Waypoint::duration)
-                                       .Field("easing", &Waypoint::easing);
+void Waypoint::Register()
+{
+    engine::TypeRegistry::Record<Waypoint>("Waypoint")
+        .Field("target", &Waypoint::target)
+        .Field("alsoRotateToTarget", &Waypoint::alsoRotateToTarget)
+        .Field("duration", &Waypoint::duration)
+        .Field("easing", &Waypoint::easing);
+}

@@ -5,6 +5,8 @@
 
 // One stop of a waypoint chain: where to go, and how the leg that leaves it runs.
 struct Waypoint {
+    // Adds the type to the content registry.
+    static void Register();
     // Whose world position and rotation the stop is.
     engine::Ref<engine::Transform> target;
     // Also turn towards the next stop's rotation on the leg that leaves this one.
@@ -13,7 +15,4 @@ struct Waypoint {
     float duration = 0.0f;
     // Ease of that leg.
     engine::EaseType easing = engine::EaseType::InOutSine;
-
-private:
-    static const bool registered_;
 };

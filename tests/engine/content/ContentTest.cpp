@@ -61,7 +61,12 @@ protected:
     void OnCreate() override { peerSetAtCreation = static_cast<bool>(peer); }
 };
 
-const bool registered = [] {
+// The test's own types, registered once per process.
+void RegisterTestTypes()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     engine::TypeRegistry::Asset<ItemAsset>("ItemAsset").Field("price", &ItemAsset::price).Field("next", &ItemAsset::next);
     engine::TypeRegistry::Asset<OtherAsset>("OtherAsset");
     engine::TypeRegistry::Enum<Mode>({{"Slow", 0}, {"Fast", 1}});
@@ -81,13 +86,13 @@ const bool registered = [] {
         .Method("SetLabel", &Probe::SetLabel)
         .Method("Receive", &Probe::Receive)
         .Method("Bump", &Probe::Bump);
-    return true;
-}();
+}
 
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        RegisterTestTypes();
         engine::Content::SetRoot(QUORVIX_TEST_FIXTURES "/content");
         engine::SceneFiles::Install();
     }

@@ -33,20 +33,25 @@ class NoBattle : public SingletonSceneSpecific<NoBattle> {};
 class MuseumOnlyTemplated : public SingletonSceneSpecific<MuseumOnlyTemplated> {};
 class PerScene : public SceneInstance<PerScene> {};
 
-const bool registered = [] {
+// The test's own types, registered once per process.
+void RegisterTestTypes()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     auto t = engine::TypeRegistry::Component<TemplatedManager>("TemplatedManager");
     TemplatedManager::Describe(t);
     t.Field("value", &TemplatedManager::value);
     auto m = engine::TypeRegistry::Component<MuseumOnlyTemplated>("MuseumOnlyTemplated");
     MuseumOnlyTemplated::Describe(m);
-    return true;
-}();
+}
 
 // Scenes are made in code: each name maps to a function that fills the scene.
 class ManagerBasesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        RegisterTestTypes();
         engine::Content::SetRoot(QUORVIX_TEST_FIXTURES "/content");
         engine::SceneManager::SetSceneSource([this](const std::string& name, std::string& error) -> engine::SceneManager::SceneBuilder {
             auto it = scenes.find(name);

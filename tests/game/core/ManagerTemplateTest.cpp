@@ -18,19 +18,27 @@ public:
 };
 class Restricted : public SingletonSceneSpecific<Restricted> {};
 
-const bool registered = [] {
+// The test's own types, registered once per process.
+void RegisterTestTypes()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     engine::TypeRegistry::Component<Managed<0>>("Managed0").Field("value", &Managed<0>::value);
     engine::TypeRegistry::Component<Managed<1>>("Managed1").Field("value", &Managed<1>::value);
     engine::TypeRegistry::Component<Managed<2>>("Managed2").Field("value", &Managed<2>::value);
     engine::TypeRegistry::Component<Managed<3>>("Managed3").Field("value", &Managed<3>::value);
     engine::TypeRegistry::Component<Managed<4>>("Managed4").Field("value", &Managed<4>::value);
     engine::TypeRegistry::Component<Restricted>("Restricted");
-    return true;
-}();
+}
 
 class ManagerTemplateTest : public StoreTest {
 protected:
-    void SetUp() override { engine::Content::SetRoot(dir.Path("")); }
+    void SetUp() override
+    {
+        RegisterTestTypes();
+        engine::Content::SetRoot(dir.Path(""));
+    }
     void TearDown() override
     {
         StoreTest::TearDown();

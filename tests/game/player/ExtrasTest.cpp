@@ -24,10 +24,18 @@ public:
     int interacts = 0;
     void Interact() { ++interacts; }
 };
-const bool registered = engine::TypeRegistry::Component<MessageCounter>("MessageCounter").Method("Interact", &MessageCounter::Interact);
+// The test's own types, registered once per process.
+void RegisterTestTypes()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::TypeRegistry::Component<MessageCounter>("MessageCounter").Method("Interact", &MessageCounter::Interact);
+}
 
 class ExtrasTest : public ::testing::Test {
 protected:
+    void SetUp() override { RegisterTestTypes(); }
     void TearDown() override { engine::Loop::Shutdown(); }
     static void Run(float seconds)
     {

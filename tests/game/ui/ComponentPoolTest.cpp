@@ -20,13 +20,21 @@ class PoolItem : public engine::Behaviour {};
 
 class PoolOwner : public engine::Behaviour {};
 
-const bool registered = engine::TypeRegistry::Component<PoolItem>("PoolItem");
+// The test's own types, registered once per process.
+void RegisterTestTypes()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::TypeRegistry::Component<PoolItem>("PoolItem");
+}
 
 using Pool = ComponentPool<PoolItem>;
 using Calls = std::vector<std::pair<int, PoolItem*>>;
 
 class ComponentPoolTest : public ::testing::Test {
 protected:
+    void SetUp() override { RegisterTestTypes(); }
     void TearDown() override { engine::Loop::Shutdown(); }
 
     // A pool of count items, all active.

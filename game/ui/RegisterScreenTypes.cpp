@@ -1,3 +1,5 @@
+#include "game/ui/RegisterGameUiTypes.h"
+
 #include "game/ui/ButtonWithSound.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/MainMenuManager.h"
@@ -17,8 +19,8 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/UtilityOverlays.h"
 
-// Registers the screen and overlay types until the module registration takes them.
-static const bool registered = [] {
+void RegisterScreenTypes()
+{
     ButtonWithSound::Register();
     OpenClosePopUp::Register();
     GameUIScreensManager::Register();
@@ -37,5 +39,4 @@ static const bool registered = [] {
     MarkablePlaceScript::Register();
     MarkablePlaceListScript::Register();
     MinimapCameraScript::Register();
-    return true;
-}();
+}

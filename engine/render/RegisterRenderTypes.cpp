@@ -1,0 +1,30 @@
+#include "engine/render/RegisterRenderTypes.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderPipelineAsset.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SceneRenderSettings.h"
+
+namespace engine {
+
+void RegisterRenderTypes()
+{
+    Camera::Register();
+    LODGroup::Register();
+    Light::Register();
+    Material::Register();
+    MeshFilter::Register();
+    MeshRenderer::Register();
+    PostProcessVolume::Register();
+    RenderPipelineAsset::Register();
+    RenderTexture::Register();
+    SceneRenderSettings::Register();
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#include "game/RegisterAllTypes.h"
+
+#include "engine/RegisterEngineTypes.h"
+#include "game/core/RegisterGameCoreTypes.h"
+#include "game/interface/RegisterGameInterfaceTypes.h"
+#include "game/items/RegisterGameItemsTypes.h"
+#include "game/museum/RegisterGameMuseumTypes.h"
+#include "game/player/RegisterGamePlayerTypes.h"
+#include "game/ui/RegisterGameUiTypes.h"
+
+void RegisterAllTypes()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::RegisterEngineTypes();
+    RegisterGameInterfaceTypes();
+    RegisterGameCoreTypes();
+    RegisterGameUiTypes();
+    RegisterGamePlayerTypes();
+    RegisterGameItemsTypes();
+    RegisterGameMuseumTypes();
+}

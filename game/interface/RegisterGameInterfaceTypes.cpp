@@ -1,0 +1,5 @@
+#include "game/interface/RegisterGameInterfaceTypes.h"
+
+#include "game/interface/RewardData.h"
+
+void RegisterGameInterfaceTypes() { RewardData::Register(); }
