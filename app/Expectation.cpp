@@ -5,6 +5,7 @@
 #include "ScriptTarget.h"
 #include "StepShape.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldJson.h"
 #include "engine/content/LoadContext.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -149,8 +151,10 @@ Outcome Expectation::Record(const nlohmann::json& expect)
     const std::string what = "the saved record's " + pointer;
     const std::string text = engine::Preferences::GetString(OfflineDataManager::kRecordKey);
     if (text.empty()) return {Outcome::Kind::Failed, "expected " + what + " to be " + expect["equals"].dump() + ", found no saved record"};
-    const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
-    if (record.is_discarded()) return {Outcome::Kind::Failed, "expected " + what + " to be " + expect["equals"].dump() + ", found an unreadable record"};
+    std::string unreadable;
+    const std::optional<nlohmann::json> parsed = engine::Content::ParseJson(text, "the saved record", unreadable);
+    if (!parsed) return {Outcome::Kind::Failed, "expected " + what + " to be " + expect["equals"].dump() + ", found an unreadable record"};
+    const nlohmann::json& record = *parsed;
     const nlohmann::json::json_pointer at(pointer);
     const nlohmann::json* found = nullptr;
     try {

@@ -6,6 +6,7 @@
 #include "ScriptActions.h"
 #include "StepShape.h"
 
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
@@ -22,13 +23,9 @@ std::optional<PlayScript> PlayScript::Load(const std::string& file, std::string&
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json steps;
-    try {
-        steps = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        error = file + " is not JSON: " + e.what();
-        return std::nullopt;
-    }
+    std::optional<nlohmann::json> parsed = engine::Content::ParseJson(text.str(), file, error);
+    if (!parsed) return std::nullopt;
+    nlohmann::json steps = std::move(*parsed);
     if (!steps.is_array()) {
         error = file + " is not a JSON list of steps";
         return std::nullopt;

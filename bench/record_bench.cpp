@@ -62,7 +62,8 @@ void CodecWrite() { benchmark::DoNotOptimize(PlayerRecordCodec::Write(Record()))
 void BareDump() { benchmark::DoNotOptimize(Document().dump()); }
 void CodecRead() {
     PlayerData_Storage out;
-    benchmark::DoNotOptimize(PlayerRecordCodec::Read(Text(), out, nullptr));
+    std::string error;
+    benchmark::DoNotOptimize(PlayerRecordCodec::Read(Text(), out, error));
 }
 void BareParse() { benchmark::DoNotOptimize(RecordJson::parse(Text())); }
 
@@ -73,7 +74,8 @@ void SaveToPreferences() {
 }
 void LoadFromPreferences() {
     PlayerData_Storage out;
-    benchmark::DoNotOptimize(PlayerRecordCodec::Read(engine::Preferences::GetString("QuorvixMobile"), out, nullptr));
+    std::string error;
+    benchmark::DoNotOptimize(PlayerRecordCodec::Read(engine::Preferences::GetString("QuorvixMobile"), out, error));
 }
 
 // The save store holding the large record: a save builds the record from the model, writes and commits it.

@@ -13,6 +13,12 @@ std::string LoadContext::place() const
 
 void LoadContext::Fail(const std::string& message) const { throw ContentError(place(), message); }
 
+void LoadContext::CountObject()
+{
+    if (++objects_ > kMaxObjects)
+        Fail("more than " + std::to_string(kMaxObjects) + " objects in one load (templates placed many times inside templates?)");
+}
+
 void LoadContext::Report(const std::string& place, const std::string& message)
 {
     errors_.push_back(file_ + " at " + place + ": " + message);

@@ -10,6 +10,9 @@ namespace engine {
 // State of one read of a content file: where in the file we are, the ids of its objects and the faults met.
 class LoadContext {
 public:
+    // Most objects one read may make, templates expanded.
+    static constexpr int kMaxObjects = 100000;
+
     // Starts reading the named file.
     explicit LoadContext(std::string file) : file_(std::move(file)) {}
     // The file's display name.
@@ -26,6 +29,8 @@ public:
     void Truncate(std::size_t depth) { path_.resize(depth); }
     // Throws a content error at the current place.
     [[noreturn]] void Fail(const std::string& message) const;
+    // Counts one more object of the read; throws a content error at the current place past kMaxObjects.
+    void CountObject();
     // Records a fault that the read goes past ("file at place: message").
     void Report(const std::string& place, const std::string& message);
     // The faults recorded so far.
@@ -45,6 +50,7 @@ private:
     std::vector<std::string> errors_;
     std::string scope_;
     std::map<std::string, Object*> ids_;
+    int objects_ = 0;
 };
 
 } // namespace engine

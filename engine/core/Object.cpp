@@ -25,4 +25,9 @@ std::vector<Component*> Object::AllComponents(bool includeInactive)
     return World::Get().AllComponents(includeInactive);
 }
 
+void Object::ForEachComponent(bool includeInactive, const std::function<void(Component*)>& visit)
+{
+    World::Get().ForEachComponent(includeInactive, visit);
+}
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
     // Every component of kind T in the loaded scenes, in hierarchy order (inactive objects only when asked).
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // The same into found (cleared first), reusing its storage.
+    template <class T> static void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false);
     // The first component of kind T in the loaded scenes, or null.
     template <class T> static T* FindObjectOfType(bool includeInactive = false);
 
@@ -40,6 +43,7 @@ protected:
 private:
     void MarkDestroyed() { *alive_ = false; }
     static std::vector<Component*> AllComponents(bool includeInactive);
+    static void ForEachComponent(bool includeInactive, const std::function<void(Component*)>& visit);
 
     std::string name_;
     std::int64_t instanceId_;
@@ -52,9 +56,16 @@ private:
 template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactive)
 {
     std::vector<T*> found;
-    for (Component* c : AllComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    FindObjectsOfType(found, includeInactive);
     return found;
+}
+
+template <class T> void Object::FindObjectsOfType(std::vector<T*>& found, bool includeInactive)
+{
+    found.clear();
+    ForEachComponent(includeInactive, [&found](Component* c) {
+        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    });
 }
 
 template <class T> T* Object::FindObjectOfType(bool includeInactive)

@@ -12,19 +12,27 @@
 namespace engine {
 
 namespace {
-// Converts samples of any SDL format to stereo float at the rate.
+// Converts samples of any SDL format to stereo float at the rate. The stream's resampler holds back
+// the last few milliseconds even when flushed, so silence follows the samples and the output is cut
+// back to the length the samples have at the new rate.
 std::optional<std::vector<float>> Convert(const void* data, int bytes, SDL_AudioFormat format, int channels, int sourceRate,
                                           int rate, std::string& error)
 {
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
         SDL_NewAudioStream(format, static_cast<Uint8>(channels), sourceRate, AUDIO_F32SYS, 2, rate), &SDL_FreeAudioStream);
-    if (!stream || SDL_AudioStreamPut(stream.get(), data, bytes) != 0 || SDL_AudioStreamFlush(stream.get()) != 0) {
+    const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8;
+    const std::vector<Uint8> silence(static_cast<std::size_t>(frameBytes) * static_cast<std::size_t>(sourceRate / 10 + 1),
+                                     SDL_AUDIO_ISSIGNED(format) ? 0x00 : 0x80);
+    if (!stream || SDL_AudioStreamPut(stream.get(), data, bytes) != 0 ||
+        SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0 ||
+        SDL_AudioStreamFlush(stream.get()) != 0) {
         error = std::string("cannot convert its samples: ") + SDL_GetError();
         return std::nullopt;
     }
     std::vector<float> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / sizeof(float));
     const int got = SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size() * sizeof(float)));
-    out.resize(static_cast<std::size_t>(std::max(got, 0)) / sizeof(float) / 2 * 2);
+    const auto frames = static_cast<std::size_t>(static_cast<long long>(bytes / frameBytes) * rate / sourceRate);
+    out.resize(std::min(static_cast<std::size_t>(std::max(got, 0)) / sizeof(float) / 2, frames) * 2);
     return out;
 }
 

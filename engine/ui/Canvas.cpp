@@ -24,13 +24,13 @@ bool Canvas::isRootCanvas() const
 
 RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder()
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out)
 {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : Object::FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
-    return roots;
+    Object::FindObjectsOfType(out);
+    std::erase_if(out, [](Canvas* c) { return !c->isActiveAndEnabled() || !c->isRootCanvas(); });
+    // A stable insertion sort: ties keep hierarchy order, and nothing is allocated.
+    const auto before = [](Canvas* a, Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; };
+    for (auto it = out.begin(); it != out.end(); ++it) std::rotate(std::upper_bound(out.begin(), it, *it, before), it, it + 1);
 }
 
 void Canvas::OnCreate()

@@ -28,8 +28,8 @@ public:
     bool isRootCanvas() const;
     // The canvas's rect transform.
     RectTransform* rectTransform() const;
-    // The enabled root canvases in active objects, back to front.
-    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // Fills out (cleared first, its storage reused) with the enabled root canvases in active objects, back to front.
+    static void RootCanvasesInDrawOrder(std::vector<Canvas*>& out);
 
 protected:
     void OnCreate() override;

@@ -144,7 +144,8 @@ bool Catches(const Graphic* g, glm::vec2 point)
 std::vector<GameObject*> EventSystem::RaycastAll(glm::vec2 point)
 {
     std::vector<GameObject*> hits;
-    auto canvases = Canvas::RootCanvasesInDrawOrder();
+    std::vector<Canvas*> canvases;
+    Canvas::RootCanvasesInDrawOrder(canvases);
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         auto graphics = (*c)->gameObject()->GetComponentsInChildren<Graphic>();
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)

@@ -72,10 +72,13 @@ glm::vec2 Label::preferredSize() const
 
 void Label::Register()
 {
+    TypeRegistry::Enum<TextAnchor>({{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
+                                    {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}});
     auto type = TypeRegistry::Component<Label>("Label")
                     .Field("text", &Label::text_)
                     .Field("fontSize", &Label::fontSize_)
                     .Field("richText", &Label::richText_)
+                    .Field("alignment", &Label::alignment_)
                     .Method("SetText", &Label::SetText);
     Describe(type);
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutProvider.h"
 #include "engine/ui/RichTextRun.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     bool richText() const { return richText_; }
     // Sets whether markup is read.
     void SetRichText(bool rich) { richText_ = rich; }
+    // Where the text sits in the rect: lines to the left, centre or right; the block at the top, middle or bottom.
+    TextAnchor alignment() const { return alignment_; }
+    // Sets where the text sits in the rect.
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
 
     glm::vec2 preferredSize() const override;
     bool providesLayout() const override { return enabled(); }
@@ -43,6 +48,7 @@ private:
     static constexpr float defaultFontSize = 36.0f;
     float fontSize_ = defaultFontSize;
     bool richText_ = true;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
 };
 
 } // namespace engine

@@ -106,7 +106,9 @@ std::vector<Scene*> AllScenes()
 std::vector<UiElementInfo> UiInspector::VisibleElements()
 {
     std::vector<UiElementInfo> out;
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Collect(canvas->gameObject(), out);
+    std::vector<Canvas*> canvases;
+    Canvas::RootCanvasesInDrawOrder(canvases);
+    for (Canvas* canvas : canvases) Collect(canvas->gameObject(), out);
     return out;
 }
 

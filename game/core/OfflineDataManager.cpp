@@ -171,10 +171,11 @@ void OfflineDataManager::LoadDataOffline()
     const std::string text = engine::Preferences::GetString(kRecordKey);
     if (!text.empty()) {
         PlayerData_Storage record;
-        std::set<std::string> present;
         std::string error;
-        RecordReadReport report;
-        if (PlayerRecordCodec::Read(text, record, &error, &present, &report)) {
+        PlayerRecordCodec::Details details;
+        if (PlayerRecordCodec::Read(text, record, error, details)) {
+            std::set<std::string>& present = details.presentKeys;
+            RecordReadReport& report = details.report;
             TakeNearestIntegers(record, present, report);
             if (report.faultCount > report.nearestIntegers.size())
                 KeepUnreadableRecord(text, "the saved record has values that cannot be read (" + FaultSummary(report) + ")",

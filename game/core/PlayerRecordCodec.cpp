@@ -19,6 +19,28 @@ std::string Shortened(std::string text) {
     return text + "... (" + std::to_string(dropped) + " bytes cut)";
 }
 
+// Reads the record; with details, also the keys taken and the values that could not be.
+bool ReadInto(const std::string& text, PlayerData_Storage& out, std::string& error, PlayerRecordCodec::Details* details) {
+    out = PlayerData_Storage{};
+    if (details != nullptr) *details = PlayerRecordCodec::Details{};
+    RecordJson json;
+    try {
+        json = RecordJson::parse(text);
+    } catch (const RecordJson::exception& e) {
+        error = Shortened(std::string("record text does not parse: ") + e.what());
+        return false;
+    }
+    if (!json.is_object()) {
+        error = "record text is not a JSON object";
+        return false;
+    }
+    std::optional<RecordReadFaults> faults;
+    if (details != nullptr) faults.emplace(details->report);
+    RecordFieldCodec::ReadFields(json, out, details != nullptr ? &details->presentKeys : nullptr, faults ? &*faults : nullptr);
+    error.clear();
+    return true;
+}
+
 } // namespace
 
 std::string PlayerRecordCodec::Write(const PlayerData_Storage& record) {
@@ -27,25 +49,10 @@ std::string PlayerRecordCodec::Write(const PlayerData_Storage& record) {
     return out.Take();
 }
 
-bool PlayerRecordCodec::Read(const std::string& text, PlayerData_Storage& out, std::string* error,
-                             std::set<std::string>* presentKeys, RecordReadReport* report) {
-    out = PlayerData_Storage{};
-    if (presentKeys != nullptr) presentKeys->clear();
-    if (report != nullptr) *report = RecordReadReport{};
-    RecordJson json;
-    try {
-        json = RecordJson::parse(text);
-    } catch (const RecordJson::exception& e) {
-        if (error != nullptr) *error = Shortened(std::string("record text does not parse: ") + e.what());
-        return false;
-    }
-    if (!json.is_object()) {
-        if (error != nullptr) *error = "record text is not a JSON object";
-        return false;
-    }
-    std::optional<RecordReadFaults> faults;
-    if (report != nullptr) faults.emplace(*report);
-    RecordFieldCodec::ReadFields(json, out, presentKeys, faults ? &*faults : nullptr);
-    if (error != nullptr) error->clear();
-    return true;
+bool PlayerRecordCodec::Read(const std::string& text, PlayerData_Storage& out, std::string& error) {
+    return ReadInto(text, out, error, nullptr);
+}
+
+bool PlayerRecordCodec::Read(const std::string& text, PlayerData_Storage& out, std::string& error, Details& details) {
+    return ReadInto(text, out, error, &details);
 }

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kCutoff = "_Cutoff";
-constexpr const char* kEdgeSmoothing = "_EdgeSmoothing";
+constexpr const char* kCutoff = engine::Image::kDissolveCutoff;
+constexpr const char* kEdgeSmoothing = engine::Image::kDissolveEdge;
 
 } // namespace
 

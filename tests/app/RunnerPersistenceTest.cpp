@@ -46,7 +46,7 @@ TEST_F(RunnerPersistenceTest, BalanceSurvivesBetweenRuns)
     ASSERT_TRUE(engine::Preferences::Open(prefs));
     PlayerData_Storage record;
     std::string error;
-    EXPECT_TRUE(PlayerRecordCodec::Read(engine::Preferences::GetString(OfflineDataManager::kRecordKey), record, &error)) << error;
+    EXPECT_TRUE(PlayerRecordCodec::Read(engine::Preferences::GetString(OfflineDataManager::kRecordKey), record, error)) << error;
     EXPECT_EQ(record.money, 500.0f);
     engine::Preferences::Close();
 }

@@ -79,8 +79,10 @@ TEST_F(RunnerScriptTest, CallsWhoseArgumentsDoNotFitTheParametersAreRefused)
 TEST_F(RunnerScriptTest, ScriptsThatCannotBeReadExitWithTheLoadError)
 {
     ExpectCases({
-        {R"([{"seconds": 1e400}])", 2, "is not JSON"},
-        {AddCurrency("[0, 1e400, true]").c_str(), 2, "is not JSON"},
+        {R"([{"seconds": 1e400}])", 2, "play.json: broken JSON: [json.exception.out_of_range.406] number overflow"},
+        {AddCurrency("[0, 1e400, true]").c_str(), 2, "play.json: broken JSON"},
+        {R"([{"frames": 1})", 2, "play.json: broken JSON at byte"},
+        {(std::string(300, '[') + std::string(300, ']')).c_str(), 2, "play.json: JSON nested deeper than 256 levels"},
         {R"([{"frames": 2000000000}])", 2, "\"frames\" takes a whole number from 0 to 5184000"},
         {R"([{"frames": 1.5}])", 2, "\"frames\" takes a whole number"},
         {R"([{"seconds": -1}])", 2, "\"seconds\" takes a number from 0 to 86400"},

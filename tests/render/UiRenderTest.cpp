@@ -129,3 +129,79 @@ TEST_F(UiRenderTest, ARawImageShowsWhatACameraDrewIntoItsTexture)
     EXPECT_GT(inside.z, inside.x + 0.1f) << "sky blue " << inside.x << " " << inside.y << " " << inside.z;
     EXPECT_FALSE(Lit(ScreenPixel(20, 20))) << "no screen camera: the rest stays black";
 }
+
+TEST_F(UiRenderTest, ALabelsAlignmentPlacesItsTextInTheRect)
+{
+    // A short word in a wide, tall rect: the middle of its pixels, as a fraction of the rect, per anchor.
+    const glm::vec2 at{40, 40}, size{240, 100};
+    auto* rect = Element("Label", canvas_, at, size);
+    auto* label = rect->gameObject()->AddComponent<engine::Label>();
+    label->SetFontSize(18);
+    label->SetText("Hi");
+    const struct {
+        engine::TextAnchor anchor;
+        float across, up; // 0 left or bottom, 1 right or top
+    } cases[] = {
+        {engine::TextAnchor::UpperLeft, 0.0f, 1.0f},   {engine::TextAnchor::UpperCenter, 0.5f, 1.0f},
+        {engine::TextAnchor::UpperRight, 1.0f, 1.0f},  {engine::TextAnchor::MiddleLeft, 0.0f, 0.5f},
+        {engine::TextAnchor::MiddleCenter, 0.5f, 0.5f}, {engine::TextAnchor::MiddleRight, 1.0f, 0.5f},
+        {engine::TextAnchor::LowerLeft, 0.0f, 0.0f},   {engine::TextAnchor::LowerCenter, 0.5f, 0.0f},
+        {engine::TextAnchor::LowerRight, 1.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        label->SetAlignment(c.anchor);
+        Render();
+        glm::vec2 sum(0.0f);
+        int lit = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (Lit(Pixel(x, y))) {
+                    sum += glm::vec2(x + 0.5f, height - y - 0.5f);
+                    ++lit;
+                }
+        ASSERT_GT(lit, 20) << static_cast<int>(c.anchor);
+        EXPECT_EQ(LitInsideOutside(at, size).second, 0) << static_cast<int>(c.anchor);
+        const glm::vec2 middle = (sum / static_cast<float>(lit) - at) / size;
+        EXPECT_NEAR(middle.x, c.across, 0.15f) << "anchor " << static_cast<int>(c.anchor);
+        EXPECT_NEAR(middle.y, c.up, 0.2f) << "anchor " << static_cast<int>(c.anchor);
+    }
+}
+
+TEST_F(UiRenderTest, AFilledImageDrawsItsFractionFromTheLeft)
+{
+    const glm::vec2 at{40, 40}, size{200, 50};
+    auto* image = Element("Bar", canvas_, at, size)->gameObject()->AddComponent<engine::Image>();
+    for (bool sliced : {false, true}) {
+        image->SetSprite(sliced ? engine::Sprite("Sprites/Frame", {2, 2, 2, 2}) : engine::Sprite());
+        for (float fill : {0.0f, 0.25f, 0.5f, 1.0f}) {
+            image->SetFillAmount(fill);
+            Render();
+            EXPECT_EQ(LitInsideOutside(at, {size.x * fill, size.y}).second, 0) << sliced << " " << fill;
+            EXPECT_NEAR(LitInsideOutside(at, size).first, fill * size.x * size.y, 0.03f * size.x * size.y) << sliced << " " << fill;
+        }
+    }
+}
+
+TEST_F(UiRenderTest, AnImagesDissolveCutoffLeavesOutItsPixelsBelowTheNoise)
+{
+    const glm::vec2 at{0, 0}, size{width, height};
+    auto* image = Element("Dissolve", canvas_, at, size)->gameObject()->AddComponent<engine::Image>();
+    const struct {
+        float cutoff, edge;
+        float least, most; // share of the pixels drawn
+    } cases[] = {
+        {1.0f, 0.0f, 0.0f, 0.0f},    // where the dissolve fade starts: nothing drawn
+        {0.5f, 0.0f, 0.2f, 0.8f},    // half way: a part
+        {0.0f, 0.0f, 1.0f, 1.0f},    // every noise value reaches 0
+        {-0.2f, 0.2f, 1.0f, 1.0f},   // the end of the fade, minus the soft edge: all of it
+        {-1.0f, 0.0f, 1.0f, 1.0f},   // no dissolve
+    };
+    for (const auto& c : cases) {
+        image->SetMaterialFloat(engine::Image::kDissolveCutoff, c.cutoff);
+        image->SetMaterialFloat(engine::Image::kDissolveEdge, c.edge);
+        Render();
+        const float share = static_cast<float>(LitInsideOutside(at, size).first) / (size.x * size.y);
+        EXPECT_GE(share, c.least) << c.cutoff;
+        EXPECT_LE(share, c.most) << c.cutoff;
+    }
+}

@@ -88,6 +88,7 @@ const TypeInfo& ComponentType(const nlohmann::json& entry, LoadContext& c)
 void CheckComponent(const nlohmann::json& entry, LoadContext& c)
 {
     const TypeInfo& info = ComponentType(entry, c);
+    ExpectKnownKeys(entry, c, {"type", "id", "enabled", "fields"});
     ExpectKinds(entry, c, {{"id", &nlohmann::json::is_string, "expected a text"},
                            {"enabled", &nlohmann::json::is_boolean, "expected true or false"},
                            {"fields", &nlohmann::json::is_object, "expected an object of fields"}});
@@ -176,6 +177,7 @@ void ObjectBuilder::Check(const nlohmann::json& node, LoadContext& c, int templa
         At(c, "template:" + node["template"].get<std::string>(), [&] { Check(expanded, c, templateDepth + 1, depth); });
         return;
     }
+    c.CountObject();
     ExpectKnownKeys(node, c, {"name", "id", "active", "layer", "tag", "transform", "components", "children"});
     ExpectKinds(node, c, {{"name", &nlohmann::json::is_string, "expected a text"},
                           {"id", &nlohmann::json::is_string, "expected a text"},

@@ -340,22 +340,27 @@ void World::MoveToScene(GameObject* object, Scene* scene)
     for (Transform* child : object->transform_->children()) MoveToScene(child->gameObject(), scene);
 }
 
-void World::Collect(GameObject* object, bool includeInactive, std::vector<Component*>& out) const
+void World::Visit(GameObject* object, bool includeInactive, const std::function<void(Component*)>& visit) const
 {
     if (object->destroyed() || (!includeInactive && !object->activeInHierarchy_)) return;
     for (const auto& c : object->components_)
-        if (!c->destroyed()) out.push_back(c.get());
-    for (Transform* child : object->transform_->children()) Collect(child->gameObject(), includeInactive, out);
+        if (!c->destroyed()) visit(c.get());
+    for (Transform* child : object->transform_->children()) Visit(child->gameObject(), includeInactive, visit);
+}
+
+void World::ForEachComponent(bool includeInactive, const std::function<void(Component*)>& visit) const
+{
+    auto walk = [&](const Scene& scene) {
+        for (Transform* root : scene.roots_) Visit(root->gameObject(), includeInactive, visit);
+    };
+    for (const auto& scene : scenes_) walk(*scene);
+    if (persistent_) walk(*persistent_);
 }
 
 std::vector<Component*> World::AllComponents(bool includeInactive) const
 {
     std::vector<Component*> out;
-    auto walk = [&](const Scene& scene) {
-        for (Transform* root : scene.roots_) Collect(root->gameObject(), includeInactive, out);
-    };
-    for (const auto& scene : scenes_) walk(*scene);
-    if (persistent_) walk(*persistent_);
+    ForEachComponent(includeInactive, [&out](Component* c) { out.push_back(c); });
     return out;
 }
 

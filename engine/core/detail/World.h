@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/detail/RoutineScheduler.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     void MoveToScene(GameObject* object, Scene* scene);
     // Every live component in the loaded scenes and the persistent scene, in hierarchy order.
     std::vector<Component*> AllComponents(bool includeInactive) const;
+    // Calls visit with each of them, in the same order.
+    void ForEachComponent(bool includeInactive, const std::function<void(Component*)>& visit) const;
 
     // Defers creation handlers of new objects until the matching EndConstruction.
     void BeginConstruction(Scene* target);
@@ -101,7 +104,7 @@ private:
     void FreeTree(GameObject* object);
     void Mark(GameObject* object);
     void StepAsyncLoads();
-    void Collect(GameObject* object, bool includeInactive, std::vector<Component*>& out) const;
+    void Visit(GameObject* object, bool includeInactive, const std::function<void(Component*)>& visit) const;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -328,6 +328,10 @@ TEST_F(ContentFaultTest, FaultsOutsideTheUsualChecksFailTheLoadWithFileAndPlace)
         {R"({"objects": [{"components": [{"type": "Probe", "id": 4}]}]})", "",
          "Scenes/S.json at /objects/0/components/0/id: expected a text"},
         {R"({"objects": [{"layer": 4294967296}]})", "", "Scenes/S.json at /objects/0/layer: number out of range"},
+        {R"({"objects": [{"components": [{"type": "Probe", "feilds": {"count": 1}}]}]})", "",
+         "Scenes/S.json at /objects/0/components/0/feilds: unknown key 'feilds'"},
+        {R"({"objects": [{"template": "Templates/T"}]})", R"({"components": [{"type": "Probe", "enable": false}]})",
+         "Scenes/S.json at /objects/0/template:Templates/T/components/0/enable: unknown key 'enable'"},
         {R"({"objects": [{"template": "Templates/T", "id": 5}]})", R"({"name": "T"})",
          "Scenes/S.json at /objects/0/id: expected a text"},
         {R"({"objects": [{"template": "Templates/T", "components": []}]})", R"({"name": "T"})",
@@ -359,6 +363,38 @@ TEST_F(ContentFaultTest, FaultsOutsideTheUsualChecksFailTheLoadWithFileAndPlace)
         ExpectLoad({"S", c.expected}, false);
         ASSERT_EQ(engine::SceneManager::loadedScenes().size(), 1u) << c.expected;
         EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Current") << "the current scene stays";
+    }
+}
+
+TEST_F(ContentFaultTest, TemplatesPlacedInsideTemplatesAreBoundedPerLoad)
+{
+    // Templates/L0 places L1 `copies` times, L1 places L2, and so on down to a plain leaf.
+    const struct {
+        int levels, copies;
+        bool loads;
+    } cases[] = {{15, 3, false}, {2, 400, false}, {4, 4, true}};
+    ASSERT_NE(engine::SceneManager::CreateScene("Current"), nullptr);
+    for (const auto& c : cases) {
+        for (int level = 0; level < c.levels; ++level) {
+            std::string children;
+            for (int i = 0; i < c.copies; ++i)
+                children += (i ? "," : "") + std::string(R"({"template": "Templates/L)") + std::to_string(level + 1) + "\"}";
+            Write("Templates/L" + std::to_string(level) + ".json", R"({"name": "n", "children": [)" + children + "]}");
+        }
+        Write("Templates/L" + std::to_string(c.levels) + ".json", R"({"name": "leaf"})");
+        Write("Scenes/S.json", R"({"objects": [{"template": "Templates/L0"}]})");
+        engine::Assets::UnloadAll();
+        LogCapture log;
+        engine::Scene* scene = engine::SceneManager::LoadScene("S");
+        EXPECT_EQ(scene != nullptr, c.loads) << c.levels << " levels of " << c.copies;
+        if (c.loads) {
+            EXPECT_EQ(scene->rootObjects()[0]->GetComponentsInChildren<engine::Transform>().size(), 341u);
+            EXPECT_FALSE(log.HasError(""));
+        } else {
+            EXPECT_TRUE(log.HasError("Scenes/S.json at /objects/0/template:Templates/L0/children/")) << c.levels;
+            EXPECT_TRUE(log.HasError(": more than 100000 objects in one load")) << c.levels;
+            EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Current");
+        }
     }
 }
 

@@ -219,7 +219,8 @@ TEST_F(OfflineDataManagerTest, AnEarlierKeptCopyIsNeverOverwritten)
     EXPECT_EQ(Preferences::GetString(Store::kUnreadableRecordKey), "first broken");
     EXPECT_EQ(Preferences::GetString(second), "second broken");
     PlayerData_Storage saved;
-    EXPECT_TRUE(PlayerRecordCodec::Read(StoredText(), saved, nullptr)) << "the new game is saved again";
+    std::string error;
+    EXPECT_TRUE(PlayerRecordCodec::Read(StoredText(), saved, error)) << "the new game is saved again";
 }
 
 TEST_F(OfflineDataManagerTest, OutOfRangeValuesFromTheRecordAreBroughtBack)

@@ -109,12 +109,12 @@ TEST(PlayerRecordCodecTest, PopulatedRecordReadsBackUnchanged) {
 
     PlayerData_Storage back;
     std::string error = "stale";
-    std::set<std::string> present;
-    ASSERT_TRUE(PlayerRecordCodec::Read(text, back, &error, &present)) << error;
+    PlayerRecordCodec::Details details;
+    ASSERT_TRUE(PlayerRecordCodec::Read(text, back, error, details)) << error;
     EXPECT_TRUE(error.empty());
     EXPECT_EQ(back, record);
     EXPECT_TRUE(std::signbit(back.playerMarkerPos.x));
-    EXPECT_EQ(present.size(), 55u);
+    EXPECT_EQ(details.presentKeys.size(), 55u);
     EXPECT_EQ(PlayerRecordCodec::Write(back), text);
 }
 
@@ -127,10 +127,11 @@ TEST(PlayerRecordCodecTest, OnlyKeysOfTheObjectAreReportedPresent) {
     old["easterEggList"] = {"\"fullScreen\":true", "graphicQuality"};
 
     PlayerData_Storage back;
-    std::set<std::string> present;
-    ASSERT_TRUE(PlayerRecordCodec::Read(old.dump(), back, nullptr, &present));
-    for (const auto& key : late) EXPECT_EQ(present.count(key), 0u) << key;
-    EXPECT_EQ(present.size(), 49u);
+    std::string error;
+    PlayerRecordCodec::Details details;
+    ASSERT_TRUE(PlayerRecordCodec::Read(old.dump(), back, error, details));
+    for (const auto& key : late) EXPECT_EQ(details.presentKeys.count(key), 0u) << key;
+    EXPECT_EQ(details.presentKeys.size(), 49u);
     EXPECT_EQ(back.bgmVol, 0.0f);
     EXPECT_FALSE(back.fullScreen);
     EXPECT_EQ(back.money, 0.1f);
@@ -141,15 +142,16 @@ TEST(PlayerRecordCodecTest, TextThatIsNotAnObjectIsRefusedAndLeavesAnEmptyRecord
                              "{\"money\":1e39}"}) {
         PlayerData_Storage out = PopulatedRecord();
         std::string error;
-        std::set<std::string> present = {"stale"};
-        EXPECT_FALSE(PlayerRecordCodec::Read(text, out, &error, &present)) << text;
+        PlayerRecordCodec::Details details;
+        details.presentKeys = {"stale"};
+        EXPECT_FALSE(PlayerRecordCodec::Read(text, out, error, details)) << text;
         EXPECT_FALSE(error.empty()) << text;
         EXPECT_EQ(out, PlayerData_Storage{}) << text;
-        EXPECT_TRUE(present.empty()) << text;
+        EXPECT_TRUE(details.presentKeys.empty()) << text;
     }
     std::string error;
     PlayerData_Storage out;
-    PlayerRecordCodec::Read("{\"money\": }", out, &error, nullptr);
+    PlayerRecordCodec::Read("{\"money\": }", out, error);
     EXPECT_NE(error.find("column 11"), std::string::npos) << error;
 }
 
@@ -160,12 +162,13 @@ TEST(PlayerRecordCodecTest, ValueOfTheWrongKindLeavesItsFieldEmptyAndTheRestIsRe
                               "\"playerMarkerPos\":[1,2,3]", "\"groundItemsList\":true"}) {
         const std::string text = std::string("{") + field + ",\"mainQuestCompleted\":7}";
         PlayerData_Storage out;
-        std::set<std::string> present;
-        ASSERT_TRUE(PlayerRecordCodec::Read(text, out, nullptr, &present)) << text;
+        std::string error;
+        PlayerRecordCodec::Details details;
+        ASSERT_TRUE(PlayerRecordCodec::Read(text, out, error, details)) << text;
         PlayerData_Storage expected;
         expected.mainQuestCompleted = 7;
         EXPECT_EQ(out, expected) << text;
-        EXPECT_EQ(present, std::set<std::string>{"mainQuestCompleted"}) << text;
+        EXPECT_EQ(details.presentKeys, std::set<std::string>{"mainQuestCompleted"}) << text;
     }
 }
 
@@ -173,19 +176,21 @@ TEST(PlayerRecordCodecTest, BrokenListEntriesAndVectorPartsReadAsEmptyValuesInPl
     const std::string text = "{\"questDataList\":[1,{\"questID\":\"q\",\"isClaimed\":\"yes\",\"extra\":[]}],"
                              "\"dailyQuestProgress\":[5,\"x\",6],\"playerMarkerPos\":{\"y\":2,\"z\":\"far\"},\"future\":{}}";
     PlayerData_Storage out;
-    std::set<std::string> present;
-    ASSERT_TRUE(PlayerRecordCodec::Read(text, out, nullptr, &present));
+    std::string error;
+    PlayerRecordCodec::Details details;
+    ASSERT_TRUE(PlayerRecordCodec::Read(text, out, error, details));
     EXPECT_EQ(out.questDataList, (std::vector<Quest_Data>{{}, {"q", 0, false}}));
     EXPECT_EQ(out.dailyQuestProgress, (std::vector<int>{5, 0, 6}));
     EXPECT_EQ(out.playerMarkerPos, glm::vec3(0.0f, 2.0f, 0.0f));
-    EXPECT_EQ(present, (std::set<std::string>{"questDataList", "dailyQuestProgress", "playerMarkerPos"}));
+    EXPECT_EQ(details.presentKeys, (std::set<std::string>{"questDataList", "dailyQuestProgress", "playerMarkerPos"}));
 }
 
 TEST(PlayerRecordCodecTest, IntegerIsAcceptedForAFloat) {
     const std::string text = "{\"money\":12,\"moneyMp\":-3,\"moneyTicket\":18446744073709551615,"
                              "\"cooldownsList\":[{\"cooldownID\":\"c\",\"timer\":30}]}";
     PlayerData_Storage out;
-    ASSERT_TRUE(PlayerRecordCodec::Read(text, out, nullptr));
+    std::string error;
+    ASSERT_TRUE(PlayerRecordCodec::Read(text, out, error));
     EXPECT_EQ(out.money, 12.0f);
     EXPECT_EQ(out.moneyMp, -3.0f);
     EXPECT_EQ(out.moneyTicket, 18446744073709551615.0f);
@@ -198,12 +203,13 @@ TEST(PlayerRecordCodecTest, FloatThatIsNotFiniteIsWrittenAsNullAndReadsBackAbsen
     record.currTime = -HUGE_VALF;
     record.museumTotalRating = 2.5f;
     PlayerData_Storage back;
-    std::set<std::string> present;
-    ASSERT_TRUE(PlayerRecordCodec::Read(PlayerRecordCodec::Write(record), back, nullptr, &present));
+    std::string error;
+    PlayerRecordCodec::Details details;
+    ASSERT_TRUE(PlayerRecordCodec::Read(PlayerRecordCodec::Write(record), back, error, details));
     EXPECT_EQ(back.money, 0.0f);
     EXPECT_EQ(back.currTime, 0.0f);
     EXPECT_EQ(back.museumTotalRating, 2.5f);
-    EXPECT_EQ(present.count("money") + present.count("currTime"), 0u);
+    EXPECT_EQ(details.presentKeys.count("money") + details.presentKeys.count("currTime"), 0u);
 }
 
 TEST(PlayerRecordCodecTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
@@ -224,7 +230,7 @@ TEST(PlayerRecordCodecTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters
         record.name = c.text;
         PlayerData_Storage back;
         std::string error;
-        ASSERT_TRUE(PlayerRecordCodec::Read(PlayerRecordCodec::Write(record), back, &error)) << error;
+        ASSERT_TRUE(PlayerRecordCodec::Read(PlayerRecordCodec::Write(record), back, error)) << error;
         EXPECT_EQ(back.name, c.readBack);
     }
 }

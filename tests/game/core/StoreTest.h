@@ -44,7 +44,7 @@ protected:
     {
         PlayerData_Storage record;
         std::string error;
-        EXPECT_TRUE(PlayerRecordCodec::Read(StoredText(), record, &error)) << error;
+        EXPECT_TRUE(PlayerRecordCodec::Read(StoredText(), record, error)) << error;
         return record;
     }
 };

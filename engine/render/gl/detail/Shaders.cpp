@@ -196,14 +196,17 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aAlphaOnly;
+layout(location = 4) in vec2 aDissolve;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out float vAlphaOnly;
+out vec2 vDissolve;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vAlphaOnly = aAlphaOnly;
+    vDissolve = aDissolve;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -212,11 +215,23 @@ const char* const Shaders::uiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in float vAlphaOnly;
+in vec2 vDissolve;
 uniform sampler2D uTexture;
 out vec4 fragColor;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// Smooth value noise over the screen in cells of 24 pixels, below 1.
+float Noise(vec2 pixel) {
+    vec2 cell = floor(pixel / 24.0), f = fract(pixel / 24.0);
+    f = f * f * (3.0 - 2.0 * f);
+    float low = mix(Hash(cell), Hash(cell + vec2(1.0, 0.0)), f.x);
+    float high = mix(Hash(cell + vec2(0.0, 1.0)), Hash(cell + vec2(1.0, 1.0)), f.x);
+    return min(mix(low, high, f.y), 0.999);
+}
 void main() {
     vec4 t = texture(uTexture, vUv);
     fragColor = vAlphaOnly > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+    float n = Noise(gl_FragCoord.xy);
+    fragColor.a *= vDissolve.y > 0.0 ? smoothstep(vDissolve.x, vDissolve.x + vDissolve.y, n) : step(vDissolve.x, n);
 }
 )";
 

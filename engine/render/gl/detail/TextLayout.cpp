@@ -11,6 +11,7 @@ namespace {
 struct Line {
     std::size_t firstQuad = 0;
     float size = 0.0f;
+    float width = 0.0f; // up to the end of its last visible glyph or sprite
 };
 
 // Quads are placed with y measured from the line's baseline first; Finish moves them to their line.
@@ -18,12 +19,12 @@ class Builder {
 public:
     Builder(FontAtlas& font, float width, std::vector<LaidQuad>& out) : font_(font), width_(width), out_(out)
     {
-        lines_.push_back({out.size(), 0});
+        lines_.push_back({out.size()});
     }
 
     void Break()
     {
-        lines_.push_back({out_.size(), 0});
+        lines_.push_back({out_.size()});
         pen_ = 0.0f;
     }
 
@@ -45,6 +46,7 @@ public:
             const glm::vec2 min = glm::vec2(pen_, 0.0f) + g.position + a.offset;
             out_.push_back({min, min + a.size, a.uvMin, a.uvMax, run.color, {}});
         }
+        lines_.back().width = pen_ + visible;
         pen_ += advance;
     }
 
@@ -56,18 +58,25 @@ public:
         out_.push_back(
             {min, min + glm::vec2(pixels), glm::vec2(0.0f), glm::vec2(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, run.color.w), run.sprite});
         pen_ += pixels;
+        lines_.back().width = pen_;
     }
 
-    void Finish()
+    // Moves every quad to its line, each line and the block placed in a box of this height by the anchor.
+    void Finish(float height, TextAnchor anchor)
     {
-        float top = 0.0f;
+        const int index = static_cast<int>(anchor);
+        const float across = static_cast<float>(index % 3) * 0.5f, down = static_cast<float>(index / 3) * 0.5f;
+        float block = 0.0f;
+        for (const Line& line : lines_) block += 1.2f * line.size;
+        float top = -(height - block) * down;
         for (std::size_t l = 0; l < lines_.size(); ++l) {
             const std::size_t end = l + 1 < lines_.size() ? lines_[l + 1].firstQuad : out_.size();
             const float size = lines_[l].size;
             const float baseline = top - (size > 0.0f ? 0.1f * size + font_.Ascender(0, static_cast<int>(std::lround(size))) : 0.0f);
+            const glm::vec2 shift((width_ - lines_[l].width) * across, baseline);
             for (std::size_t q = lines_[l].firstQuad; q < end; ++q) {
-                out_[q].min.y += baseline;
-                out_[q].max.y += baseline;
+                out_[q].min += shift;
+                out_[q].max += shift;
             }
             top -= 1.2f * size;
         }
@@ -85,9 +94,10 @@ private:
 };
 } // namespace
 
-void TextLayout::Layout(FontAtlas& font, const std::vector<RichTextRun>& runs, float width, float scale, std::vector<LaidQuad>& out)
+void TextLayout::Layout(FontAtlas& font, const std::vector<RichTextRun>& runs, glm::vec2 box, float scale, TextAnchor anchor,
+                        std::vector<LaidQuad>& out)
 {
-    Builder builder(font, width, out);
+    Builder builder(font, box.x, out);
     for (const RichTextRun& run : runs) {
         const float pixels = run.size * scale;
         if (run.lineBreak) {
@@ -106,7 +116,7 @@ void TextLayout::Layout(FontAtlas& font, const std::vector<RichTextRun>& runs, f
             }
         }
     }
-    builder.Finish();
+    builder.Finish(box.y, anchor);
 }
 
 } // namespace engine::gl

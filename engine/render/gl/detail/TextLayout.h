@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/RichTextRun.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <string>
 #include <vector>
@@ -21,12 +22,14 @@ struct LaidQuad {
     std::string sprite;
 };
 
-// Lays rich-text runs out from the upper-left corner, wrapping words at the box width; each line is
-// 1.2 times its largest size high.
+// Lays rich-text runs out in a box, wrapping words at the box width; each line is 1.2 times its
+// largest size high. The anchor places each line left, centre or right and the block of lines at
+// the top, middle or bottom of the box.
 class TextLayout {
 public:
-    // Lays out runs (sizes in canvas units, times scale for pixels) into quads.
-    static void Layout(FontAtlas& font, const std::vector<RichTextRun>& runs, float width, float scale, std::vector<LaidQuad>& out);
+    // Lays out runs (sizes in canvas units, times scale for pixels) into quads in a box of width by height pixels.
+    static void Layout(FontAtlas& font, const std::vector<RichTextRun>& runs, glm::vec2 box, float scale, TextAnchor anchor,
+                       std::vector<LaidQuad>& out);
 };
 
 } // namespace engine::gl

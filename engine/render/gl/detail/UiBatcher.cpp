@@ -34,6 +34,8 @@ bool UiBatcher::Init(std::string& error)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, alphaOnly)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, dissolve)));
     glBindVertexArray(0);
     return true;
 }
@@ -41,7 +43,7 @@ bool UiBatcher::Init(std::string& error)
 void UiBatcher::Push(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], glm::vec4 color, GLuint texture, float alphaOnly)
 {
     if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
-    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({corners[i], uvs[i], color, alphaOnly});
+    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({corners[i], uvs[i], color, alphaOnly, dissolve_});
     batches_.back().count += 6;
 }
 
@@ -107,6 +109,7 @@ void UiBatcher::Flush(int width, int height, RenderStats& stats)
     vertices_.clear();
     batches_.clear();
     clip_.reset();
+    dissolve_ = {kKeepAll, 0.0f};
 }
 
 } // namespace engine::gl

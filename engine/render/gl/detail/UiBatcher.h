@@ -29,6 +29,9 @@ public:
     bool Init(std::string& error);
     // Sets the clip rectangle for the quads that follow (none: the whole frame).
     void SetClip(const std::optional<ClipRect>& clip) { clip_ = clip; }
+    // Dissolves the quads that follow: pixels whose screen noise (0..1) lies below the cutoff are left
+    // out, with a soft edge of this width; a cutoff of -1 keeps every pixel.
+    void SetDissolve(float cutoff, float edge) { dissolve_ = {cutoff, edge}; }
     // Adds an axis-aligned quad.
     void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, GLuint texture, bool alphaOnly = false);
     // Adds a quad from its corners (lower-left, upper-left, upper-right, lower-right); one that is
@@ -42,6 +45,7 @@ private:
         glm::vec2 position, uv;
         glm::vec4 color;
         float alphaOnly;
+        glm::vec2 dissolve;
     };
     struct Batch {
         GLuint texture;
@@ -57,6 +61,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::optional<ClipRect> clip_;
+    glm::vec2 dissolve_{kKeepAll, 0.0f};
+    static constexpr float kKeepAll = -1.0f;
 };
 
 } // namespace engine::gl

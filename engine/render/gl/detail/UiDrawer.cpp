@@ -48,7 +48,8 @@ void UiDrawer::Draw(int width, int height, RenderStats& stats)
     ++frame_;
     toPixels_ = glm::vec2(width, height) / Screen::size();
     const auto start = std::chrono::steady_clock::now();
-    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Visit(*canvas->transform(), std::nullopt);
+    Canvas::RootCanvasesInDrawOrder(canvases_);
+    for (const Canvas* canvas : canvases_) Visit(*canvas->transform(), std::nullopt);
     stats.ownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     batcher_.Flush(width, height, stats);
     // Forget the text of labels that were not drawn for a while.
@@ -82,7 +83,9 @@ void UiDrawer::DrawGraphic(const Graphic& graphic, const std::optional<ClipRect>
     batcher_.SetClip(clip);
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
         const Canvas* canvas = graphic.canvas();
-        DrawImage(*image, corners, color, (canvas ? canvas->scaleFactor() : 1.0f) * toPixels_.y);
+        batcher_.SetDissolve(image->materialFloat(Image::kDissolveCutoff, -1.0f), image->materialFloat(Image::kDissolveEdge));
+        DrawImage(*image, corners, color, (canvas ? canvas->scaleFactor() : 1.0f) * toPixels_.y, clip);
+        batcher_.SetDissolve(-1.0f, 0.0f);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
         GLuint texture = targets_.Find(raw->texture());
         if (!texture) texture = textures_.Get(raw->texture());
@@ -93,18 +96,26 @@ void UiDrawer::DrawGraphic(const Graphic& graphic, const std::optional<ClipRect>
     }
 }
 
-void UiDrawer::DrawImage(const Image& image, const glm::vec2 (&corners)[4], glm::vec4 color, float canvasScale)
+void UiDrawer::DrawImage(const Image& image, const glm::vec2 (&corners)[4], glm::vec4 color, float canvasScale,
+                         const std::optional<ClipRect>& clip)
 {
+    const float fill = image.fillAmount();
+    if (fill <= 0.0f) return;
     const GLuint texture = textures_.Get(image.sprite().path());
     const glm::vec4 border = image.sprite().border();
     int w = 0, h = 0;
     textures_.Size(texture, w, h);
     if (border == glm::vec4(0.0f) || w == 0 || h == 0) {
-        batcher_.Corners(corners, {0, 0}, {1, 1}, color, texture);
+        // Filled from the left edge: the right edge and the texture move in by the unfilled part.
+        const glm::vec2 filled[4] = {corners[0], corners[1], corners[1] + (corners[2] - corners[1]) * fill,
+                                     corners[0] + (corners[3] - corners[0]) * fill};
+        batcher_.Corners(filled, {0, 0}, {fill, 1}, color, texture);
         return;
     }
-    // Nine slices: the border keeps its size (in canvas units), shrunk when the rect is too small.
+    // Nine slices: the border keeps its size (in canvas units), shrunk when the rect is too small;
+    // a fill cuts the slices at the filled part.
     const ClipRect box = Bounds(corners);
+    if (fill < 1.0f) batcher_.SetClip(Intersect(clip, {box.min, {box.min.x + (box.max.x - box.min.x) * fill, box.max.y}}));
     const glm::vec2 size = box.max - box.min;
     glm::vec2 low(border.x, border.y), high(border.z, border.w);
     const glm::vec2 uvLow = low / glm::vec2(w, h), uvHigh = glm::vec2(1.0f) - high / glm::vec2(w, h);
@@ -120,27 +131,29 @@ void UiDrawer::DrawImage(const Image& image, const glm::vec2 (&corners)[4], glm:
             batcher_.Quad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color, texture);
 }
 
-UiDrawer::TextCache& UiDrawer::Layout(const Label& label, float width, float scale)
+UiDrawer::TextCache& UiDrawer::Layout(const Label& label, glm::vec2 box, float scale)
 {
     TextCache& entry = texts_[&label];
     entry.lastFrame = frame_;
     if (entry.generation == font_.generation() && entry.text == label.text() && entry.fontSize == label.fontSize() &&
-        entry.width == width && entry.scale == scale && entry.color == label.color() && entry.rich == label.richText())
+        entry.box == box && entry.scale == scale && entry.color == label.color() && entry.rich == label.richText() &&
+        entry.alignment == label.alignment())
         return entry;
     entry.text = label.text();
     entry.fontSize = label.fontSize();
-    entry.width = width;
+    entry.box = box;
+    entry.alignment = label.alignment();
     entry.scale = scale;
     entry.color = label.color();
     entry.rich = label.richText();
     entry.quads.clear();
     entry.textures.clear();
     const int before = font_.generation();
-    TextLayout::Layout(font_, label.runs(), width, scale, entry.quads);
+    TextLayout::Layout(font_, label.runs(), box, scale, entry.alignment, entry.quads);
     if (font_.generation() != before) {
         // The atlas started again while laying out: lay out once more into the fresh atlas.
         entry.quads.clear();
-        TextLayout::Layout(font_, label.runs(), width, scale, entry.quads);
+        TextLayout::Layout(font_, label.runs(), box, scale, entry.alignment, entry.quads);
     }
     entry.generation = font_.generation();
     for (const LaidQuad& q : entry.quads)
@@ -153,7 +166,7 @@ void UiDrawer::DrawLabel(const Label& label, const glm::vec2 (&corners)[4], floa
     const ClipRect box = Bounds(corners);
     const float rectHeight = label.rectTransform()->size().y;
     const float scale = rectHeight > 0.0f ? (box.max.y - box.min.y) / rectHeight : toPixels_.y;
-    TextCache& text = Layout(label, box.max.x - box.min.x, scale);
+    TextCache& text = Layout(label, box.max - box.min, scale);
     // The text never leaves the label's rect.
     batcher_.SetClip(Intersect(clip, box));
     const glm::vec2 origin(box.min.x, box.max.y);

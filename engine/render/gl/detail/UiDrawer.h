@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class Canvas;
 class Graphic;
 class Image;
 class Label;
@@ -24,8 +25,9 @@ class RenderTargets;
 class TextureCache;
 
 // Draws every root canvas in order over the frame: images (nine-sliced where their sprite has a
-// border), raw images (a render texture by its path, else a PNG), and labels; the content of a
-// scroll view is cut to its viewport, a label's text to its rect.
+// border, filled from the left, dissolved by their material), raw images (a render texture by its
+// path, else a PNG), and labels placed by their alignment; the content of a scroll view is cut to
+// its viewport, a label's text to its rect.
 class UiDrawer {
 public:
     UiDrawer(TextureCache& textures, RenderTargets& targets) : textures_(textures), targets_(targets) {}
@@ -38,7 +40,9 @@ private:
     // A label's laid-out text, kept while its inputs stay the same.
     struct TextCache {
         std::string text;
-        float fontSize = 0.0f, width = 0.0f, scale = 0.0f;
+        float fontSize = 0.0f, scale = 0.0f;
+        glm::vec2 box{0.0f};
+        TextAnchor alignment = TextAnchor::UpperLeft;
         glm::vec4 color{0.0f};
         bool rich = true;
         int generation = -1;
@@ -49,10 +53,11 @@ private:
 
     void Visit(const Transform& transform, std::optional<ClipRect> clip);
     void DrawGraphic(const Graphic& graphic, const std::optional<ClipRect>& clip);
-    void DrawImage(const Image& image, const glm::vec2 (&corners)[4], glm::vec4 color, float canvasScale);
+    void DrawImage(const Image& image, const glm::vec2 (&corners)[4], glm::vec4 color, float canvasScale,
+                   const std::optional<ClipRect>& clip);
     void DrawLabel(const Label& label, const glm::vec2 (&corners)[4], float groupAlpha, const std::optional<ClipRect>& clip);
     void ScreenCorners(const RectTransform& rect, glm::vec2 (&out)[4]) const;
-    TextCache& Layout(const Label& label, float width, float scale);
+    TextCache& Layout(const Label& label, glm::vec2 box, float scale);
 
     TextureCache& textures_;
     RenderTargets& targets_;
@@ -60,6 +65,7 @@ private:
     UiBatcher batcher_;
     glm::vec2 toPixels_{1.0f};
     std::unordered_map<const Label*, TextCache> texts_;
+    std::vector<Canvas*> canvases_;
     int frame_ = 0;
 };
 
