@@ -9,6 +9,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,18 +189,24 @@ TEST_F(RunnerScriptTest, TraceAndLogLinesCarryFrameAndTime)
 
 TEST_F(RunnerScriptTest, TheSameScriptAndSeedSaveTheSameRecord)
 {
-    const std::string script = QUORVIX_TEST_FIXTURES "/../play/Sandbox/KeepLp.1.json";
-    std::vector<std::string> records;
-    for (const char* name : {"first.sqlite", "second.sqlite"}) {
-        const RunResult run =
-            support::RunRunner({"--scene", "Sandbox", "--seed", "7", "--prefs", dir.Path(name), "--play", script}, dir.Path("run.log"));
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        ASSERT_TRUE(engine::Preferences::Open(dir.Path(name)));
-        records.push_back(engine::Preferences::GetString(OfflineDataManager::kRecordKey));
-        engine::Preferences::Close();
+    // A short script, and the museum's first session (walking, physics, a trip to the town and back).
+    const std::pair<const char*, const char*> cases[] = {{"Sandbox", "Sandbox/KeepLp.1.json"},
+                                                         {"Museum", "Museum/FirstSession.1.json"}};
+    for (const auto& [scene, file] : cases) {
+        const std::string script = std::string(QUORVIX_TEST_FIXTURES "/../play/") + file;
+        std::vector<std::string> records;
+        for (const std::string name : {"first", "second"}) {
+            const std::string prefs = dir.Path(std::string(scene) + "-" + name + ".sqlite");
+            const RunResult run =
+                support::RunRunner({"--scene", scene, "--seed", "7", "--prefs", prefs, "--play", script}, dir.Path("run.log"));
+            ASSERT_EQ(run.exitCode, 0) << file << run.output;
+            ASSERT_TRUE(engine::Preferences::Open(prefs));
+            records.push_back(engine::Preferences::GetString(OfflineDataManager::kRecordKey));
+            engine::Preferences::Close();
+        }
+        EXPECT_FALSE(records[0].empty()) << file;
+        EXPECT_EQ(records[0], records[1]) << file;
     }
-    EXPECT_FALSE(records[0].empty());
-    EXPECT_EQ(records[0], records[1]);
 }
 
 } // namespace
