@@ -122,6 +122,13 @@ void InputSystem::Hook()
 
 void InputSystem::Register(InputAction* action) { state().actions.push_back(action); }
 
+InputAction* InputSystem::FindEnabledAction(std::string_view name)
+{
+    for (InputAction* action : state().actions)
+        if (action->name == name) return action;
+    return nullptr;
+}
+
 void InputSystem::Unregister(InputAction* action) { std::erase(state().actions, action); }
 
 } // namespace engine

@@ -41,6 +41,8 @@ public:
     // True in the frame the key or button at the path went up.
     static bool GetKeyUp(std::string_view path);
 
+    // The first enabled action of the name, or null.
+    static InputAction* FindEnabledAction(std::string_view name);
     // Raised for every input event, naming the device it came from.
     static Event<const InputDevice&>& deviceEvent();
     // Reports an event of a device (devices call this when their input changes).

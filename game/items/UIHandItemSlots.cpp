@@ -25,3 +25,21 @@ void UIHandItemSlots::SubscribeSlotEvents(bool subscribe)
     listeners_.push_back(inventory->onListHandItemDestroyed_.AddListener(this, changed));
     listeners_.push_back(inventory->onListHandItemMoved.AddListener(this, changed));
 }
+
+void UIHandItemSlots::SetSelected(int slot)
+{
+    for (int i = 0; i < ButtonCount(); ++i)
+        if (HotbarButtonScript* button = ButtonAt(i)) button->SetSelected(i == slot);
+}
+
+void UIHandItemSlots::OnCreate()
+{
+    UIBaseListItemSlots::OnCreate();
+    HotbarSlots::Register(this);
+}
+
+void UIHandItemSlots::OnDestroyed()
+{
+    HotbarSlots::Leave(this);
+    UIBaseListItemSlots::OnDestroyed();
+}

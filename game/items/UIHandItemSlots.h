@@ -1,11 +1,13 @@
 #pragma once
+#include "game/interface/HotbarSlots.h"
 #include "game/items/HotbarButtonScript.h"
 #include "game/items/UIBaseListItemSlots.h"
 
 #include <vector>
 
-// The hand hotbar's slot buttons, following the hand's added, destroyed and moved events.
-class UIHandItemSlots : public UIBaseListItemSlots<UIHandItemSlots, HotbarButtonScript> {
+// The hand hotbar's slot buttons, following the hand's added, destroyed and moved events; the held
+// objects mark the selected one.
+class UIHandItemSlots : public UIBaseListItemSlots<UIHandItemSlots, HotbarButtonScript>, public HotbarSlots {
 public:
     // Adds the type to the content registry.
     static void Register();
@@ -14,4 +16,12 @@ public:
     std::vector<ItemDataRuntime>* GetSlotItems() override;
     // Follows (true) or leaves (false) the hand's events; nothing without an inventory.
     void SubscribeSlotEvents(bool subscribe) override;
+    // Shows the selection frame on the slot's button only.
+    void SetSelected(int slot) override;
+
+protected:
+    // Runs when the list is made: it becomes the hotbar the held objects mark.
+    void OnCreate() override;
+    // Runs when the list is destroyed.
+    void OnDestroyed() override;
 };

@@ -16,6 +16,7 @@
 #include "game/core/BuildItem.h"
 #include "game/core/ItemDataRuntime.h"
 #include "game/interface/HandInventory.h"
+#include "game/interface/HotbarSlots.h"
 #include "game/interface/IItemProperties.h"
 #include "game/interface/PlacementGhost.h"
 #include "game/interface/SaveParticipants.h"
@@ -49,6 +50,7 @@ void PickupPlaceScript::OnCreate()
 
 void PickupPlaceScript::OnStart()
 {
+    RefreshHotbarSelection();
     HandInventory* hand = HandInventory::Registered();
     if (!hand) return;
     inventoryListeners_.push_back(hand->onListHandItemAdded().AddListener(
@@ -306,7 +308,7 @@ void PickupPlaceScript::ShowHeldObject(engine::GameObject* object)
 
 void PickupPlaceScript::RefreshHotbarSelection()
 {
-    // The hotbar buttons' selected frames join with the hotbar slot buttons.
+    if (HotbarSlots* slots = HotbarSlots::Registered()) slots->SetSelected(CurrSelectedItemIdx);
 }
 
 int PickupPlaceScript::NextItem() const { return CurrSelectedItemIdx + 1 >= kSlots ? 0 : CurrSelectedItemIdx + 1; }

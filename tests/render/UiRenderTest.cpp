@@ -97,6 +97,25 @@ TEST_F(UiRenderTest, AClippedScrollViewDrawsNothingOutsideItsViewport)
     }
 }
 
+TEST_F(UiRenderTest, ADraggedPictureFollowsThePointerOverAScrollViewUncut)
+{
+    auto* view = Element("View", canvas_, {100, 40}, {80, 60});
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    auto* content = Element("Content", view, {0, 0}, {80, 200});
+    content->gameObject()->AddComponent<engine::Image>()->SetColor({0.2f, 0.6f, 1.0f, 1.0f});
+    scroll->SetContent(content);
+    auto* picture = Element("Dragged", canvas_, {0, 0}, {20, 20});
+    picture->SetPivot({0.5f, 0.5f});
+    picture->gameObject()->AddComponent<engine::Image>()->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    picture->SetScreenPosition({180, 70});
+    Render();
+    const glm::vec4 beyond = ScreenPixel(186, 70);
+    EXPECT_GT(beyond.x, 0.8f) << "the picture sits on the pointer and is not cut to the viewport";
+    EXPECT_LT(beyond.y + beyond.z, 0.2f);
+    EXPECT_GT(ScreenPixel(150, 70).z, 0.8f) << "the scroll view's content is drawn beneath";
+    EXPECT_FALSE(Lit(ScreenPixel(150, 130))) << "the content beyond the viewport is cut";
+}
+
 TEST_F(UiRenderTest, NineSlicedSpriteKeepsItsBorderAndGroupsFadeTheirElements)
 {
     auto* frame = Element("Frame", canvas_, {20, 20}, {100, 60});

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/ControlDevice.h"
 #include "engine/input/InputAction.h"
+#include "engine/input/InputActionEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenStick.h"
 #include "engine/input/ScriptedDevice.h"
@@ -70,6 +71,26 @@ TEST_F(InputActionTest, ButtonEdgesLastOneFrameEach)
     EXPECT_TRUE(Read(jump).released);
     Frame();
     EXPECT_FALSE(Read(jump).released);
+}
+
+TEST_F(InputActionTest, AnActionEventRaisesItsListOncePerPressOfTheEnabledAction)
+{
+    auto* binding = engine::GameObject::Create("Keys")->AddComponent<engine::InputActionEvent>();
+    binding->actionName = "Inventory";
+    int raised = 0;
+    binding->onPerformed.AddListener([&raised] { ++raised; });
+    InputAction inventory = Make("Inventory", InputAction::Type::Button);
+    script.Tap("Inventory");
+    Frame();
+    EXPECT_EQ(raised, 0) << "the action is not enabled";
+    inventory.Enable();
+    script.Press("Inventory");
+    Frame();
+    Frame();
+    EXPECT_EQ(raised, 1) << "held down, it raises once";
+    EXPECT_EQ(engine::InputSystem::FindEnabledAction("Inventory"), &inventory);
+    inventory.Disable();
+    EXPECT_EQ(engine::InputSystem::FindEnabledAction("Inventory"), nullptr);
 }
 
 TEST_F(InputActionTest, TapLastsOneFrameAndHoldItsSeconds)

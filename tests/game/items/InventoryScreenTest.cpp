@@ -23,6 +23,7 @@
 #include "game/items/UIChestItemSlots.h"
 #include "game/items/UIHandItemSlots.h"
 #include "game/items/UISwapItemSlot.h"
+#include "game/player/PickupPlaceScript.h"
 #include "game/ui/ButtonWithSound.h"
 #include "game/ui/GameUIScreensManager.h"
 
@@ -315,10 +316,18 @@ TEST_F(InventoryScreenTest, TheHotbarFollowsTheHandAndMarksTheSelectedSlot)
     EXPECT_EQ(slot->ItemImage()->color(), glm::vec4(1.0f));
     inventory->DestroyItem(4, InventoryType::Hand);
     EXPECT_FALSE(IconShown(slot));
-    slot->SetSelected(true);
-    EXPECT_TRUE(slot->selectedImg->activeSelf());
-    slot->SetSelected(false);
-    EXPECT_FALSE(slot->selectedImg->activeSelf());
+
+    auto selected = [this] {
+        std::vector<int> on;
+        for (int i = 0; i < 8; ++i)
+            if (static_cast<HotbarButtonScript*>(HandButton(i))->selectedImg->activeSelf()) on.push_back(i);
+        return on;
+    };
+    EXPECT_EQ(selected(), std::vector<int>{0}) << "the hand's selected slot is marked from the start";
+    auto* held = engine::Object::FindObjectOfType<PickupPlaceScript>();
+    held->TrySwitchItem(4);
+    Run(30);
+    EXPECT_EQ(selected(), std::vector<int>{4});
 }
 
 } // namespace
