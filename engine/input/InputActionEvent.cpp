@@ -12,8 +12,11 @@ void InputActionEvent::OnUpdate()
     if (action && action->WasPerformedThisFrame()) onPerformed.Invoke();
 }
 
-const bool InputActionEvent::registered_ = TypeRegistry::Component<InputActionEvent>("InputActionEvent")
-                                               .Field("actionName", &InputActionEvent::actionName)
-                                               .Field("onPerformed", &InputActionEvent::onPerformed);
+void InputActionEvent::Register()
+{
+    TypeRegistry::Component<InputActionEvent>("InputActionEvent")
+        .Field("actionName", &InputActionEvent::actionName)
+        .Field("onPerformed", &InputActionEvent::onPerformed);
+}
 
 } // namespace engine

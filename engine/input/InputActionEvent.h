@@ -15,12 +15,12 @@ public:
     // Raised when the action performs.
     EventList<> onPerformed;
 
+    // Adds the type to the content registry.
+    static void Register();
+
 protected:
     // Runs once per frame: raises onPerformed when the action performed this frame.
     void OnUpdate() override;
-
-private:
-    static const bool registered_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/input/InputActionEvent.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/OnScreenButton.h"
@@ -14,6 +15,7 @@ void RegisterInputTypes()
 {
     InputAction::Register();
     InputActionAsset::Register();
+    InputActionEvent::Register();
     InputActionMap::Register();
     InputBinding::Register();
     OnScreenButton::Register();
