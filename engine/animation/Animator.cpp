@@ -13,6 +13,21 @@ bool Animator::HasParameter(std::string_view parameter) const
     return std::find(parameters.begin(), parameters.end(), parameter) != parameters.end();
 }
 
+void Animator::SetBool(const std::string& parameter, bool value)
+{
+    if (!HasParameter(parameter)) {
+        Log::Warning("animator '{}' has no parameter '{}'", name(), parameter);
+        return;
+    }
+    bools_[parameter] = value;
+}
+
+bool Animator::GetBool(const std::string& parameter) const
+{
+    auto it = bools_.find(parameter);
+    return it != bools_.end() && it->second;
+}
+
 void Animator::SetTrigger(const std::string& trigger)
 {
     if (!HasParameter(trigger)) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
     void ResetTrigger(const std::string& trigger) { triggers_.erase(trigger); }
     // True while the trigger is set.
     bool IsTriggerSet(const std::string& trigger) const { return triggers_.contains(trigger); }
+    // Sets a bool parameter (a warning for a name the controller lacks).
+    void SetBool(const std::string& parameter, bool value);
+    // The bool parameter's value (false when never set).
+    bool GetBool(const std::string& parameter) const;
     // Progress through the current state: seconds played × speed over stateLength.
     float normalizedTime() const { return stateLength > 0.0f ? stateTime_ / stateLength : 0.0f; }
 
@@ -38,6 +43,7 @@ protected:
 
 private:
     std::set<std::string> triggers_;
+    std::map<std::string, bool, std::less<>> bools_;
     float stateTime_ = 0.0f;
 };
 

@@ -73,7 +73,8 @@ void Camera::Register()
         .Field("targetTexture", &Camera::targetTexture)
         .Field("depth", &Camera::depth)
         .Field("orthographic", &Camera::orthographic)
-        .Field("orthographicSize", &Camera::orthographicSize);
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("rect", &Camera::rect);
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -36,6 +37,8 @@ public:
     bool orthographic = false;
     // Half the height of the orthographic view in world units.
     float orthographicSize = 5.0f;
+    // Part of the target drawn into, as x, y (from the lower left), width and height in 0..1.
+    glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
 
     // The screen camera: the first running camera tagged "MainCamera", else the first running one without a target texture; null for none.
     static Camera* main();

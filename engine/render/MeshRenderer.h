@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/physics/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 #include <memory>
 #include <vector>
@@ -21,6 +23,14 @@ public:
 
     // The first material, or null.
     Material* sharedMaterial() const { return materials.empty() ? nullptr : materials.front().get(); }
+    // The world box around the drawn shape (from the mesh filter; a point at the object without one).
+    Bounds bounds() const;
+    // Copies the slot's property overrides into block (cleared first; empty for a slot without any).
+    void GetPropertyBlock(MaterialPropertyBlock& block, int slot) const;
+    // Sets the slot's property overrides; a negative slot is ignored.
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int slot);
+    // The slot's property overrides, or null when it has none.
+    const MaterialPropertyBlock* propertyBlock(int slot) const;
     // The running renderers in the order they started running.
     static const std::vector<MeshRenderer*>& allRenderers() { return running_; }
 
@@ -29,6 +39,7 @@ protected:
     void OnDisable() override;
 
 private:
+    std::vector<MaterialPropertyBlock> blocks_;
     static std::vector<MeshRenderer*> running_;
 };
 

@@ -6,10 +6,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -21,10 +25,14 @@ void RegisterRenderTypes()
     Material::Register();
     MeshFilter::Register();
     MeshRenderer::Register();
+    Outline::Register();
+    OutlineEffect::Register();
+    ParticleSystem::Register();
     PostProcessVolume::Register();
     RenderPipelineAsset::Register();
     RenderTexture::Register();
     SceneRenderSettings::Register();
+    SkinnedMeshRenderer::Register();
 }
 
 } // namespace engine

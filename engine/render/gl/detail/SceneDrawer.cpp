@@ -6,6 +6,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/detail/Shaders.h"
@@ -29,6 +31,24 @@ struct MeshUniforms {
     GLint viewProj, lightViewProj, baseColor, emission, texture, shadowMap, shadowMode, shadowTexel, sunDirection, sunColor, ambientSky,
         ambientEquator, ambientGround, cameraPosition, fogMode, fogParams, fogColor, lightCount, lightPosition, lightColor, lightDirection;
 } mesh;
+
+// Width over height of the camera's viewport rectangle.
+float ViewportAspect(const Camera& camera)
+{
+    const float w = std::clamp(camera.rect.z, 0.0f, 1.0f), h = std::clamp(camera.rect.w, 0.0f, 1.0f);
+    return h > 0.0f ? w / h : 1.0f;
+}
+
+// Narrows drawing to the camera's viewport rectangle; the rest of the target is cleared to black.
+void ApplyViewport(const Camera& camera, const FrameTarget& target)
+{
+    const glm::vec4 r = glm::clamp(camera.rect, glm::vec4(0.0f), glm::vec4(1.0f));
+    if (r == glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)) return;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
+    glViewport(static_cast<GLint>(r.x * w), static_cast<GLint>(r.y * h), static_cast<GLsizei>(r.z * w), static_cast<GLsizei>(r.w * h));
+}
 
 const Material& DefaultMaterial()
 {
@@ -92,26 +112,32 @@ bool SceneDrawer::Init(std::string& error)
     return true;
 }
 
-SceneDrawer::Batch& SceneDrawer::BatchOf(const Material* material)
+SceneDrawer::Batch& SceneDrawer::BatchOf(const Material* material, glm::vec4 color, const std::string& baseMap, bool outline)
 {
     // Scenes have few materials: a linear search allocates nothing, unlike a map.
-    for (std::size_t i = 0; i < batchCount_; ++i)
-        if (batches_[i].material == material) return batches_[i];
+    for (std::size_t i = 0; i < batchCount_; ++i) {
+        Batch& b = batches_[i];
+        if (b.material == material && b.outline == outline && b.color == color && b.baseMap == baseMap) return b;
+    }
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& b = batches_[batchCount_++];
     b.material = material;
+    b.color = color;
+    b.baseMap = baseMap;
+    b.outline = outline;
     b.vertices.clear();
     b.distance = 0.0f;
     return b;
 }
 
-void SceneDrawer::Append(const MeshRenderer& renderer, const CachedMesh& cached, const glm::mat4& toWorld, float distance)
+void SceneDrawer::Append(const MeshRenderer& renderer, const CachedMesh& cached, const glm::mat4& toWorld, float distance, float outline)
 {
     const MeshData& data = cached.data;
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toWorld)));
     // A mirroring transform turns the winding over; swapping two corners keeps front faces in front.
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
     const float receive = renderer.receiveShadows ? 1.0f : 0.0f;
+    static const std::string noTexture;
     for (std::size_t s = 0; s < data.subMeshes.size(); ++s) {
         // A sub-mesh without a material of its own is not drawn; a renderer without any draws in grey.
         const Material* material = renderer.materials.empty()      ? &DefaultMaterial()
@@ -119,8 +145,13 @@ void SceneDrawer::Append(const MeshRenderer& renderer, const CachedMesh& cached,
                                                                    : nullptr;
         if (s < renderer.materials.size() && !material) material = &DefaultMaterial();
         if (!material) continue;
-        Batch& batch = BatchOf(material);
+        const MaterialPropertyBlock* block = renderer.propertyBlock(static_cast<int>(s));
+        const glm::vec4 color = block ? block->GetColor("_BaseColor", material->color) : material->color;
+        const std::string baseMap = block ? block->GetTexture("_BaseMap", material->baseMap) : material->baseMap;
+        Batch& batch = BatchOf(material, color, baseMap, false);
         batch.distance = std::max(batch.distance, distance);
+        // The outline is the sub-mesh again, pushed out along its normals and seen from inside.
+        Batch* hull = outline > 0.0f ? &BatchOf(nullptr, outlineColor_, noTexture, true) : nullptr;
         const MeshData::Range range = data.subMeshes[s];
         const std::uint32_t end = std::min<std::uint32_t>(range.first + range.count, static_cast<std::uint32_t>(data.indices.size()));
         for (std::uint32_t i = range.first; i + 3 <= end; i += 3) {
@@ -128,7 +159,9 @@ void SceneDrawer::Append(const MeshRenderer& renderer, const CachedMesh& cached,
             for (std::uint32_t k : corner) {
                 const MeshData::Vertex& v = data.vertices[k];
                 const glm::vec3 world = glm::vec3(toWorld * glm::vec4(v.position, 1.0f));
-                batch.vertices.push_back({world, glm::normalize(normals * v.normal), v.uv, receive});
+                const glm::vec3 normal = glm::normalize(normals * v.normal);
+                batch.vertices.push_back({world, normal, v.uv, receive});
+                if (hull) hull->vertices.push_back({world + normal * outline, normal, v.uv, 0.0f});
                 if (renderer.castShadows) casters_.push_back(world);
             }
         }
@@ -140,6 +173,9 @@ void SceneDrawer::Collect(const Camera& camera)
     for (std::size_t i = 0; i < batchCount_; ++i) batches_[i].vertices.clear();
     batchCount_ = 0;
     casters_.clear();
+    const auto* effect = camera.GetComponent<OutlineEffect>();
+    outlineColor_ = effect ? effect->lineColor0 : glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
+    const float thickness = effect ? std::max(effect->lineThickness, 0.0f) : 0.03f;
     const glm::vec3 eye = camera.transform()->position();
     for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
         const auto* filter = renderer->GetComponent<MeshFilter>();
@@ -150,7 +186,10 @@ void SceneDrawer::Collect(const Camera& camera)
         const float radius = cached->radius * std::max({scale.x, scale.y, scale.z});
         const float distance = glm::length(t->position() - eye);
         if (distance - radius > camera.farClipPlane) continue;
-        Append(*renderer, *cached, t->localToWorldMatrix(), distance);
+        const GameObject* object = renderer->gameObject();
+        const auto* outline = object->GetComponentInParent<Outline>();
+        const bool outlined = outline && outline->isActiveAndEnabled() && thickness > 0.0f;
+        Append(*renderer, *cached, t->localToWorldMatrix(), distance, outlined ? thickness : 0.0f);
     }
 }
 
@@ -273,12 +312,7 @@ void SceneDrawer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewPr
     }
 }
 
-GLuint SceneDrawer::TextureOf(const Material& material)
-{
-    auto [it, added] = materialTextures_.try_emplace(&material, 0);
-    if (added) it->second = textures_.Get(material.baseMap);
-    return it->second;
-}
+GLuint SceneDrawer::TextureOf(const Batch& batch) { return textures_.Get(batch.baseMap); }
 
 void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderStats& stats)
 {
@@ -286,13 +320,14 @@ void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderSt
     Collect(camera);
     stats.ownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const float aspect = static_cast<float>(target.width()) / static_cast<float>(target.height());
-    const glm::mat4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
+    const glm::mat4 viewProj = camera.projectionMatrix(aspect * ViewportAspect(camera)) * camera.viewMatrix();
     glm::mat4 lightViewProj(1.0f);
     const bool shadows = DrawShadows(camera, lightViewProj, stats);
 
     target.Bind();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    ApplyViewport(camera, target);
     DrawSky(viewProj, stats);
 
     Upload();
@@ -307,12 +342,27 @@ void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderSt
     order_.clear();
     for (std::size_t i = 0; i < batchCount_; ++i) order_.push_back(i);
     std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+        // Solids, then outlines, then see-through batches.
         const Batch &x = batches_[a], &y = batches_[b];
-        if (x.material->transparent != y.material->transparent) return !x.material->transparent;
-        return x.material->transparent && x.distance > y.distance;
+        const int rankX = x.outline ? 1 : x.material->transparent ? 2 : 0, rankY = y.outline ? 1 : y.material->transparent ? 2 : 0;
+        if (rankX != rankY) return rankX < rankY;
+        return rankX == 2 && x.distance > y.distance;
     });
     for (std::size_t index : order_) {
         const Batch& batch = batches_[index];
+        if (batch.outline) {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            glCullFace(GL_FRONT);
+            glUniform4f(mesh.baseColor, 0.0f, 0.0f, 0.0f, 1.0f);
+            glUniform3fv(mesh.emission, 1, glm::value_ptr(glm::vec3(batch.color)));
+            glBindTexture(GL_TEXTURE_2D, TextureOf(batch));
+            glDrawArrays(GL_TRIANGLES, batch.first, static_cast<GLsizei>(batch.vertices.size()));
+            glCullFace(GL_BACK);
+            ++stats.drawCalls;
+            ++stats.meshDrawCalls;
+            continue;
+        }
         const Material& m = *batch.material;
         if (m.transparent) {
             glEnable(GL_BLEND);
@@ -322,9 +372,9 @@ void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderSt
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        glUniform4fv(mesh.baseColor, 1, glm::value_ptr(m.color));
+        glUniform4fv(mesh.baseColor, 1, glm::value_ptr(batch.color));
         glUniform3fv(mesh.emission, 1, glm::value_ptr(m.emission));
-        glBindTexture(GL_TEXTURE_2D, TextureOf(m));
+        glBindTexture(GL_TEXTURE_2D, TextureOf(batch));
         glDrawArrays(GL_TRIANGLES, batch.first, static_cast<GLsizei>(batch.vertices.size()));
         ++stats.drawCalls;
         ++stats.meshDrawCalls;

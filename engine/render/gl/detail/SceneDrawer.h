@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 class Camera;
@@ -43,21 +44,26 @@ private:
         glm::vec2 uv;
         float receive;
     };
+    // One draw: a material with the colour and texture a renderer's property block may override,
+    // or the outline hull (no material) in the camera's line colour.
     struct Batch {
         const Material* material = nullptr;
+        glm::vec4 color{1.0f};
+        std::string baseMap;
+        bool outline = false;
         std::vector<Vertex> vertices;
         float distance = 0.0f;
         GLint first = 0;
     };
 
     void Collect(const Camera& camera);
-    void Append(const MeshRenderer& renderer, const CachedMesh& mesh, const glm::mat4& toWorld, float distance);
-    Batch& BatchOf(const Material* material);
+    void Append(const MeshRenderer& renderer, const CachedMesh& mesh, const glm::mat4& toWorld, float distance, float outline);
+    Batch& BatchOf(const Material* material, glm::vec4 color, const std::string& baseMap, bool outline);
     bool DrawShadows(const Camera& camera, glm::mat4& lightViewProj, RenderStats& stats);
     void DrawSky(const glm::mat4& viewProj, RenderStats& stats);
     void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProj, const glm::mat4& lightViewProj, bool shadows);
     void Upload();
-    GLuint TextureOf(const Material& material);
+    GLuint TextureOf(const Batch& batch);
 
     TextureCache& textures_;
     MeshCache meshes_;
@@ -70,7 +76,7 @@ private:
     std::vector<std::size_t> order_;
     std::vector<glm::vec3> casters_;
     std::vector<Vertex> upload_;
-    std::unordered_map<const Material*, GLuint> materialTextures_;
+    glm::vec4 outlineColor_{1.0f, 0.0f, 0.0f, 1.0f};
 };
 
 } // namespace engine::gl

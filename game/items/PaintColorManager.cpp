@@ -1,0 +1,23 @@
+#include "game/items/PaintColorManager.h"
+
+#include "engine/content/TypeRegistry.h"
+
+void PaintColorManager::Register()
+{
+    auto type = engine::TypeRegistry::Component<PaintColorManager>("PaintColorManager");
+    SingletonSceneSpecific<PaintColorManager>::Describe(type);
+    type.Field("paintColors", &PaintColorManager::paintColors);
+}
+
+const PaintTextureColor* PaintColorManager::GetPaint(const std::string& paintID) const
+{
+    for (const PaintTextureColor& paint : paintColors)
+        if (paint.paintID == paintID) return &paint;
+    return nullptr;
+}
+
+const PaintTextureColor* PaintColorManager::Find(const std::string& paintID)
+{
+    PaintColorManager* table = Instance();
+    return table ? table->GetPaint(paintID) : nullptr;
+}

@@ -1,0 +1,51 @@
+#include "game/items/PaintableSurfaceManager.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "game/core/OfflineDataManager.h"
+#include "game/core/SaveListMerge.h"
+#include "game/interface/SaveParticipants.h"
+#include "game/items/PaintableSurfaceScript.h"
+
+#include <algorithm>
+
+void PaintableSurfaceManager::Register()
+{
+    engine::TypeRegistry::Component<PaintableSurfaceManager>("PaintableSurfaceManager")
+        .Field("paintableSurfacesList", &PaintableSurfaceManager::paintableSurfacesList);
+}
+
+void PaintableSurfaceManager::OnCreate()
+{
+    SceneInstance<PaintableSurfaceManager>::OnCreate();
+    SaveParticipants::Join(SaveParticipantKey::PaintedSurfaces, this);
+}
+
+void PaintableSurfaceManager::OnDestroyed()
+{
+    SaveParticipants::LeaveAll(this);
+    SceneInstance<PaintableSurfaceManager>::OnDestroyed();
+}
+
+std::vector<PaintableSurfaceSaveData> PaintableSurfaceManager::Save() const
+{
+    std::vector<PaintableSurfaceSaveData> saved;
+    for (const auto& surface : paintableSurfacesList)
+        if (surface) saved.push_back({surface->surfaceID, surface->appliedPaintID});
+    return saved;
+}
+
+void PaintableSurfaceManager::Load(const std::vector<PaintableSurfaceSaveData>& saved)
+{
+    for (const auto& surface : paintableSurfacesList) {
+        if (!surface) continue;
+        auto record = std::find_if(saved.begin(), saved.end(), [&](const PaintableSurfaceSaveData& s) { return s.surfaceID == surface->surfaceID; });
+        surface->ApplyPaint(record != saved.end() ? record->appliedPaintID : std::string{});
+    }
+}
+
+void PaintableSurfaceManager::LoadFromStore(OfflineDataManager& store) { Load(store.paintableSurfaceDataList); }
+
+void PaintableSurfaceManager::CollectIntoStore(OfflineDataManager& store)
+{
+    SaveListMerge::ByKey(store.paintableSurfaceDataList, Save(), &PaintableSurfaceSaveData::surfaceID);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/core/PaintableSurfaceSaveData.h"
+#include "game/core/SceneInstance.h"
+#include "game/interface/SaveParticipant.h"
+
+#include <vector>
+
+class PaintableSurfaceScript;
+
+// The scene's paintable surfaces; the participant of the painted surfaces in the saved record.
+class PaintableSurfaceManager : public SceneInstance<PaintableSurfaceManager>, public SaveParticipant {
+public:
+    // The surfaces, in save order.
+    std::vector<engine::Ref<PaintableSurfaceScript>> paintableSurfacesList;
+
+    // One record per listed surface, in order.
+    std::vector<PaintableSurfaceSaveData> Save() const;
+    // Gives each listed surface the paint of the first record with its ID.
+    void Load(const std::vector<PaintableSurfaceSaveData>& saved);
+    // Loads the surfaces from the store's records.
+    void LoadFromStore(OfflineDataManager& store) override;
+    // Merges the scene's surfaces into the store's records by surface ID.
+    void CollectIntoStore(OfflineDataManager& store) override;
+
+    // Adds the type to the content registry.
+    static void Register();
+
+protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
+};

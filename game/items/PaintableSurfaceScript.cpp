@@ -1,0 +1,37 @@
+#include "game/items/PaintableSurfaceScript.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/AudioManager.h"
+#include "game/items/PaintCanScript.h"
+#include "game/items/PaintColorManager.h"
+#include "game/items/PropertyBlockPainter.h"
+
+void PaintableSurfaceScript::Register()
+{
+    engine::TypeRegistry::Component<PaintableSurfaceScript>("PaintableSurfaceScript")
+        .Field("surfaceID", &PaintableSurfaceScript::surfaceID)
+        .Field("appliedPaintID", &PaintableSurfaceScript::appliedPaintID)
+        .Field("mesh", &PaintableSurfaceScript::mesh)
+        .Field("matIdx", &PaintableSurfaceScript::matIdx)
+        .Method("ApplyPaint", &PaintableSurfaceScript::ApplyPaint)
+        .Method("ApplyPaintFrom", &PaintableSurfaceScript::ApplyPaintFrom);
+}
+
+void PaintableSurfaceScript::ApplyPaint(const std::string& paintID)
+{
+    if (paintID.empty()) return;
+    // An ID missing from the table is kept, so it is saved again as it was.
+    appliedPaintID = paintID;
+    const PaintTextureColor* paint = PaintColorManager::Find(paintID);
+    if (paint && mesh) PropertyBlockPainter::Paint(*mesh, matIdx, *paint);
+}
+
+void PaintableSurfaceScript::ApplyPaintFrom(engine::GameObject* object)
+{
+    auto* can = object ? object->GetComponent<PaintCanScript>() : nullptr;
+    if (!can) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("applyPaint");
+    ApplyPaint(can->paintID);
+}
