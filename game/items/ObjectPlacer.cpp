@@ -227,9 +227,6 @@ void ObjectPlacer::MakeGhost()
     detector->objPlacer = this;
     detector->placeableMat = placeableMat;
     detector->unplaceableMat = unplaceableMat;
-    auto* body = ghost->GetComponent<engine::Rigidbody>();
-    if (!body) body = ghost->AddComponent<engine::Rigidbody>();
-    body->SetIsKinematic(true);
     isGhostColliding_ = false;
     if (resetRotationAfterPlace) yaw_ = 0.0f;
     pivotWrapped_ = false;
@@ -263,12 +260,23 @@ void ObjectPlacer::MakeGhost()
     }
     PositionGhost();
     if (faceMe_) FaceMe();
+    // The kinematic body comes once the ghost is in place, so physics never meets it at the placer.
+    auto* body = ghost->GetComponent<engine::Rigidbody>();
+    if (!body) body = ghost->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+}
+
+void ObjectPlacer::Discard(engine::GameObject* ghost)
+{
+    // Out of the physics world at once, so a new ghost in the same place does not meet it.
+    ghost->SetActive(false);
+    engine::Object::Destroy(ghost);
 }
 
 void ObjectPlacer::RemoveGhost()
 {
     if (!ghost_) return;
-    engine::Object::Destroy(ghost_->gameObject());
+    Discard(ghost_->gameObject());
     ghost_.Reset();
     OnGhostObjectDestroy.Invoke();
 }
@@ -350,7 +358,7 @@ void ObjectPlacer::PlaceGhostObject()
         engine::Transform* parent = PlacedObjectStorage::HasInstance() ? PlacedObjectStorage::Instance()->objectParent.get() : nullptr;
         object->transform()->SetParent(parent, true);
     }
-    engine::Object::Destroy(pose->gameObject());
+    Discard(pose->gameObject());
     ghost_.Reset();
     OnGhostObjectPlace.Invoke();
     MakeGhost();

@@ -120,6 +120,7 @@ protected:
 private:
     void MakeGhost();
     void RemoveGhost();
+    static void Discard(engine::GameObject* ghost);
     void PositionGhost();
     void FaceMe();
     glm::quat Align(glm::vec3 normal) const;

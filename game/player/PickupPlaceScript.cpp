@@ -147,8 +147,10 @@ void PickupPlaceScript::RefreshMobilePlaceButtons()
 
 void PickupPlaceScript::TryPickupOrPlace()
 {
-    if (heldObject) {
-        if (PlacementGhost* placer = objPlacerScript()) placer->PlaceGhostObject();
+    // A ghost of an item chosen in the build menu is placed with an empty hand too.
+    PlacementGhost* placer = objPlacerScript();
+    if (heldObject || (placer && placer->canPlace())) {
+        if (placer) placer->PlaceGhostObject();
         return;
     }
     if (!playerCamera) return;

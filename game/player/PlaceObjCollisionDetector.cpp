@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/interface/PlacementGhost.h"
 
@@ -12,14 +13,17 @@ void PlaceObjCollisionDetector::OnStart()
     if (!objPlacer) objPlacer = gameObject()->GetComponentInParent<PlacementGhost>();
 }
 
-void PlaceObjCollisionDetector::OnTriggerEnter(engine::Collider*)
+void PlaceObjCollisionDetector::OnTriggerEnter(engine::Collider* other)
 {
+    // Another trigger (an interaction or save zone) is no obstacle.
+    if (other && other->isTrigger()) return;
     ++overlaps_;
     Show(true);
 }
 
-void PlaceObjCollisionDetector::OnTriggerExit(engine::Collider*)
+void PlaceObjCollisionDetector::OnTriggerExit(engine::Collider* other)
 {
+    if (other && other->isTrigger()) return;
     // Free only once the last collider inside has left.
     if (overlaps_ > 0) --overlaps_;
     if (overlaps_ == 0) Show(false);
