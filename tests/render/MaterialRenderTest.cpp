@@ -4,6 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 
@@ -65,4 +69,31 @@ TEST_F(MaterialRenderTest, FogAndTheColourGradeChangeTheFrame)
     const glm::vec4 grey = At({-2, 0.6f, 7.25f});
     EXPECT_NEAR(grey.x, grey.z, 0.02f);
     EXPECT_GT(grey.x, 0.2f);
+}
+
+TEST_F(MaterialRenderTest, AnOutlineInTheCamerasLineColourAndAPropertyBlockColour)
+{
+    const glm::vec3 beside{-2.8f, 1, 7.25f}; // just left of the glowing box's front face
+    Render();
+    const glm::vec4 before = At(beside);
+    EXPECT_LT(before.z, 0.3f);
+    engine::GameObject* glow = engine::GameObject::Find("Glow");
+    glow->AddComponent<engine::Outline>();
+    auto* effect = engine::Camera::main()->gameObject()->AddComponent<engine::OutlineEffect>();
+    effect->lineColor0 = {0, 0, 1, 1};
+    effect->lineThickness = 0.15f;
+    Render();
+    ExpectColor(At(beside), {0, 0, 1}, "outline beside the box");
+    ExpectColor(At({-2, 0.6f, 7.25f}), {1, 0.2f, 0}, "the box itself is drawn over its outline");
+
+    // The lit white cylinder drawn green through its renderer's block; its shared material stays white.
+    auto* lit = engine::GameObject::Find("Lit")->GetComponent<engine::MeshRenderer>();
+    engine::MaterialPropertyBlock block;
+    block.SetColor("_BaseColor", {0, 1, 0, 1});
+    lit->SetPropertyBlock(block, 0);
+    Render();
+    const glm::vec4 green = At({0, -1.5f, 7.25f});
+    EXPECT_GT(green.y, 0.3f);
+    EXPECT_LT(green.x, 0.02f);
+    EXPECT_EQ(lit->sharedMaterial()->color, glm::vec4(1.0f));
 }

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
@@ -383,6 +384,8 @@ TEST_F(BuildModeTest, TheMenuListsTheContainerAndChoosingAnItemMakesItsGhost)
     EXPECT_TRUE(group->blocksRaycasts());
     EXPECT_TRUE(group->interactable());
     EXPECT_FALSE(menu->isCollapsed());
+    auto* animator = menu->gameObject()->GetComponent<engine::Animator>();
+    EXPECT_TRUE(animator->GetBool("isOpen"));
     EXPECT_TRUE(placer->canPlace());
 
     ASSERT_TRUE(buttons[3]->GetComponent<engine::Button>()->Press());
@@ -398,8 +401,10 @@ TEST_F(BuildModeTest, TheMenuListsTheContainerAndChoosingAnItemMakesItsGhost)
     menu->CollapseMenu();
     EXPECT_TRUE(menu->isCollapsed());
     EXPECT_EQ(menu->CollapseMenuButtonText->text(), ">>");
+    EXPECT_TRUE(animator->GetBool("isCollapsed"));
     selector->Toggle(false);
     EXPECT_FALSE(group->blocksRaycasts());
+    EXPECT_FALSE(animator->GetBool("isOpen"));
     EXPECT_FALSE(menu->isCollapsed());
     EXPECT_EQ(placer->ghost(), nullptr);
     EXPECT_EQ(selected, (std::vector<int>{3}));
