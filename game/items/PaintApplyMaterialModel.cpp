@@ -3,7 +3,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/items/PaintColorManager.h"
-#include "game/items/PropertyBlockPainter.h"
 
 void PaintApplyMaterialModel::Register()
 {
@@ -16,6 +15,5 @@ void PaintApplyMaterialModel::Register()
 void PaintApplyMaterialModel::OnStart()
 {
     if (paintID.empty()) return;
-    const PaintTextureColor* paint = PaintColorManager::Find(paintID);
-    if (paint && mesh) PropertyBlockPainter::Paint(*mesh, matIdx, *paint);
+    PaintColorManager::PaintRenderer(mesh.get(), matIdx, paintID);
 }

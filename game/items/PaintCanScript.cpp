@@ -3,7 +3,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/items/PaintColorManager.h"
-#include "game/items/PropertyBlockPainter.h"
 
 void PaintCanScript::Register()
 {
@@ -18,6 +17,5 @@ void PaintCanScript::SetItemProperties(const std::string& properties)
 {
     if (properties.empty()) return;
     paintID = properties;
-    const PaintTextureColor* paint = PaintColorManager::Find(paintID);
-    if (paint && mesh) PropertyBlockPainter::Paint(*mesh, matIdx, *paint);
+    PaintColorManager::PaintRenderer(mesh.get(), matIdx, paintID);
 }

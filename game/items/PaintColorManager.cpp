@@ -1,6 +1,7 @@
 #include "game/items/PaintColorManager.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "game/items/PropertyBlockPainter.h"
 
 void PaintColorManager::Register()
 {
@@ -20,4 +21,12 @@ const PaintTextureColor* PaintColorManager::Find(const std::string& paintID)
 {
     PaintColorManager* table = Instance();
     return table ? table->GetPaint(paintID) : nullptr;
+}
+
+bool PaintColorManager::PaintRenderer(engine::MeshRenderer* renderer, int slot, const std::string& paintID)
+{
+    const PaintTextureColor* paint = renderer ? Find(paintID) : nullptr;
+    if (!paint) return false;
+    PropertyBlockPainter::Paint(*renderer, slot, *paint);
+    return true;
 }

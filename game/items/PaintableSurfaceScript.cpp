@@ -6,7 +6,6 @@
 #include "game/core/AudioManager.h"
 #include "game/items/PaintCanScript.h"
 #include "game/items/PaintColorManager.h"
-#include "game/items/PropertyBlockPainter.h"
 
 void PaintableSurfaceScript::Register()
 {
@@ -24,8 +23,7 @@ void PaintableSurfaceScript::ApplyPaint(const std::string& paintID)
     if (paintID.empty()) return;
     // An ID missing from the table is kept, so it is saved again as it was.
     appliedPaintID = paintID;
-    const PaintTextureColor* paint = PaintColorManager::Find(paintID);
-    if (paint && mesh) PropertyBlockPainter::Paint(*mesh, matIdx, *paint);
+    PaintColorManager::PaintRenderer(mesh.get(), matIdx, paintID);
 }
 
 void PaintableSurfaceScript::ApplyPaintFrom(engine::GameObject* object)

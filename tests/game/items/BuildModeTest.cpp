@@ -1,15 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Assets.h"
-#include "engine/content/Content.h"
-#include "engine/content/SceneFiles.h"
 #include "engine/core/Log.h"
-#include "engine/core/Loop.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -30,6 +25,8 @@
 #include "game/player/PickupPlaceScript.h"
 #include "game/player/PlaceObjCollisionDetector.h"
 #include "game/player/PlacedObjectStorage.h"
+
+#include "TestCourseScene.h"
 
 #include <gtest/gtest.h>
 
@@ -54,23 +51,11 @@ const glm::vec3 kCeilingSpot{-16.0f, 3.0f, -22.0f};
 const glm::vec3 kTableSpot{-13.5f, 0.8f, -22.5f};
 
 // The test course with the player's build mode, aimed through a camera of the test's own.
-class BuildModeTest : public ::testing::Test {
+class BuildModeTest : public TestCourseScene {
 protected:
-    void SetUp() override
+    void LoadCourse() override
     {
-        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        engine::SceneFiles::Install();
-        LoadCourse();
-    }
-    void TearDown() override
-    {
-        engine::Loop::Shutdown();
-        engine::Preferences::Close();
-    }
-    void LoadCourse()
-    {
-        ASSERT_NE(engine::SceneManager::LoadScene("TestCourse"), nullptr);
-        Run(60);
+        TestCourseScene::LoadCourse();
         hand = engine::Object::FindObjectOfType<PickupPlaceScript>();
         placer = engine::Object::FindObjectOfType<ObjectPlacer>();
         remover = engine::Object::FindObjectOfType<ObjectRemover>();
@@ -81,7 +66,6 @@ protected:
         placer->cam = eye;
         remover->cam = eye;
     }
-    static void Run(int frames) { engine::Loop::RunFrames(frames, 1.0f / 60.0f); }
     // Points the test camera from 1.6 m up at a spot, from the given side.
     void Aim(glm::vec3 at, glm::vec3 from)
     {

@@ -1,9 +1,5 @@
-#include "engine/content/Content.h"
-#include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "engine/core/SceneManager.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/OfflineDataManager.h"
@@ -14,6 +10,8 @@
 #include "game/items/PaintableSurfaceScript.h"
 #include "game/items/PropertyBlockPainter.h"
 
+#include "TestCourseScene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,23 +19,11 @@
 namespace {
 
 // The test course's build room: two paintable walls, the scene's list of them and the paint table.
-class PaintingTest : public ::testing::Test {
+class PaintingTest : public TestCourseScene {
 protected:
-    void SetUp() override
+    void LoadCourse() override
     {
-        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        engine::SceneFiles::Install();
-        LoadCourse();
-    }
-    void TearDown() override
-    {
-        engine::Loop::Shutdown();
-        engine::Preferences::Close();
-    }
-    void LoadCourse()
-    {
-        ASSERT_NE(engine::SceneManager::LoadScene("TestCourse"), nullptr);
-        engine::Loop::RunFrames(30, 1.0f / 60.0f);
+        TestCourseScene::LoadCourse();
         ASSERT_TRUE(PaintableSurfaceManager::HasInstance());
         auto& list = PaintableSurfaceManager::Instance()->paintableSurfacesList;
         ASSERT_EQ(list.size(), 2u);
@@ -116,7 +102,7 @@ TEST_F(PaintingTest, AModelShowsItsFixedPaintAtStart)
     auto* fixed = model->AddComponent<PaintApplyMaterialModel>();
     fixed->paintID = "paint-cream";
     fixed->mesh = renderer;
-    engine::Loop::RunFrames(1, 1.0f / 60.0f);
+    Run(1);
     engine::MaterialPropertyBlock block;
     renderer->GetPropertyBlock(block, 0);
     EXPECT_EQ(block.GetColor(PropertyBlockPainter::kColor), Paint("paint-cream"));
