@@ -68,6 +68,16 @@ protected:
         return object;
     }
     std::vector<ItemDataRuntime>& HandSlots() { return InventoryManager::Instance()->ListHandItem(); }
+    static std::vector<PickablesScript*> StoredPickables()
+    {
+        return PlacedObjectStorage::Instance()->gameObject()->GetComponentsInChildren<PickablesScript>();
+    }
+    static int CountOnGround(const std::string& itemID)
+    {
+        int n = 0;
+        for (PickablesScript* p : StoredPickables()) n += p->itemToPlace && p->itemToPlace->ItemID() == itemID;
+        return n;
+    }
 
     PickupPlaceScript* hand = nullptr;
 };
@@ -161,15 +171,31 @@ TEST_F(HeldObjectsTest, APlacedObjectIsSavedInItsSceneAndRestoredWhenTheSceneLoa
     EXPECT_EQ(chair->layer(), PickupPlaceScript::kPickableLayer);
     OfflineDataManager::Instance()->SaveInventory(true, false);
 
+    const std::size_t before = StoredPickables().size();
     LoadCourse();
-    auto restored = PlacedObjectStorage::Instance()->gameObject()->GetComponentsInChildren<PickablesScript>();
-    ASSERT_EQ(restored.size(), 1u);
-    EXPECT_EQ(restored[0]->itemToPlace->ItemID(), "chair");
-    glm::vec3 p = restored[0]->transform()->localPosition();
+    // The saved list replaces the pickables authored below the storage: nothing comes back twice.
+    auto restored = StoredPickables();
+    ASSERT_EQ(restored.size(), before);
+    std::vector<PickablesScript*> chairs;
+    for (PickablesScript* p : restored)
+        if (p->itemToPlace->ItemID() == "chair") chairs.push_back(p);
+    ASSERT_EQ(chairs.size(), 1u);
+    glm::vec3 p = chairs[0]->transform()->localPosition();
     EXPECT_NEAR(p.x, 4.0f, 1e-4f);
     EXPECT_NEAR(p.z, -3.0f, 1e-4f);
-    EXPECT_NEAR(restored[0]->transform()->localEulerAngles().y, 90.0f, 1e-3f);
-    EXPECT_TRUE(restored[0]->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_NEAR(chairs[0]->transform()->localEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_TRUE(chairs[0]->GetComponent<engine::Rigidbody>()->isKinematic());
+}
+
+TEST_F(HeldObjectsTest, AnAuthoredPickableInTheHandAtTheSaveIsInTheHandAfterAReloadNotOnTheGroundToo)
+{
+    ASSERT_EQ(CountOnGround("box"), 1) << "a first visit shows the authored box";
+    PickUp("box");
+    OfflineDataManager::Instance()->SaveInventory(true, false);
+    LoadCourse();
+    EXPECT_EQ(CountOnGround("box"), 0);
+    ASSERT_NE(hand->handItems[0].get(), nullptr);
+    EXPECT_EQ(hand->handItems[0]->GetComponent<PickablesScript>()->itemToPlace->ItemID(), "box");
 }
 
 TEST_F(HeldObjectsTest, AHitOnAChildColliderPicksUpThePickableAboveIt)
