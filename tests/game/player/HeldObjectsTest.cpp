@@ -1,3 +1,6 @@
+#include "HandHelpers.h"
+
+#include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/Loop.h"
@@ -9,6 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "game/core/BuildItem.h"
+#include "game/core/DataManager.h"
 #include "game/core/OfflineDataManager.h"
 #include "game/interface/PlacementGhost.h"
 #include "game/items/InventoryManager.h"
@@ -17,6 +21,7 @@
 #include "game/player/PickupPlaceScript.h"
 #include "game/player/PlaceObjCollisionDetector.h"
 #include "game/player/PlacedObjectStorage.h"
+#include "game/player/RigidbodyKinematicerScript.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +53,7 @@ protected:
     static void Run(int frames) { engine::Loop::RunFrames(frames, 1.0f / 60.0f); }
     engine::Transform* Camera() const { return hand->playerCamera->transform(); }
     // The course's pickable of the item, held still right in front of the camera.
-    engine::GameObject* InFrontOfCamera(const std::string& itemID)
-    {
-        for (auto* p : engine::Object::FindObjectsOfType<PickablesScript>())
-            if (p->itemToPlace && p->itemToPlace->ItemID() == itemID && p->gameObject()->layer() == 12) {
-                p->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
-                p->transform()->SetPosition(Camera()->position() + Camera()->forward() * 1.5f);
-                engine::Physics::SyncTransforms();
-                return p->gameObject();
-            }
-        return nullptr;
-    }
+    engine::GameObject* InFrontOfCamera(const std::string& itemID) { return PickableInFrontOf(Camera(), itemID); }
     engine::GameObject* PickUp(const std::string& itemID)
     {
         engine::GameObject* object = InFrontOfCamera(itemID);
@@ -68,6 +63,12 @@ protected:
         return object;
     }
     std::vector<ItemDataRuntime>& HandSlots() { return InventoryManager::Instance()->ListHandItem(); }
+    static std::shared_ptr<BuildSystem::BuildItem> ItemOf(const std::string& id) { return DataManager::Instance()->GetBuildItemData(id); }
+    static std::string ItemIn(engine::GameObject* object)
+    {
+        auto* pickable = object ? object->GetComponent<PickablesScript>() : nullptr;
+        return pickable && pickable->itemToPlace ? pickable->itemToPlace->ItemID() : std::string();
+    }
     static std::vector<PickablesScript*> StoredPickables()
     {
         return PlacedObjectStorage::Instance()->gameObject()->GetComponentsInChildren<PickablesScript>();
@@ -254,6 +255,128 @@ TEST_F(HeldObjectsTest, TheGhostStaysCollidingUntilTheLastColliderLeaves)
     EXPECT_TRUE(ghost->colliding) << "one collider is still inside";
     detector->OnTriggerExit(nullptr);
     EXPECT_FALSE(ghost->colliding);
+}
+
+TEST_F(HeldObjectsTest, HandSlotChangesMadeElsewhereRebuildTheSlotsObjects)
+{
+    InventoryManager* inventory = InventoryManager::Instance();
+    inventory->AddItemToSlot(ItemOf("box"), 2, "", InventoryType::Hand, ItemChangeSource::System);
+    engine::GameObject* box = hand->handItems[2].get();
+    ASSERT_EQ(ItemIn(box), "box");
+    EXPECT_FALSE(box->activeSelf()) << "only the selected slot's object shows";
+    EXPECT_EQ(box->transform()->parent(), hand->objectParent.get());
+    EXPECT_EQ(box->layer(), PickupPlaceScript::kHeldLayer);
+
+    inventory->AddItemToSlot(ItemOf("lamp"), 4, "", InventoryType::Hand, ItemChangeSource::Pickables);
+    EXPECT_EQ(hand->handItems[4].get(), nullptr) << "the hand's own changes make no object";
+
+    // Hand to hand swaps the two objects; into the selected slot shows it.
+    inventory->MoveItem(2, InventoryType::Hand, 5, InventoryType::Hand);
+    EXPECT_EQ(hand->handItems[5].get(), box);
+    EXPECT_EQ(hand->handItems[2].get(), nullptr);
+    inventory->MoveItem(5, InventoryType::Hand, 0, InventoryType::Hand);
+    Run(20);
+    EXPECT_EQ(hand->heldObject.get(), box);
+    EXPECT_TRUE(box->activeSelf());
+
+    // Out of the hand into the bag, the slot's object goes; back from the bag it is made again.
+    engine::Ref<engine::GameObject> gone(box);
+    inventory->MoveItem(0, InventoryType::Hand, 0, InventoryType::GlobalBag);
+    Run(20);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(hand->isHoldingObject());
+    inventory->MoveItem(0, InventoryType::GlobalBag, 1, InventoryType::Hand);
+    EXPECT_EQ(ItemIn(hand->handItems[1].get()), "box");
+
+    engine::Ref<engine::GameObject> again(hand->handItems[1].get());
+    inventory->DestroyItem(1, InventoryType::Hand, ItemChangeSource::System);
+    Run(1);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(hand->handItems[1].get(), nullptr);
+}
+
+TEST_F(HeldObjectsTest, SavedHandSlotsComeBackOnceWithSlotZeroShown)
+{
+    InventoryManager* inventory = InventoryManager::Instance();
+    inventory->AddItemToSlot(ItemOf("box"), 0, "", InventoryType::Hand, ItemChangeSource::Pickables);
+    inventory->AddItemToSlot(ItemOf("lamp"), 3, "", InventoryType::Hand, ItemChangeSource::Pickables);
+    OfflineDataManager::Instance()->SaveInventory(true, false);
+    LoadCourse();
+    ASSERT_TRUE(hand->handObjectsLoaded);
+    EXPECT_EQ(ItemIn(hand->handItems[0].get()), "box");
+    EXPECT_EQ(ItemIn(hand->handItems[3].get()), "lamp");
+    for (int slot : {1, 2, 4, 5, 6, 7}) EXPECT_EQ(hand->handItems[slot].get(), nullptr) << slot;
+    EXPECT_EQ(hand->CurrSelectedItemIdx, 0);
+    EXPECT_EQ(hand->heldObject.get(), hand->handItems[0].get());
+    EXPECT_TRUE(hand->handItems[0]->activeSelf());
+    EXPECT_FALSE(hand->handItems[3]->activeSelf());
+    engine::GameObject* lamp = hand->handItems[3].get();
+    hand->LoadObjectsInHand();
+    EXPECT_EQ(hand->handItems[3].get(), lamp) << "the saved objects are made once";
+}
+
+TEST_F(HeldObjectsTest, AThrownObjectWithADelayLeavesItsEffectAndGoesAfterTheDelay)
+{
+    engine::GameObject* lamp = PickUp("lamp");
+    auto* pickable = lamp->GetComponent<PickablesScript>();
+    pickable->destroyOnThrowDelay = 2.0f;
+    pickable->trashedEffect = engine::Assets::LoadTemplate("Items/Templates/Box");
+    ASSERT_NE(pickable->trashedEffect, nullptr);
+    // The effect is made just before the destruction event, where the object is, at its height.
+    int destroyed = 0;
+    glm::vec3 object(0.0f), effect(-1.0f);
+    pickable->onThrowDestroy.AddListener([&] {
+        ++destroyed;
+        object = pickable->transform()->position();
+        for (auto* p : engine::Object::FindObjectsOfType<PickablesScript>())
+            if (!p->transform()->parent()) effect = p->transform()->position();
+    });
+    hand->ThrowHeldObj();
+    ASSERT_FALSE(hand->isHoldingObject());
+    engine::Ref<engine::GameObject> thrown(lamp);
+    Run(115);
+    ASSERT_TRUE(thrown) << "gone before the delay";
+    EXPECT_EQ(destroyed, 0);
+    Run(10);
+    EXPECT_FALSE(thrown);
+    ASSERT_EQ(destroyed, 1);
+    EXPECT_LT(glm::distance(effect, object), 1e-3f);
+    EXPECT_GT(object.y, 0.15f) << "the effect is not put at the floor";
+}
+
+TEST_F(HeldObjectsTest, AKinematicerZoneFreesThePickablesRestingInItWhenSwitchedOff)
+{
+    engine::GameObject* zone = engine::GameObject::Create("Zone");
+    zone->transform()->SetPosition(Camera()->position() + Camera()->forward() * 1.5f);
+    auto* volume = zone->AddComponent<engine::BoxCollider>();
+    volume->SetSize(glm::vec3(1.0f));
+    volume->SetIsTrigger(true);
+    auto* kinematicer = zone->AddComponent<RigidbodyKinematicerScript>();
+    engine::GameObject* plain = engine::GameObject::Create("Plain");
+    plain->transform()->SetPosition(zone->transform()->position());
+    plain->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.2f));
+    plain->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    engine::GameObject* box = InFrontOfCamera("box");
+    Run(5);
+    ASSERT_EQ(kinematicer->rbList.size(), 1u) << "one entry per pickable body, none for other layers";
+    EXPECT_EQ(kinematicer->rbList[0].get(), box->GetComponent<engine::Rigidbody>());
+    kinematicer->SetEnabled(false);
+    EXPECT_FALSE(box->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(plain->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(kinematicer->rbList.empty());
+
+    // A pickable taken into the hand leaves the zone on the held layer and is no longer listed.
+    kinematicer->SetEnabled(true);
+    box->transform()->SetPosition({-20.0f, 0.5f, 0.0f});
+    engine::GameObject* chair = InFrontOfCamera("chair");
+    Run(3);
+    ASSERT_EQ(kinematicer->rbList.size(), 1u);
+    hand->TryPickupOrPlace();
+    Run(20);
+    ASSERT_EQ(hand->heldObject.get(), chair);
+    EXPECT_TRUE(kinematicer->rbList.empty());
+    kinematicer->SetEnabled(false);
+    EXPECT_TRUE(chair->GetComponent<engine::Rigidbody>()->isKinematic()) << "the held object was let fall";
 }
 
 } // namespace
