@@ -45,6 +45,8 @@ void PickupPlaceScript::OnCreate()
         Show(*ui, false);
     if (!itemNamePopupAnim && itemNameText) itemNamePopupAnim = itemNameText->gameObject()->GetComponent<AnimationOpenClose>();
     if (!playerCamera) playerCamera = gameObject()->GetComponentInChildren<engine::Camera>();
+    // An object in the hand would push the body carrying it.
+    engine::Physics::IgnoreLayerCollision(kHeldLayer, kPlayerLayer);
     SaveParticipants::Join(SaveParticipantKey::HandObjects, this);
 }
 

@@ -42,6 +42,8 @@ public:
     static constexpr int kHeldLayer = 6;
     // Layer of a pickable object in the world.
     static constexpr int kPickableLayer = 12;
+    // Layer of the player's body; held objects never touch it.
+    static constexpr int kPlayerLayer = 10;
 
     // Ray origin and throw direction.
     engine::Ref<engine::Camera> playerCamera;

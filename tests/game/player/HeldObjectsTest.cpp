@@ -87,6 +87,9 @@ TEST_F(HeldObjectsTest, PickingUpFillsTheSelectedSlotWithoutRecreatingTheObject)
 {
     hand->TrySwitchItem(3);
     Run(20);
+    const glm::vec3 body = hand->transform()->position();
+    // Held this low and close, the box overlaps the player's capsule.
+    InFrontOfCamera("box")->GetComponent<PickablesScript>()->positionOnCam = {-0.35f, -0.9f, -0.6f};
     engine::GameObject* box = PickUp("box");
     ASSERT_TRUE(hand->isHoldingObject());
     EXPECT_EQ(hand->heldObject.get(), box);
@@ -97,6 +100,8 @@ TEST_F(HeldObjectsTest, PickingUpFillsTheSelectedSlotWithoutRecreatingTheObject)
     EXPECT_EQ(box->transform()->parent(), hand->objectParent.get());
     EXPECT_TRUE(box->GetComponent<engine::Rigidbody>()->isKinematic());
     EXPECT_TRUE(hand->CanPickupThrowSwitch);
+    Run(30);
+    EXPECT_LT(glm::distance(hand->transform()->position(), body), 0.01f) << "the held object pushes the player";
 }
 
 TEST_F(HeldObjectsTest, SwitchingHidesAndShowsTheSlotsObjectsAndIgnoresKeysDuringTheMove)
@@ -346,17 +351,27 @@ TEST_F(HeldObjectsTest, AThrownObjectWithADelayLeavesItsEffectAndGoesAfterTheDel
 
 TEST_F(HeldObjectsTest, AKinematicerZoneFreesThePickablesRestingInItWhenSwitchedOff)
 {
-    engine::GameObject* zone = engine::GameObject::Create("Zone");
-    zone->transform()->SetPosition(Camera()->position() + Camera()->forward() * 1.5f);
-    auto* volume = zone->AddComponent<engine::BoxCollider>();
-    volume->SetSize(glm::vec3(1.0f));
-    volume->SetIsTrigger(true);
-    auto* kinematicer = zone->AddComponent<RigidbodyKinematicerScript>();
+    const glm::vec3 spot = Camera()->position() + Camera()->forward() * 2.5f;
+    auto zoneAt = [](glm::vec3 at, float size) {
+        engine::GameObject* zone = engine::GameObject::Create("Zone");
+        zone->transform()->SetPosition(at);
+        auto* volume = zone->AddComponent<engine::BoxCollider>();
+        volume->SetSize(glm::vec3(size));
+        volume->SetIsTrigger(true);
+        return zone->AddComponent<RigidbodyKinematicerScript>();
+    };
+    auto putAt = [](engine::GameObject* object, glm::vec3 at) {
+        object->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        object->transform()->SetPosition(at);
+        engine::Physics::SyncTransforms();
+    };
+    RigidbodyKinematicerScript* kinematicer = zoneAt(spot, 1.0f);
     engine::GameObject* plain = engine::GameObject::Create("Plain");
-    plain->transform()->SetPosition(zone->transform()->position());
+    plain->transform()->SetPosition(spot);
     plain->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.2f));
     plain->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     engine::GameObject* box = InFrontOfCamera("box");
+    putAt(box, spot);
     Run(5);
     ASSERT_EQ(kinematicer->rbList.size(), 1u) << "one entry per pickable body, none for other layers";
     EXPECT_EQ(kinematicer->rbList[0].get(), box->GetComponent<engine::Rigidbody>());
@@ -367,16 +382,27 @@ TEST_F(HeldObjectsTest, AKinematicerZoneFreesThePickablesRestingInItWhenSwitched
 
     // A pickable taken into the hand leaves the zone on the held layer and is no longer listed.
     kinematicer->SetEnabled(true);
-    box->transform()->SetPosition({-20.0f, 0.5f, 0.0f});
+    putAt(box, {-20.0f, 0.5f, 0.0f});
     engine::GameObject* chair = InFrontOfCamera("chair");
+    putAt(chair, spot);
     Run(3);
     ASSERT_EQ(kinematicer->rbList.size(), 1u);
     hand->TryPickupOrPlace();
     Run(20);
     ASSERT_EQ(hand->heldObject.get(), chair);
     EXPECT_TRUE(kinematicer->rbList.empty());
-    kinematicer->SetEnabled(false);
-    EXPECT_TRUE(chair->GetComponent<engine::Rigidbody>()->isKinematic()) << "the held object was let fall";
+
+    // Picked up inside a zone that also holds the hand, it stays listed; switching the zone off leaves it in the hand.
+    RigidbodyKinematicerScript* wide = zoneAt(Camera()->position() + Camera()->forward() * 1.5f, 5.0f);
+    hand->ReleaseHeldObj("");
+    engine::GameObject* lamp = InFrontOfCamera("lamp");
+    Run(3);
+    ASSERT_EQ(wide->rbList.size(), 1u);
+    hand->TryPickupOrPlace();
+    Run(20);
+    ASSERT_EQ(hand->heldObject.get(), lamp);
+    wide->SetEnabled(false);
+    EXPECT_TRUE(lamp->GetComponent<engine::Rigidbody>()->isKinematic()) << "the held object was let fall";
 }
 
 } // namespace
