@@ -11,6 +11,7 @@
 #include "game/core/OfflineDataManager.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/UIHandItemSlots.h"
 #include "game/player/OnTriggerGiveItem.h"
 #include "game/player/PickablesScript.h"
 #include "game/player/PickupPlaceScript.h"
@@ -183,6 +184,23 @@ TEST_F(FacadeTest, TheGiveItemGateTakesOnlyTheHeldBoxOutOfTheHand)
     EXPECT_FALSE(hand->isHoldingObject());
     EXPECT_EQ(hand->handItems[0].get(), lamp);
     PlayerNotices::Register(previous);
+}
+
+TEST_F(FacadeTest, TheHotbarMarksTheSelectedSlot)
+{
+    ASSERT_TRUE(UIHandItemSlots::HasInstance());
+    const auto& buttons = UIHandItemSlots::Instance()->listItemSlotPrefabs;
+    ASSERT_EQ(buttons.size(), 8u);
+    auto marked = [&] {
+        std::vector<int> slots;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] && buttons[i]->selectedImg && buttons[i]->selectedImg->activeSelf()) slots.push_back(static_cast<int>(i));
+        return slots;
+    };
+    EXPECT_EQ(marked(), std::vector<int>{0});
+    script.Tap("Item 3 Select");
+    Frames(20);
+    EXPECT_EQ(marked(), std::vector<int>{2});
 }
 
 } // namespace
