@@ -169,6 +169,7 @@ private:
     void RefreshHotbarSelection();
     void SetCrosshairHighlight(bool on);
     void ShowItemNamePopup(engine::GameObject* target);
+    std::string ItemNameSuffix(PickablesScript* pickable) const;
     void HideItemNamePopup();
     void RefreshMobilePlaceButtons();
     void MoveHand(float y, std::function<void()> onDone = {});

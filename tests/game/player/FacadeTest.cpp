@@ -9,6 +9,7 @@
 #include "game/core/BuildItem.h"
 #include "game/core/GameInputManager.h"
 #include "game/core/OfflineDataManager.h"
+#include "game/interface/IItemProperties.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/UIHandItemSlots.h"
@@ -17,10 +18,19 @@
 #include "game/player/PickupPlaceScript.h"
 #include "game/player/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"
+#include "engine/ui/Label.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/LocalisedTextLabel.h"
 #include "game/ui/SettingsScript.h"
 
 namespace {
+
+// Stands in for a jar's property component.
+struct HeldProperties : engine::Behaviour, IItemProperties {
+    std::string text;
+    std::string GetItemProperties() override { return text; }
+    void SetItemProperties(const std::string& properties) override { text = properties; }
+};
 
 // The test course's own player facade and hand, driven by the scripted input actions.
 class FacadeTest : public CourseTest {
@@ -201,6 +211,33 @@ TEST_F(FacadeTest, TheHotbarMarksTheSelectedSlot)
     script.Tap("Item 3 Select");
     Frames(20);
     EXPECT_EQ(marked(), std::vector<int>{2});
+}
+
+TEST_F(FacadeTest, TheNamePopupNamesAJarsMonsterAndTierInTheGameLanguage)
+{
+    engine::GameObject* box = InFrontOfCamera("box");
+    auto* properties = box->AddComponent<HeldProperties>();
+    auto* label = hand->itemNameText->gameObject()->GetComponent<engine::Label>();
+    ASSERT_NE(label, nullptr);
+    struct Case {
+        const char* properties;
+        GameLanguage language;
+        const char* text;
+    };
+    for (Case c : {Case{"emberling|3", GameLanguage::English, "Box<br>Emberling - Tier III"},
+                   Case{"emberling|3", GameLanguage::Indonesia, "Kotak<br>Emberling - Tingkat III"},
+                   Case{"emberling|9", GameLanguage::English, "Box"}, Case{"", GameLanguage::English, "Box"}}) {
+        SCOPED_TRACE(c.properties);
+        OfflineDataManager::Instance()->SetLanguageUsed(c.language);
+        properties->text = c.properties;
+        hand->itemNameTarget.Reset();
+        Frames(1);
+        EXPECT_EQ(label->text(), c.text);
+        box->transform()->SetPosition({-20.0f, 0.5f, 0.0f});
+        engine::Physics::SyncTransforms();
+        Frames(2);
+        InFrontOfCamera("box");
+    }
 }
 
 } // namespace
