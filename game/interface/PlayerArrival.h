@@ -12,4 +12,6 @@ public:
     virtual void SetPlayerScale(float scale) = 0;
     // Puts the player at a position, optionally turned to the euler angles and snapped onto the ground.
     virtual void TeleportPlayer(glm::vec3 position, glm::vec3 euler, bool rotate, bool snapToGround) = 0;
+    // Re-shows the object in the selected hand slot.
+    virtual void RefreshHeldItem() = 0;
 };

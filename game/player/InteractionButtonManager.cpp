@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/GameInputManager.h"
 #include "game/player/InputManager.h"
@@ -66,6 +67,7 @@ void InteractionButtonManager::SetInterationButton(TriggerEventBaseClass* trigge
     if (record.optionButton) record.optionButton->SetSelected(true);
     activeButtons.push_back(record);
     RefreshSelection();
+    engine::Log::Debug("interaction button: shows '{}'", trigger->interactionNameStringID);
 }
 
 void InteractionButtonManager::RemoveInterationButton(TriggerEventBaseClass* trigger, bool clearFromTargeting, bool animate)
@@ -75,6 +77,7 @@ void InteractionButtonManager::RemoveInterationButton(TriggerEventBaseClass* tri
     if (found == activeButtons.end()) return;
     const InteractionButton record = *found;
     activeButtons.erase(found);
+    engine::Log::Debug("interaction button: hides '{}'", trigger->interactionNameStringID);
     if (record.interactionButton) {
         engine::Ref<engine::GameObject> object(record.interactionButton->gameObject());
         if (animate && record.animationOpenClose)

@@ -2,12 +2,23 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/core/AudioManager.h"
+#include "game/player/PlacedObjectStorage.h"
 #include "game/ui/SceneLoadManager.h"
+#include "game/ui/UIUtilityManager.h"
 
 void OnTriggerChangeSceneTeleport::Execute()
 {
     TriggerEventBaseClass::Execute();
-    // The ground-item warning waits for the placed-object storage.
+    UIUtilityManager* ui = UIUtilityManager::Instance();
+    if (ui && PlacedObjectStorage::HasInstance() && PlacedObjectStorage::Instance()->ShouldShowPopUpWarning()) {
+        engine::Ref<OnTriggerChangeSceneTeleport> self(this);
+        auto onYes = [self] {
+            if (self) self->DoTeleport();
+        };
+        ui->ShowPopUpWindow2Btns("general-alert", glm::vec4(1.0f, 0.0f, 0.0f, 1.0f), "popup-ground-item-teleport-warning-desc",
+                                 nullptr, onYes, {}, "general_ok", "general_no", true);
+        return;
+    }
     DoTeleport();
 }
 

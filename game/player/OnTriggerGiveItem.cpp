@@ -5,6 +5,8 @@
 #include "game/core/BuildItem.h"
 #include "game/interface/IItemProperties.h"
 #include "game/interface/PlayerNotices.h"
+#include "game/player/PickupPlaceScript.h"
+#include "game/player/PlayerScript.h"
 #include "game/player/RequiredItem.h"
 
 #include <algorithm>
@@ -21,9 +23,9 @@ bool OnTriggerGiveItem::Accepts(const Item& item, engine::GameObject* heldObject
 
 bool OnTriggerGiveItem::CheckItem(Item& item, engine::GameObject*& heldObject) const
 {
-    // The held item comes from the hand hotbar, which this build does not have yet: nothing is held.
-    item = nullptr;
-    heldObject = nullptr;
+    PickupPlaceScript* hand = PlayerScript::HasInstance() ? PlayerScript::Instance()->pickupScript.get() : nullptr;
+    item = hand ? hand->GetCurrHeldItemData() : nullptr;
+    heldObject = hand ? hand->GetCurrHeldItem() : nullptr;
     return Accepts(item, heldObject);
 }
 
@@ -34,7 +36,8 @@ void OnTriggerGiveItem::CheckAndGiveItem()
     if (CheckItem(item, heldObject)) {
         OnItemGiven.Invoke(item);
         OnObjectGiven.Invoke(heldObject);
-        // Taking the object out of the hand waits for the hand hotbar.
+        if (PlayerScript::HasInstance())
+            if (PickupPlaceScript* hand = PlayerScript::Instance()->pickupScript.get()) hand->DestroyCurrHeldItem();
         return;
     }
     OnNotEnoughItems.Invoke();

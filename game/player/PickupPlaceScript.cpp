@@ -14,6 +14,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/AudioManager.h"
 #include "game/core/BuildItem.h"
+#include "game/core/DataManager.h"
+#include "game/core/MonsterCaptured.h"
+#include "game/core/MonsterDataItem.h"
+#include "game/core/OfflineDataManager.h"
 #include "game/core/ItemDataRuntime.h"
 #include "game/interface/HandInventory.h"
 #include "game/interface/HotbarSlots.h"
@@ -24,6 +28,7 @@
 #include "game/player/PlayerInteractScript.h"
 #include "game/player/PlacedObjectStorage.h"
 #include "game/ui/AnimationOpenClose.h"
+#include "game/ui/LanguageLibraryManager.h"
 #include "game/ui/LocalisedTextLabel.h"
 
 #include <cmath>
@@ -45,6 +50,8 @@ void PickupPlaceScript::OnCreate()
         Show(*ui, false);
     if (!itemNamePopupAnim && itemNameText) itemNamePopupAnim = itemNameText->gameObject()->GetComponent<AnimationOpenClose>();
     if (!playerCamera) playerCamera = gameObject()->GetComponentInChildren<engine::Camera>();
+    // An object in the hand would push the body carrying it.
+    engine::Physics::IgnoreLayerCollision(kHeldLayer, kPlayerLayer);
     SaveParticipants::Join(SaveParticipantKey::HandObjects, this);
 }
 
@@ -111,8 +118,8 @@ void PickupPlaceScript::ShowItemNamePopup(engine::GameObject* target)
     auto* pickable = target->GetComponentInParent<PickablesScript>();
     if (!pickable || !pickable->itemToPlace) return;
     if (itemNameText) {
-        // The jar's monster and the can's paint suffixes join with their components.
-        itemNameText->SetStringIDText(pickable->itemToPlace->ItemNameID());
+        itemNameText->SetStringIDText(pickable->itemToPlace->ItemNameID(), std::vector<SubstituteText>{}, {},
+                                      ItemNameSuffix(pickable));
         if (auto* graphic = itemNameText->gameObject()->GetComponent<engine::Graphic>())
             graphic->SetColor(pickable->itemToPlace->itemNameTextColor);
         itemNameText->gameObject()->SetActive(true);
@@ -120,6 +127,20 @@ void PickupPlaceScript::ShowItemNamePopup(engine::GameObject* target)
     if (itemNamePopupAnim) itemNamePopupAnim->AnimationOpen();
     itemNameTarget = target;
     naming_ = true;
+}
+
+std::string PickupPlaceScript::ItemNameSuffix(PickablesScript* pickable) const
+{
+    // A jar names the monster it holds; the paint can's suffix joins with the paint cans.
+    auto* properties = pickable->gameObject()->GetComponent<IItemProperties>();
+    if (!properties) return {};
+    const MonsterCaptured monster = MonsterCaptured::FromItemProperties(properties->GetItemProperties());
+    std::shared_ptr<MonsterDataItem> data = monster.MonsterData();
+    if (!data) return {};
+    const bool indonesian =
+        OfflineDataManager::HasInstance() && OfflineDataManager::Instance()->LanguageUsed() == GameLanguage::Indonesia;
+    return "<br>" + LanguageLibraryManager::GetText(data->ItemNameID()) + (indonesian ? " - Tingkat " : " - Tier ") +
+           DataManager::MonsterTierRomanNumerals(monster.Tier());
 }
 
 void PickupPlaceScript::HideItemNamePopup()

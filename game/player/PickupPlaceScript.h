@@ -42,6 +42,8 @@ public:
     static constexpr int kHeldLayer = 6;
     // Layer of a pickable object in the world.
     static constexpr int kPickableLayer = 12;
+    // Layer of the player's body; held objects never touch it.
+    static constexpr int kPlayerLayer = 10;
 
     // Ray origin and throw direction.
     engine::Ref<engine::Camera> playerCamera;
@@ -167,6 +169,7 @@ private:
     void RefreshHotbarSelection();
     void SetCrosshairHighlight(bool on);
     void ShowItemNamePopup(engine::GameObject* target);
+    std::string ItemNameSuffix(PickablesScript* pickable) const;
     void HideItemNamePopup();
     void RefreshMobilePlaceButtons();
     void MoveHand(float y, std::function<void()> onDone = {});

@@ -14,6 +14,8 @@
 #include "game/interface/SaveParticipants.h"
 #include "game/player/PickablesScript.h"
 
+#include <algorithm>
+
 namespace {
 
 // Objects below this height fell out of the world.
@@ -44,7 +46,19 @@ void PlacedObjectStorage::OnStart()
 void PlacedObjectStorage::LoadForThisScene()
 {
     if (!OfflineDataManager::HasInstance()) return;
-    LoadListGroundedItem(OfflineDataManager::Instance()->GetListItemGroundThisScene(gameObject()->scene()->name()));
+    const OfflineDataManager* store = OfflineDataManager::Instance();
+    const std::string scene = gameObject()->scene()->name();
+    const bool saved = std::any_of(store->groundItemsList.begin(), store->groundItemsList.end(),
+                                   [&](const ItemGroundedWithSceneName& entry) { return entry.sceneName == scene; });
+    if (saveGroundObjInThisScene && saved) RemoveAuthoredPickables();
+    LoadListGroundedItem(store->GetListItemGroundThisScene(scene));
+}
+
+void PlacedObjectStorage::RemoveAuthoredPickables()
+{
+    if (!objectParent) return;
+    for (PickablesScript* pickable : objectParent->gameObject()->GetComponentsInChildren<PickablesScript>(true))
+        if (pickable->gameObject() != gameObject()) engine::Object::Destroy(pickable->gameObject());
 }
 
 std::pair<std::string, std::vector<ItemGroundedWithPropertiesSaveData>> PlacedObjectStorage::SaveListGroundedItem()

@@ -14,6 +14,8 @@ class Transform;
 
 // Parent of the objects the player put down in this scene: writes them into the saved record per
 // scene and recreates them when the scene loads. It is the participant of the ground items.
+// Pickables authored below it are the scene's first state: once the scene has a saved list, that
+// list replaces them.
 class PlacedObjectStorage : public SceneInstance<PlacedObjectStorage>, public SaveParticipant {
 public:
     // Placed objects of this scene are saved.
@@ -40,4 +42,5 @@ protected:
 
 private:
     void LoadForThisScene();
+    void RemoveAuthoredPickables();
 };

@@ -26,13 +26,14 @@ void PlayerOutOfBoundsTeleport::OnTriggerEnter(engine::Collider* other)
     auto teleport = [self] {
         if (self) self->TeleportToTarget();
     };
-    if (!UIUtilityManager::HasInstance()) {
+    UIUtilityManager* ui = UIUtilityManager::Instance();
+    if (!ui) {
         teleport();
         SetPlayerFree(true);
         return;
     }
-    UIUtilityManager::Instance()->FadeTransition(teleport, [] { SetPlayerFree(true); }, -1.0f, 0.25f, -1.0f, 0.25f,
-                                                 engine::EaseType::InSine, engine::EaseType::OutSine, false);
+    ui->FadeTransition(teleport, [] { SetPlayerFree(true); }, -1.0f, 0.25f, -1.0f, 0.25f, engine::EaseType::InSine,
+                       engine::EaseType::OutSine, false);
 }
 
 void PlayerOutOfBoundsTeleport::TeleportToTarget()

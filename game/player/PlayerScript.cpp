@@ -139,6 +139,11 @@ void PlayerScript::SetPlayerHandVisible(bool visible)
 
 void PlayerScript::SetPlayerScale(float scale) { transform()->SetLocalScale({scale, scale, scale}); }
 
+void PlayerScript::RefreshHeldItem()
+{
+    if (pickupScript) pickupScript->RefreshHeldItem();
+}
+
 void PlayerScript::SetLookSensitivity(float sensitivity)
 {
     if (playerMovementScript && playerMovementScript->smoothLook) playerMovementScript->smoothLook->sensitivityMouse = sensitivity;

@@ -85,6 +85,8 @@ public:
     void SetPlayerHandVisible(bool visible);
     // Scales the player's object uniformly.
     void SetPlayerScale(float scale) override;
+    // Re-shows the object in the hand's selected slot.
+    void RefreshHeldItem() override;
     // Sets the mouse sensitivity of the controller's look.
     void SetLookSensitivity(float sensitivity) override;
     // The main cameras that exist.

@@ -31,8 +31,11 @@ void RigidbodyKinematicerScript::OnDisable() { ReleaseAll(); }
 
 void RigidbodyKinematicerScript::ReleaseAll()
 {
+    // An object taken into the hand inside the zone never left it; the hand keeps it kinematic.
     for (auto& body : rbList)
-        if (body && body->gameObject()->GetComponent<PickablesScript>()) body->SetIsKinematic(false);
+        if (body && body->gameObject()->GetComponent<PickablesScript>() &&
+            body->gameObject()->layer() != PickupPlaceScript::kHeldLayer)
+            body->SetIsKinematic(false);
     rbList.clear();
 }
 

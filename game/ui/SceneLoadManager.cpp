@@ -158,7 +158,10 @@ void SceneLoadManager::CheckLoadAsync(float progress)
         return;
     }
     SetPlayerFree(true);
-    if (teleportOnArrival) TeleportPlayerToTeleporter();
+    if (teleportOnArrival) {
+        TeleportPlayerToTeleporter();
+        if (PlayerArrival* player = Registration<PlayerArrival>::Registered()) player->RefreshHeldItem();
+    }
     const float delay = previousSceneName == mainMenuSceneName ? kDelayAfterMainMenu : delayAfterFinishedLoading;
     engine::Tween::DelayedCall(gameObject(), delay, [this] { OnLoadingDelayElapsed(); }).SetIgnoreTimeScale();
 }

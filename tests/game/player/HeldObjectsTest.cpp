@@ -1,3 +1,6 @@
+#include "HandHelpers.h"
+
+#include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/Loop.h"
@@ -9,6 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "game/core/BuildItem.h"
+#include "game/core/DataManager.h"
 #include "game/core/OfflineDataManager.h"
 #include "game/interface/PlacementGhost.h"
 #include "game/items/InventoryManager.h"
@@ -17,6 +21,7 @@
 #include "game/player/PickupPlaceScript.h"
 #include "game/player/PlaceObjCollisionDetector.h"
 #include "game/player/PlacedObjectStorage.h"
+#include "game/player/RigidbodyKinematicerScript.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +53,7 @@ protected:
     static void Run(int frames) { engine::Loop::RunFrames(frames, 1.0f / 60.0f); }
     engine::Transform* Camera() const { return hand->playerCamera->transform(); }
     // The course's pickable of the item, held still right in front of the camera.
-    engine::GameObject* InFrontOfCamera(const std::string& itemID)
-    {
-        for (auto* p : engine::Object::FindObjectsOfType<PickablesScript>())
-            if (p->itemToPlace && p->itemToPlace->ItemID() == itemID && p->gameObject()->layer() == 12) {
-                p->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
-                p->transform()->SetPosition(Camera()->position() + Camera()->forward() * 1.5f);
-                engine::Physics::SyncTransforms();
-                return p->gameObject();
-            }
-        return nullptr;
-    }
+    engine::GameObject* InFrontOfCamera(const std::string& itemID) { return PickableInFrontOf(Camera(), itemID); }
     engine::GameObject* PickUp(const std::string& itemID)
     {
         engine::GameObject* object = InFrontOfCamera(itemID);
@@ -68,6 +63,22 @@ protected:
         return object;
     }
     std::vector<ItemDataRuntime>& HandSlots() { return InventoryManager::Instance()->ListHandItem(); }
+    static std::shared_ptr<BuildSystem::BuildItem> ItemOf(const std::string& id) { return DataManager::Instance()->GetBuildItemData(id); }
+    static std::string ItemIn(engine::GameObject* object)
+    {
+        auto* pickable = object ? object->GetComponent<PickablesScript>() : nullptr;
+        return pickable && pickable->itemToPlace ? pickable->itemToPlace->ItemID() : std::string();
+    }
+    static std::vector<PickablesScript*> StoredPickables()
+    {
+        return PlacedObjectStorage::Instance()->gameObject()->GetComponentsInChildren<PickablesScript>();
+    }
+    static int CountOnGround(const std::string& itemID)
+    {
+        int n = 0;
+        for (PickablesScript* p : StoredPickables()) n += p->itemToPlace && p->itemToPlace->ItemID() == itemID;
+        return n;
+    }
 
     PickupPlaceScript* hand = nullptr;
 };
@@ -76,6 +87,9 @@ TEST_F(HeldObjectsTest, PickingUpFillsTheSelectedSlotWithoutRecreatingTheObject)
 {
     hand->TrySwitchItem(3);
     Run(20);
+    const glm::vec3 body = hand->transform()->position();
+    // Held this low and close, the box overlaps the player's capsule.
+    InFrontOfCamera("box")->GetComponent<PickablesScript>()->positionOnCam = {-0.35f, -0.9f, -0.6f};
     engine::GameObject* box = PickUp("box");
     ASSERT_TRUE(hand->isHoldingObject());
     EXPECT_EQ(hand->heldObject.get(), box);
@@ -86,6 +100,8 @@ TEST_F(HeldObjectsTest, PickingUpFillsTheSelectedSlotWithoutRecreatingTheObject)
     EXPECT_EQ(box->transform()->parent(), hand->objectParent.get());
     EXPECT_TRUE(box->GetComponent<engine::Rigidbody>()->isKinematic());
     EXPECT_TRUE(hand->CanPickupThrowSwitch);
+    Run(30);
+    EXPECT_LT(glm::distance(hand->transform()->position(), body), 0.01f) << "the held object pushes the player";
 }
 
 TEST_F(HeldObjectsTest, SwitchingHidesAndShowsTheSlotsObjectsAndIgnoresKeysDuringTheMove)
@@ -161,15 +177,31 @@ TEST_F(HeldObjectsTest, APlacedObjectIsSavedInItsSceneAndRestoredWhenTheSceneLoa
     EXPECT_EQ(chair->layer(), PickupPlaceScript::kPickableLayer);
     OfflineDataManager::Instance()->SaveInventory(true, false);
 
+    const std::size_t before = StoredPickables().size();
     LoadCourse();
-    auto restored = PlacedObjectStorage::Instance()->gameObject()->GetComponentsInChildren<PickablesScript>();
-    ASSERT_EQ(restored.size(), 1u);
-    EXPECT_EQ(restored[0]->itemToPlace->ItemID(), "chair");
-    glm::vec3 p = restored[0]->transform()->localPosition();
+    // The saved list replaces the pickables authored below the storage: nothing comes back twice.
+    auto restored = StoredPickables();
+    ASSERT_EQ(restored.size(), before);
+    std::vector<PickablesScript*> chairs;
+    for (PickablesScript* p : restored)
+        if (p->itemToPlace->ItemID() == "chair") chairs.push_back(p);
+    ASSERT_EQ(chairs.size(), 1u);
+    glm::vec3 p = chairs[0]->transform()->localPosition();
     EXPECT_NEAR(p.x, 4.0f, 1e-4f);
     EXPECT_NEAR(p.z, -3.0f, 1e-4f);
-    EXPECT_NEAR(restored[0]->transform()->localEulerAngles().y, 90.0f, 1e-3f);
-    EXPECT_TRUE(restored[0]->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_NEAR(chairs[0]->transform()->localEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_TRUE(chairs[0]->GetComponent<engine::Rigidbody>()->isKinematic());
+}
+
+TEST_F(HeldObjectsTest, AnAuthoredPickableInTheHandAtTheSaveIsInTheHandAfterAReloadNotOnTheGroundToo)
+{
+    ASSERT_EQ(CountOnGround("box"), 1) << "a first visit shows the authored box";
+    PickUp("box");
+    OfflineDataManager::Instance()->SaveInventory(true, false);
+    LoadCourse();
+    EXPECT_EQ(CountOnGround("box"), 0);
+    ASSERT_NE(hand->handItems[0].get(), nullptr);
+    EXPECT_EQ(hand->handItems[0]->GetComponent<PickablesScript>()->itemToPlace->ItemID(), "box");
 }
 
 TEST_F(HeldObjectsTest, AHitOnAChildColliderPicksUpThePickableAboveIt)
@@ -228,6 +260,149 @@ TEST_F(HeldObjectsTest, TheGhostStaysCollidingUntilTheLastColliderLeaves)
     EXPECT_TRUE(ghost->colliding) << "one collider is still inside";
     detector->OnTriggerExit(nullptr);
     EXPECT_FALSE(ghost->colliding);
+}
+
+TEST_F(HeldObjectsTest, HandSlotChangesMadeElsewhereRebuildTheSlotsObjects)
+{
+    InventoryManager* inventory = InventoryManager::Instance();
+    inventory->AddItemToSlot(ItemOf("box"), 2, "", InventoryType::Hand, ItemChangeSource::System);
+    engine::GameObject* box = hand->handItems[2].get();
+    ASSERT_EQ(ItemIn(box), "box");
+    EXPECT_FALSE(box->activeSelf()) << "only the selected slot's object shows";
+    EXPECT_EQ(box->transform()->parent(), hand->objectParent.get());
+    EXPECT_EQ(box->layer(), PickupPlaceScript::kHeldLayer);
+
+    inventory->AddItemToSlot(ItemOf("lamp"), 4, "", InventoryType::Hand, ItemChangeSource::Pickables);
+    EXPECT_EQ(hand->handItems[4].get(), nullptr) << "the hand's own changes make no object";
+
+    // Hand to hand swaps the two objects; into the selected slot shows it.
+    inventory->MoveItem(2, InventoryType::Hand, 5, InventoryType::Hand);
+    EXPECT_EQ(hand->handItems[5].get(), box);
+    EXPECT_EQ(hand->handItems[2].get(), nullptr);
+    inventory->MoveItem(5, InventoryType::Hand, 0, InventoryType::Hand);
+    Run(20);
+    EXPECT_EQ(hand->heldObject.get(), box);
+    EXPECT_TRUE(box->activeSelf());
+
+    // Out of the hand into the bag, the slot's object goes; back from the bag it is made again.
+    engine::Ref<engine::GameObject> gone(box);
+    inventory->MoveItem(0, InventoryType::Hand, 0, InventoryType::GlobalBag);
+    Run(20);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(hand->isHoldingObject());
+    inventory->MoveItem(0, InventoryType::GlobalBag, 1, InventoryType::Hand);
+    EXPECT_EQ(ItemIn(hand->handItems[1].get()), "box");
+
+    engine::Ref<engine::GameObject> again(hand->handItems[1].get());
+    inventory->DestroyItem(1, InventoryType::Hand, ItemChangeSource::System);
+    Run(1);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(hand->handItems[1].get(), nullptr);
+}
+
+TEST_F(HeldObjectsTest, SavedHandSlotsComeBackOnceWithSlotZeroShown)
+{
+    InventoryManager* inventory = InventoryManager::Instance();
+    inventory->AddItemToSlot(ItemOf("box"), 0, "", InventoryType::Hand, ItemChangeSource::Pickables);
+    inventory->AddItemToSlot(ItemOf("lamp"), 3, "", InventoryType::Hand, ItemChangeSource::Pickables);
+    OfflineDataManager::Instance()->SaveInventory(true, false);
+    LoadCourse();
+    ASSERT_TRUE(hand->handObjectsLoaded);
+    EXPECT_EQ(ItemIn(hand->handItems[0].get()), "box");
+    EXPECT_EQ(ItemIn(hand->handItems[3].get()), "lamp");
+    for (int slot : {1, 2, 4, 5, 6, 7}) EXPECT_EQ(hand->handItems[slot].get(), nullptr) << slot;
+    EXPECT_EQ(hand->CurrSelectedItemIdx, 0);
+    EXPECT_EQ(hand->heldObject.get(), hand->handItems[0].get());
+    EXPECT_TRUE(hand->handItems[0]->activeSelf());
+    EXPECT_FALSE(hand->handItems[3]->activeSelf());
+    engine::GameObject* lamp = hand->handItems[3].get();
+    hand->LoadObjectsInHand();
+    EXPECT_EQ(hand->handItems[3].get(), lamp) << "the saved objects are made once";
+}
+
+TEST_F(HeldObjectsTest, AThrownObjectWithADelayLeavesItsEffectAndGoesAfterTheDelay)
+{
+    engine::GameObject* lamp = PickUp("lamp");
+    auto* pickable = lamp->GetComponent<PickablesScript>();
+    pickable->destroyOnThrowDelay = 2.0f;
+    pickable->trashedEffect = engine::Assets::LoadTemplate("Items/Templates/Box");
+    ASSERT_NE(pickable->trashedEffect, nullptr);
+    // The effect is made just before the destruction event, where the object is, at its height.
+    int destroyed = 0;
+    glm::vec3 object(0.0f), effect(-1.0f);
+    pickable->onThrowDestroy.AddListener([&] {
+        ++destroyed;
+        object = pickable->transform()->position();
+        for (auto* p : engine::Object::FindObjectsOfType<PickablesScript>())
+            if (!p->transform()->parent()) effect = p->transform()->position();
+    });
+    hand->ThrowHeldObj();
+    ASSERT_FALSE(hand->isHoldingObject());
+    engine::Ref<engine::GameObject> thrown(lamp);
+    Run(115);
+    ASSERT_TRUE(thrown) << "gone before the delay";
+    EXPECT_EQ(destroyed, 0);
+    Run(10);
+    EXPECT_FALSE(thrown);
+    ASSERT_EQ(destroyed, 1);
+    EXPECT_LT(glm::distance(effect, object), 1e-3f);
+    EXPECT_GT(object.y, 0.15f) << "the effect is not put at the floor";
+}
+
+TEST_F(HeldObjectsTest, AKinematicerZoneFreesThePickablesRestingInItWhenSwitchedOff)
+{
+    const glm::vec3 spot = Camera()->position() + Camera()->forward() * 2.5f;
+    auto zoneAt = [](glm::vec3 at, float size) {
+        engine::GameObject* zone = engine::GameObject::Create("Zone");
+        zone->transform()->SetPosition(at);
+        auto* volume = zone->AddComponent<engine::BoxCollider>();
+        volume->SetSize(glm::vec3(size));
+        volume->SetIsTrigger(true);
+        return zone->AddComponent<RigidbodyKinematicerScript>();
+    };
+    auto putAt = [](engine::GameObject* object, glm::vec3 at) {
+        object->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        object->transform()->SetPosition(at);
+        engine::Physics::SyncTransforms();
+    };
+    RigidbodyKinematicerScript* kinematicer = zoneAt(spot, 1.0f);
+    engine::GameObject* plain = engine::GameObject::Create("Plain");
+    plain->transform()->SetPosition(spot);
+    plain->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.2f));
+    plain->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    engine::GameObject* box = InFrontOfCamera("box");
+    putAt(box, spot);
+    Run(5);
+    ASSERT_EQ(kinematicer->rbList.size(), 1u) << "one entry per pickable body, none for other layers";
+    EXPECT_EQ(kinematicer->rbList[0].get(), box->GetComponent<engine::Rigidbody>());
+    kinematicer->SetEnabled(false);
+    EXPECT_FALSE(box->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(plain->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(kinematicer->rbList.empty());
+
+    // A pickable taken into the hand leaves the zone on the held layer and is no longer listed.
+    kinematicer->SetEnabled(true);
+    putAt(box, {-20.0f, 0.5f, 0.0f});
+    engine::GameObject* chair = InFrontOfCamera("chair");
+    putAt(chair, spot);
+    Run(3);
+    ASSERT_EQ(kinematicer->rbList.size(), 1u);
+    hand->TryPickupOrPlace();
+    Run(20);
+    ASSERT_EQ(hand->heldObject.get(), chair);
+    EXPECT_TRUE(kinematicer->rbList.empty());
+
+    // Picked up inside a zone that also holds the hand, it stays listed; switching the zone off leaves it in the hand.
+    RigidbodyKinematicerScript* wide = zoneAt(Camera()->position() + Camera()->forward() * 1.5f, 5.0f);
+    hand->ReleaseHeldObj("");
+    engine::GameObject* lamp = InFrontOfCamera("lamp");
+    Run(3);
+    ASSERT_EQ(wide->rbList.size(), 1u);
+    hand->TryPickupOrPlace();
+    Run(20);
+    ASSERT_EQ(hand->heldObject.get(), lamp);
+    wide->SetEnabled(false);
+    EXPECT_TRUE(lamp->GetComponent<engine::Rigidbody>()->isKinematic()) << "the held object was let fall";
 }
 
 } // namespace

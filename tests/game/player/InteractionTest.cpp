@@ -1,4 +1,5 @@
 #include "CourseTest.h"
+#include "HandHelpers.h"
 
 #include "engine/input/Cursor.h"
 #include "engine/physics/BoxCollider.h"
@@ -239,17 +240,6 @@ TEST_F(InteractionTest, OutOfBoundsVolumeFadesAndPutsThePlayerBackUnlocked)
     EXPECT_FALSE(Trekkor::InputManager::instance()->disableMouseLook);
 }
 
-struct BannerRecorder : PlayerNotices {
-    void AddFeedLine(const std::string&, const std::string&, const std::string&, bool, NotifyIconType,
-                     const engine::Sprite&) override
-    {
-    }
-    void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float) override
-    {
-        banners.push_back(textID);
-    }
-    std::vector<std::string> banners;
-};
 
 TEST_F(InteractionTest, CourseTriggersCarryLabelsInBothLanguagesAndThePayGateRefusesThenPays)
 {

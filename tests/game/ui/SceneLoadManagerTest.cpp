@@ -8,11 +8,17 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/OfflineDataManager.h"
+#include "engine/ui/Button.h"
 #include "game/player/ChangeSceneTeleportManager.h"
+#include "game/player/OnTriggerChangeSceneTeleport.h"
+#include "game/player/PlacedObjectStorage.h"
 #include "game/player/InputManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
+#include "game/ui/LocalisedTextLabel.h"
+#include "game/ui/OpenClosePopUp.h"
 #include "game/ui/SceneLoadManager.h"
+#include "game/ui/UIUtilityManager.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +129,34 @@ TEST_F(SceneLoadManagerTest, PlayButtonArrivesWithoutPlacingThePlayer)
     ASSERT_EQ(Active(), "Museum");
     EXPECT_TRUE(Free());
     EXPECT_LT(glm::distance(PlayerGround(), glm::vec2(0.0f, -7.0f)), 0.05f) << "the player left the museum's own start (its placement at x 0, z -7)";
+}
+
+TEST_F(SceneLoadManagerTest, TeleporterAsksFirstWhenObjectsOnTheGroundWouldBeLost)
+{
+    auto* teleporter = engine::GameObject::Find("Teleporter To City")->GetComponent<OnTriggerChangeSceneTeleport>();
+    PlacedObjectStorage* storage = PlacedObjectStorage::Instance();
+    ASSERT_GT(storage->objectParent->childCount(), 0) << "the museum's pickables lie below its storage";
+    UIUtilityManager* ui = UIUtilityManager::Instance();
+    storage->saveGroundObjInThisScene = false;
+    teleporter->Execute();
+    EXPECT_FALSE(loader->IsInLoading()) << "left without asking";
+    ASSERT_TRUE(ui->popUpWindow2Btns->gameObject()->activeSelf());
+    EXPECT_EQ(ui->popUpWindow2BtnsContent->StringID(), "popup-ground-item-teleport-warning-desc");
+    ui->popUpWindow2BtnsNoButton->Press();
+    Seconds(0.5f);
+    EXPECT_FALSE(loader->IsInLoading());
+    teleporter->Execute();
+    ui->popUpWindow2BtnsYesButton->Press();
+    EXPECT_TRUE(loader->IsInLoading());
+    Seconds(1.2f);
+    EXPECT_EQ(Active(), "City");
+}
+
+TEST_F(SceneLoadManagerTest, TeleporterLeavesAtOnceWhenTheSceneKeepsItsGroundObjects)
+{
+    ASSERT_TRUE(PlacedObjectStorage::Instance()->saveGroundObjInThisScene);
+    engine::GameObject::Find("Teleporter To City")->GetComponent<OnTriggerChangeSceneTeleport>()->Execute();
+    EXPECT_TRUE(loader->IsInLoading());
 }
 
 } // namespace
