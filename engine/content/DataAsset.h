@@ -12,6 +12,14 @@ public:
     // The content path it was loaded from.
     const std::string& path() const { return path_; }
 
+protected:
+    // Names an asset made at run time as if it had been loaded from this path.
+    void SetPath(const std::string& path)
+    {
+        path_ = path;
+        name_ = path.substr(path.rfind('/') + 1);
+    }
+
 private:
     std::string name_;
     std::string path_;

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -27,6 +28,7 @@
 #include "game/ui/MapStuffSceneInstance.h"
 #include "game/ui/MarkablePlaceListScript.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/RenderTextureRescaler.h"
 
 #include <glm/geometric.hpp>
 
@@ -88,8 +90,16 @@ void MapScreenScript::Register()
         .Field("sceneNamesList", &MapScreenScript::sceneNamesList)
         .Field("markerExistPopUp", &MapScreenScript::markerExistPopUp)
         .Field("confirmReplaceMarkerBtn", &MapScreenScript::confirmReplaceMarkerBtn)
+        .Field("legendPanel", &MapScreenScript::legendPanel)
+        .Field("arrowSprite", &MapScreenScript::arrowSprite)
+        .Field("arrowKananSprite", &MapScreenScript::arrowKananSprite)
+        .Field("arrowKiriSprite", &MapScreenScript::arrowKiriSprite)
+        .Field("legendPanelAnims", &MapScreenScript::legendPanelAnims)
+        .Field("isLegendOpen", &MapScreenScript::isLegendOpen)
+        .Field("isLegendAnimating", &MapScreenScript::isLegendAnimating)
         .Field("anim", &MapScreenScript::anim)
         .Field("afterZoomClickGraceDuration", &MapScreenScript::afterZoomClickGraceDuration)
+        .Field("rtRescaler", &MapScreenScript::rtRescaler)
         .Field("isMapOpen", &MapScreenScript::isMapOpen)
         .Method("ZoomMap", &MapScreenScript::ZoomMap)
         .Method("CenterToPlayer", &MapScreenScript::CenterToPlayer)
@@ -97,7 +107,12 @@ void MapScreenScript::Register()
         .Method("CloseUI", &MapScreenScript::CloseUI)
         .Method("SetMapMarkerForQuest", &MapScreenScript::SetMapMarkerForQuest)
         .Method("ClearMapMarker", &MapScreenScript::ClearMapMarker)
-        .Method("ChangeZoom", &MapScreenScript::ChangeZoom);
+        .Method("ChangeZoom", &MapScreenScript::ChangeZoom)
+        .Method("ToggleLegend", &MapScreenScript::ToggleLegend)
+        .Method("FastTravel", &MapScreenScript::FastTravel)
+        .Method("CloseFastTravelPanel", &MapScreenScript::CloseFastTravelPanel)
+        .Method("CloseMapScreen", &MapScreenScript::CloseMapScreen)
+        .Method("ToggleHelp", &MapScreenScript::ToggleHelp);
 }
 
 void MapScreenScript::Init()
@@ -132,6 +147,27 @@ void MapScreenScript::OnStart()
     }
     OpenMapCenterPlayer();
     if (offSceneMapMarkerPanel) offSceneMapMarkerPanel->SetActive(false);
+}
+
+void MapScreenScript::OnEnable()
+{
+    isLegendOpen = false;
+    isLegendAnimating = false;
+}
+
+void MapScreenScript::ToggleLegend()
+{
+    if (isLegendAnimating) return;
+    const bool opening = !isLegendOpen;
+    if (opening && legendPanel) legendPanel->SetActive(true);
+    if (arrowSprite) arrowSprite->SetSprite(opening ? arrowKiriSprite : arrowKananSprite);
+    isLegendAnimating = true;
+    for (const engine::Ref<AnimationOpenClose>& part : legendPanelAnims) {
+        if (!part) continue;
+        if (opening) part->AnimationOpen({}, {}, [this] { isLegendAnimating = false; });
+        else part->AnimationClose({}, {}, [this] { isLegendAnimating = false; });
+    }
+    isLegendOpen = opening;
 }
 
 void MapScreenScript::OnUpdate()
@@ -169,6 +205,7 @@ void MapScreenScript::OpenMapCenterPlayer()
 
 void MapScreenScript::OpenMenu()
 {
+    if (rtRescaler) rtRescaler->Init();
     if (mapCamera) mapCamera->gameObject()->SetActive(true);
     if (anim) {
         if (anim->TargetObject) anim->TargetObject->SetActive(true);

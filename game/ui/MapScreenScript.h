@@ -3,6 +3,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/core/SceneInstance.h"
 #include "game/ui/IUIScreen.h"
+#include "engine/ui/Sprite.h"
 #include "game/ui/SceneAndName.h"
 
 #include <string>
@@ -14,6 +15,7 @@
 namespace engine {
 class Button;
 class Camera;
+class Image;
 class RectTransform;
 class Slider;
 class Transform;
@@ -23,6 +25,7 @@ class AnimationOpenClose;
 class LocalisedTextLabel;
 class MapMarkerScript;
 class OpenClosePopUp;
+class RenderTextureRescaler;
 
 // The map screen: the scene from above through the orthographic map camera, zoomed, dragged and
 // tapped to set the saved marker; it shows the saved marker in the scene.
@@ -66,6 +69,20 @@ public:
     engine::Ref<engine::RectTransform> mapRT;
     // A drag is in progress.
     bool isDragging = false;
+    // The legend.
+    engine::Ref<engine::GameObject> legendPanel;
+    // The legend button's arrow.
+    engine::Ref<engine::Image> arrowSprite;
+    // Arrow shown while the legend is open (points right).
+    engine::Sprite arrowKananSprite;
+    // Arrow shown while the legend is closed (points left).
+    engine::Sprite arrowKiriSprite;
+    // The legend's animated parts.
+    std::vector<engine::Ref<AnimationOpenClose>> legendPanelAnims;
+    // The legend is open.
+    bool isLegendOpen = false;
+    // The legend's parts are animating.
+    bool isLegendAnimating = false;
     // The marker.
     engine::Ref<MapMarkerScript> mapMarker;
     // Panel naming the marked scene.
@@ -88,6 +105,8 @@ public:
     float afterZoomClickGraceDuration = 0.2f;
     // Unscaled seconds since the last pinch, counted up to the grace duration.
     float sinceZoomTimer = 0.0f;
+    // Keeps the render texture fitted to the map image.
+    engine::Ref<RenderTextureRescaler> rtRescaler;
     // The screen is open.
     bool isMapOpen = false;
 
@@ -116,10 +135,19 @@ public:
     void CenterToPlayer();
     // Closes the replace-marker popup.
     void CloseMarkExistPopup();
+    // Opens or closes the legend with its animations (the legend button's handler).
+    void ToggleLegend();
+    // Button handlers of fast travel and help that do nothing.
+    void FastTravel() {}
+    void CloseFastTravelPanel() {}
+    void CloseMapScreen() {}
+    void ToggleHelp(bool) {}
     // Sets the free marker at a world point in the active scene.
     void PlaceMarkerAtWorld(glm::vec3 world);
 
 protected:
+    // Runs whenever the screen's object is enabled: the legend is neither open nor animating.
+    void OnEnable() override;
     void OnStart() override;
     // Runs every frame while open: counts the grace time after a pinch.
     void OnUpdate() override;

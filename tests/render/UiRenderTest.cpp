@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -138,15 +139,18 @@ TEST_F(UiRenderTest, ARawImageShowsWhatACameraDrewIntoItsTexture)
 {
     auto* eye = engine::GameObject::Create("MapCamera");
     auto* camera = eye->AddComponent<engine::Camera>();
-    camera->targetTexture = engine::Assets::Load<engine::RenderTexture>("Looks/Map");
-    ASSERT_NE(camera->targetTexture, nullptr);
     eye->transform()->SetEulerAngles({-60, 0, 0}); // looking up into the sky
-    auto* shown = Element("Map", canvas_, {50, 50}, {64, 32});
-    shown->gameObject()->AddComponent<engine::RawImage>()->SetTexture("Looks/Map");
-    Render();
-    const glm::vec4 inside = ScreenPixel(80, 66);
-    EXPECT_GT(inside.z, inside.x + 0.1f) << "sky blue " << inside.x << " " << inside.y << " " << inside.z;
-    EXPECT_FALSE(Lit(ScreenPixel(20, 20))) << "no screen camera: the rest stays black";
+    auto* shown = Element("Map", canvas_, {50, 50}, {64, 32})->gameObject()->AddComponent<engine::RawImage>();
+    // A texture from content, and one made at run time with multisampling.
+    for (auto texture : {engine::Assets::Load<engine::RenderTexture>("Looks/Map"), engine::RenderTexture::Create("Runtime/Map", 64, 32, 24, 2)}) {
+        ASSERT_NE(texture, nullptr);
+        camera->targetTexture = texture;
+        shown->SetTexture(texture->path());
+        Render();
+        const glm::vec4 inside = ScreenPixel(80, 66);
+        EXPECT_GT(inside.z, inside.x + 0.1f) << texture->path() << ": sky blue " << inside.x << " " << inside.y << " " << inside.z;
+        EXPECT_FALSE(Lit(ScreenPixel(20, 20))) << "no screen camera: the rest stays black";
+    }
 }
 
 TEST_F(UiRenderTest, ALabelsAlignmentPlacesItsTextInTheRect)

@@ -46,8 +46,12 @@ void GlRenderer::DrawFrame(int width, int height)
 
     p.cameras.assign(Camera::allCameras().begin(), Camera::allCameras().end());
     std::stable_sort(p.cameras.begin(), p.cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : p.cameras)
-        if (camera->targetTexture) p.scene.Draw(*camera, p.targets.Get(*camera->targetTexture), p.stats);
+    for (const Camera* camera : p.cameras) {
+        if (!camera->targetTexture) continue;
+        gl::FrameTarget& target = p.targets.Get(*camera->targetTexture);
+        p.scene.Draw(*camera, target, p.stats);
+        target.Resolve();
+    }
 
     if (const Camera* main = Camera::main()) {
         const RenderPipelineAsset& pipeline = QualitySettings::renderPipeline();

@@ -1,6 +1,8 @@
 #include "MapFixture.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
+#include "game/ui/AnimationOpenClose.h"
 #include "game/ui/LocalisedTextLabel.h"
 #include "game/ui/MarkablePlaceListScript.h"
 #include "game/ui/MarkablePlaceScript.h"
@@ -251,6 +253,47 @@ TEST_F(MapScreenScriptTest, TheSavedMarkerReturnsAtTheScreensLoadStep)
     EXPECT_TRUE(MarkerShown());
     EXPECT_EQ(MarkerAt(), glm::vec3(-40, 2, 30));
     EXPECT_TRUE(TrailShown());
+}
+
+TEST_F(MapScreenScriptTest, TheLegendOpensAndClosesOnceItsPartsHaveFinished)
+{
+    map->legendPanel = MakeInactive("Legend");
+    map->arrowSprite = engine::GameObject::Create("Arrow")->AddComponent<engine::Image>();
+    map->arrowKananSprite = engine::Sprite("Sprites/ArrowRight");
+    map->arrowKiriSprite = engine::Sprite("Sprites/ArrowLeft");
+    // Two parts that take 0.2 s and 0.4 s.
+    for (float seconds : {0.2f, 0.4f}) {
+        auto* part = engine::GameObject::Create("LegendPart")->AddComponent<AnimationOpenClose>();
+        part->transform()->SetParent(map->legendPanel->transform());
+        part->TargetObject = part->gameObject();
+        part->AnimOpen.AnimationTypeEnum = LTAnimationType::Scale;
+        part->AnimOpen.ValueToUsedEnum = LTValueSource::Custom;
+        part->AnimOpen.ValueTo = glm::vec3(1.0f);
+        part->AnimOpen.Duration = seconds;
+        part->AnimClose = part->AnimOpen;
+        part->AnimClose.ValueTo = glm::vec3(0.0f);
+        map->legendPanelAnims.push_back(part);
+    }
+    const struct {
+        bool open;
+        const char* arrow;
+    } steps[] = {{true, "Sprites/ArrowLeft"}, {false, "Sprites/ArrowRight"}, {true, "Sprites/ArrowLeft"}};
+    for (const auto& step : steps) {
+        map->ToggleLegend();
+        EXPECT_EQ(map->isLegendOpen, step.open);
+        EXPECT_TRUE(map->isLegendAnimating);
+        EXPECT_TRUE(map->legendPanel->activeSelf()) << "the legend object stays active when it closes";
+        EXPECT_EQ(map->arrowSprite->sprite().path(), step.arrow);
+        map->ToggleLegend();
+        EXPECT_EQ(map->isLegendOpen, step.open) << "a press while the parts animate is ignored";
+        Run(0.3f);
+        EXPECT_FALSE(map->isLegendAnimating) << "the first part to finish clears the flag";
+        Run(0.3f);
+    }
+    map->gameObject()->SetActive(false);
+    map->gameObject()->SetActive(true);
+    EXPECT_FALSE(map->isLegendOpen) << "enabling the screen resets the legend's flags";
+    EXPECT_FALSE(map->isLegendAnimating);
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "MapFixture.h"
 
+#include "engine/core/LogCapture.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "game/ui/MinimapCamViewScript.h"
 #include "game/ui/MinimapCameraScript.h"
+#include "game/ui/RenderTextureRescaler.h"
 
 #include <glm/geometric.hpp>
 
@@ -85,6 +90,86 @@ TEST_F(MinimapAndTrailTest, NoTrailFarFromTheMeshAndTheTrailRestartsFromThePlaye
     agent->StopShowingDirection();
     EXPECT_FALSE(TrailShown());
     EXPECT_FALSE(agent->nmAgent->enabled());
+}
+
+TEST_F(MinimapAndTrailTest, TheMinimapViewLooksDownAndTurnsWithTheHeading)
+{
+    engine::Transform* root = engine::GameObject::Create("CameraRoot")->transform();
+    auto* view = engine::GameObject::Create("MinimapView")->AddComponent<MinimapCamViewScript>();
+    view->cameraRoot = root;
+    Run(kFrame);
+    const glm::vec3 upAtNorth = view->transform()->up();
+    for (float heading : {30.0f, 90.0f, 200.0f, -45.0f}) {
+        root->SetEulerAngles({0, heading, 0});
+        Run(kFrame);
+        EXPECT_NEAR(glm::distance(view->transform()->forward(), glm::vec3(0, -1, 0)), 0.0f, 1e-4f) << heading;
+        const glm::vec3 turned = glm::angleAxis(glm::radians(heading), glm::vec3(0, 1, 0)) * upAtNorth;
+        EXPECT_NEAR(glm::distance(view->transform()->up(), turned), 0.0f, 1e-4f) << "the map turns with the heading " << heading;
+    }
+}
+
+class RenderTextureRescalerTest : public MapFixture {
+protected:
+    // The map image at a size, with its raw image and a rescaler.
+    RenderTextureRescaler* MapImage(glm::vec2 size)
+    {
+        engine::GameObject* object = MakeInactive("Map Image");
+        image = engine::RectTransform::Of(object);
+        image->SetSizeDelta(size);
+        object->AddComponent<engine::RawImage>();
+        auto* rescaler = object->AddComponent<RenderTextureRescaler>();
+        object->SetActive(true);
+        return rescaler;
+    }
+    engine::RectTransform* image = nullptr;
+};
+
+TEST_F(RenderTextureRescalerTest, TheTextureFollowsTheImagesShapeAtItsHeight)
+{
+    map->Init();
+    RenderTextureRescaler* rescaler = MapImage({1600, 900});
+    Run(kFrame);
+    ASSERT_TRUE(rescaler->cameraToUpdate) << "the map screen's camera is taken";
+    EXPECT_EQ(rescaler->cameraToUpdate.get(), stuff->mapCamera.get());
+    const struct {
+        glm::vec2 size;
+        int width, height;
+    } cases[] = {{{1600, 900}, 910, 512}, {{1200, 900}, 682, 512}, {{300, 600}, 256, 512}};
+    for (const auto& c : cases) {
+        image->SetSizeDelta(c.size);
+        Run(kFrame);
+        const std::shared_ptr<engine::RenderTexture> texture = rescaler->currentTexture;
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->width, c.width) << c.size.x << "x" << c.size.y;
+        EXPECT_EQ(texture->height, c.height);
+        EXPECT_EQ(texture->depth, 24);
+        EXPECT_EQ(texture->antiAliasing, 2);
+        EXPECT_EQ(stuff->mapCamera->targetTexture, texture) << "the camera draws into it";
+        EXPECT_EQ(rescaler->gameObject()->GetComponent<engine::RawImage>()->texture(), texture->path()) << "the image shows it";
+        Run(kFrame);
+        EXPECT_EQ(rescaler->currentTexture, texture) << "the same shape keeps the texture";
+    }
+    // Each opening of the map makes it again on the next frame.
+    const std::shared_ptr<engine::RenderTexture> before = rescaler->currentTexture;
+    map->rtRescaler = rescaler;
+    screens->OpenMapScreen();
+    EXPECT_EQ(rescaler->aspect, 0.0f);
+    Run(kFrame);
+    EXPECT_NE(rescaler->currentTexture, before);
+    EXPECT_EQ(rescaler->currentTexture->width, 256);
+}
+
+TEST_F(RenderTextureRescalerTest, WithoutACameraItSaysSoAndRemovesItself)
+{
+    map->mapCamera = engine::Ref<engine::Camera>();
+    LogCapture log;
+    RenderTextureRescaler* rescaler = MapImage({1600, 900});
+    engine::Ref<RenderTextureRescaler> held(rescaler);
+    Run(kFrame);
+    EXPECT_TRUE(log.HasError(RenderTextureRescaler::kNoCameraError));
+    EXPECT_FALSE(held) << "the rescaler is gone for the rest of the scene";
+    Run(kFrame);
+    EXPECT_EQ(stuff->mapCamera->targetTexture, nullptr);
 }
 
 } // namespace

@@ -2,13 +2,15 @@
 
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 
 FrameTarget& RenderTargets::Get(const RenderTexture& texture)
 {
     auto it = targets_.find(texture.path());
     if (it == targets_.end()) it = targets_.emplace(texture.path(), std::make_unique<FrameTarget>()).first;
-    it->second->Resize(texture.width, texture.height, 1, true);
+    it->second->Resize(texture.width, texture.height, std::min(texture.antiAliasing, 8), texture.depth > 0);
     return *it->second;
 }
 
