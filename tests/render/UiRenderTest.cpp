@@ -104,6 +104,7 @@ TEST_F(UiRenderTest, ADraggedPictureFollowsThePointerOverAScrollViewUncut)
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     auto* content = Element("Content", view, {0, 0}, {80, 200});
     content->gameObject()->AddComponent<engine::Image>()->SetColor({0.2f, 0.6f, 1.0f, 1.0f});
+    Element("Text", content, {0, 150}, {80, 40})->gameObject()->AddComponent<engine::Label>()->SetText("cut away");
     scroll->SetContent(content);
     auto* picture = Element("Dragged", canvas_, {0, 0}, {20, 20});
     picture->SetPivot({0.5f, 0.5f});

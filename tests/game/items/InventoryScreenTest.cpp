@@ -23,7 +23,12 @@
 #include "game/items/UIChestItemSlots.h"
 #include "game/items/UIHandItemSlots.h"
 #include "game/items/UISwapItemSlot.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/player/InteractionButtonManager.h"
 #include "game/player/PickupPlaceScript.h"
+#include "game/player/PlayerInteractScript.h"
+#include "game/player/PlayerScript.h"
 #include "game/ui/ButtonWithSound.h"
 #include "game/ui/GameUIScreensManager.h"
 
@@ -306,6 +311,26 @@ TEST_F(InventoryScreenTest, AChestOpensOnlyWhenNoScreenIsOpenAndClosesBeforeTheS
     EXPECT_EQ(screen->CurrWindow(), 0);
     EXPECT_EQ(screen->_inventoryParent->anchoredPosition(), glm::vec2(0, 0));
     EXPECT_FALSE(screen->_chestParent->activeSelf());
+}
+
+TEST_F(InventoryScreenTest, AChestLookedAtIsUsedThroughItsInteractionButton)
+{
+    Run(40);
+    PlayerScript* facade = PlayerScript::Instance();
+    engine::Transform* eye = facade->playerCamera->transform();
+    chest->transform()->SetPosition(eye->position() + eye->forward() * 2.0f);
+    engine::Physics::SyncTransforms();
+    Run(1);
+    ASSERT_TRUE(facade->playerInteractScript->IsListed(chest));
+    engine::Button* button = nullptr;
+    for (auto& shown : InteractionButtonManager::Instance()->activeButtons)
+        if (shown.triggerEvent.get() == chest) button = shown.interactionButton.get();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    Run(20);
+    EXPECT_EQ(screens->currOpenedScreen(), screen);
+    EXPECT_EQ(screen->CurrWindow(), 1);
+    EXPECT_EQ(ChestSceneInstance::Instance()->CurrChessSelected(), chest);
 }
 
 TEST_F(InventoryScreenTest, TheHotbarFollowsTheHandAndMarksTheSelectedSlot)
