@@ -161,6 +161,7 @@ Outcome Expectation::Record(const nlohmann::json& expect)
         if (record.contains(at)) found = &record.at(at);
     } catch (const nlohmann::json::exception&) {
     }
+    if (!found && expect["equals"].is_null()) return {}; // null expects nothing there
     if (!found) return {Outcome::Kind::Failed, "expected " + what + " to be " + expect["equals"].dump() + ", found nothing there"};
     return Compare(what, expect["equals"], *found, Tolerance(expect));
 }

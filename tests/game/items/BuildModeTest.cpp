@@ -109,10 +109,15 @@ protected:
         EXPECT_TRUE(hand->isHoldingObject());
         return object;
     }
+    // The objects of the placed-object storage that stand in the build room (the course's authored
+    // pickables, also below the storage, stand near the start).
     std::vector<engine::GameObject*> Placed() const
     {
         std::vector<engine::GameObject*> found;
-        for (engine::Transform* child : PlacedObjectStorage::Instance()->objectParent->children()) found.push_back(child->gameObject());
+        for (engine::Transform* child : PlacedObjectStorage::Instance()->objectParent->children()) {
+            const glm::vec3 p = child->position();
+            if (p.x > -21.0f && p.x < -11.0f && p.z > -25.0f && p.z < -15.0f) found.push_back(child->gameObject());
+        }
         return found;
     }
     static glm::vec3 Up(const engine::Transform* t) { return t->rotation() * glm::vec3(0, 1, 0); }
