@@ -26,7 +26,8 @@ bool StepShape::Keys(const nlohmann::json& object, std::initializer_list<const c
         error = "\"" + std::string(key) + "\" is missing";
         return false;
     }
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         auto named = [&key](const char* k) { return key == k; };
         if (std::any_of(required.begin(), required.end(), named) || std::any_of(optional.begin(), optional.end(), named)) continue;
         error = "unknown key \"" + key + "\"";
