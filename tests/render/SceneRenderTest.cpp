@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -94,4 +96,30 @@ TEST_F(SceneRenderTest, FastApproximateAntiAliasingSmoothsEdgesOnly)
     // The row crosses the box's two side edges: a few pixels there change.
     EXPECT_GT(changed, 0);
     EXPECT_LT(changed, 12);
+}
+
+TEST_F(SceneRenderTest, TheHudsButtonsShowTheirLabelsOnADarkPanel)
+{
+    engine::Screen::SetSize(width, height);
+    LookFrom({0, 1.9f, 0}, {0, 1.9f, 10});
+    engine::Loop::RunFrames(3, 1.0f / 60.0f);
+    Render();
+    engine::GameObject* button = engine::GameObject::Find("Map Button");
+    ASSERT_NE(button, nullptr);
+    const auto corners = engine::RectTransform::Of(button)->screenCorners();
+    const int left = int(corners[0].x) + 2, right = int(corners[2].x) - 2;
+    const int top = height - int(corners[2].y) + 2, bottom = height - int(corners[0].y) - 2;
+    ASSERT_TRUE(left >= 0 && right < width && top >= 0 && bottom < height)
+        << left << " " << right << " " << top << " " << bottom;
+    int panel = 0, text = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            const glm::vec4 p = Pixel(x, y);
+            panel += Luma(p) < 0.3f;
+            text += p.y > 0.7f && p.x > 0.45f;
+        }
+    const int area = (right - left + 1) * (bottom - top + 1);
+    EXPECT_GT(panel, area / 2) << "the button is not a dark panel";
+    EXPECT_GT(text, 10) << "no label drawn on the button";
+    EXPECT_LT(text, area / 3);
 }
