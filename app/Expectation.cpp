@@ -4,7 +4,6 @@
 #include "LogWatch.h"
 #include "ScriptTarget.h"
 #include "StepShape.h"
-
 #include "engine/content/Content.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldJson.h"
@@ -18,11 +17,11 @@
 #include "engine/ui/UiInspector.h"
 #include "game/core/OfflineDataManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <limits>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -141,8 +140,8 @@ Outcome Expectation::Log(const nlohmann::json& expect, const LogWatch& log)
     const std::string text = expect["log"];
     const bool step = expect.value("since", "start") == "step";
     if (log.Seen(text, step)) return {};
-    return {Outcome::Kind::Failed, "expected a log line containing '" + text + "' " + (step ? "during the step before" : "since the start") +
-                                       ", found none"};
+    return {Outcome::Kind::Failed,
+            "expected a log line containing '" + text + "' " + (step ? "during the step before" : "since the start") + ", found none"};
 }
 
 Outcome Expectation::Record(const nlohmann::json& expect)

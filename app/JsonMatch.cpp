@@ -1,13 +1,12 @@
 #include "JsonMatch.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+
+#include <nlohmann/json.hpp>
 
 bool JsonMatch::Matches(const nlohmann::json& expected, const nlohmann::json& found, double tolerance)
 {
-    if (expected.is_number() && found.is_number())
-        return std::abs(expected.get<double>() - found.get<double>()) <= tolerance;
+    if (expected.is_number() && found.is_number()) return std::abs(expected.get<double>() - found.get<double>()) <= tolerance;
     if (expected.type() != found.type() || expected.size() != found.size()) return false;
     if (expected.is_array()) {
         for (std::size_t i = 0; i < expected.size(); ++i)

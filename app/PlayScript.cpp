@@ -5,7 +5,6 @@
 #include "RunLimits.h"
 #include "ScriptActions.h"
 #include "StepShape.h"
-
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 

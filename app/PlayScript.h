@@ -1,11 +1,11 @@
 #pragma once
 #include "ExitCode.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 // A play script: a JSON list of steps the runner plays in order after the scene has loaded
 // (frames, seconds, actions on the game and expectations; see the README).

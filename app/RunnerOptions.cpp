@@ -73,7 +73,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(int argc, char** argv)
         bool ok = true;
         if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--scene") ok = (v = value()) && (o.scene = v, true);
-        else if (arg == "--frames") ok = (v = value()) && ToNumber(v, o.frames) && o.frames >= 0 && o.frames <= kMaxFrames && (o.framesGiven = true);
+        else if (arg == "--frames")
+            ok = (v = value()) && ToNumber(v, o.frames) && o.frames >= 0 && o.frames <= kMaxFrames && (o.framesGiven = true);
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--window") ok = (v = value()) && ToSize(v, o.windowWidth, o.windowHeight) && (o.windowGiven = true);
         else if (arg == "--screenshot") ok = (v = value()) && (o.screenshot = v, true);

@@ -3,7 +3,6 @@
 #include "RunLimits.h"
 #include "ScriptTarget.h"
 #include "StepShape.h"
-
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentValue.h"
 #include "engine/content/LoadContext.h"
@@ -19,14 +18,14 @@
 #include "engine/ui/UiInspector.h"
 #include "game/player/Player.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -188,7 +187,8 @@ bool ScriptActions::Place(const nlohmann::json& place, std::string& error)
     if (place.contains("rotation")) {
         const nlohmann::json& r = place["rotation"];
         if (r.size() == 4) {
-            object->transform()->SetRotation(glm::normalize(glm::quat(r[3].get<float>(), r[0].get<float>(), r[1].get<float>(), r[2].get<float>())));
+            object->transform()->SetRotation(
+                glm::normalize(glm::quat(r[3].get<float>(), r[0].get<float>(), r[1].get<float>(), r[2].get<float>())));
         } else {
             object->transform()->SetEulerAngles(Vector(r));
         }
@@ -217,7 +217,8 @@ bool ScriptActions::Pointer(const std::string& kind, const nlohmann::json& value
     } else if (value["to"].is_string()) {
         done = engine::UiInspector::Drag(value["from"].get<std::string>(), value["to"].get<std::string>());
     } else {
-        done = engine::UiInspector::Drag(value["from"].get<std::string>(), glm::vec2(value["to"][0].get<float>(), value["to"][1].get<float>()));
+        done = engine::UiInspector::Drag(value["from"].get<std::string>(),
+                                         glm::vec2(value["to"][0].get<float>(), value["to"][1].get<float>()));
     }
     if (!done) error = "the pointer cannot reach '" + (kind == "click" ? value.get<std::string>() : value["from"].get<std::string>()) + "'";
     else engine::Log::Debug("play script: {} {}", kind, value.dump());

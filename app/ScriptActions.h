@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
-
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 // The steps of a play script that act on the game: method calls, field settings, placing objects,
 // input actions, and clicks and drags of the pointer on the UI.

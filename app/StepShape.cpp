@@ -1,9 +1,9 @@
 #include "StepShape.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 std::string List(std::initializer_list<const char*> keys)
@@ -14,8 +14,8 @@ std::string List(std::initializer_list<const char*> keys)
 }
 } // namespace
 
-bool StepShape::Keys(const nlohmann::json& object, std::initializer_list<const char*> required,
-                     std::initializer_list<const char*> optional, std::string& error)
+bool StepShape::Keys(const nlohmann::json& object, std::initializer_list<const char*> required, std::initializer_list<const char*> optional,
+                     std::string& error)
 {
     if (!object.is_object()) {
         error = "expected an object with " + List(required);

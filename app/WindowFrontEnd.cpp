@@ -1,21 +1,20 @@
 #include "WindowFrontEnd.h"
 
 #include "RunnerOptions.h"
-
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Cursor.h"
 #include "engine/platform/DisplaySettings.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PngFile.h"
-#include "engine/audio/SilentAudioBackend.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "game/core/OfflineDataManager.h"
 
-#include <epoxy/gl.h>
-
 #include <cstring>
+
+#include <epoxy/gl.h>
 
 bool WindowFrontEnd::Headless(const RunnerOptions& options)
 {
@@ -109,6 +108,7 @@ std::vector<unsigned char> WindowFrontEnd::ReadPixels(int width, int height) con
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     std::vector<unsigned char> flipped(pixels.size());
     for (int y = 0; y < height; ++y)
-        std::memcpy(flipped.data() + row * static_cast<std::size_t>(y), pixels.data() + row * static_cast<std::size_t>(height - 1 - y), row);
+        std::memcpy(flipped.data() + row * static_cast<std::size_t>(y), pixels.data() + row * static_cast<std::size_t>(height - 1 - y),
+                    row);
     return flipped;
 }

@@ -2,9 +2,8 @@
 #include "PlayScript.h"
 #include "RunLimits.h"
 #include "RunnerOptions.h"
-#include "WindowFrontEnd.h"
 #include "Tracer.h"
-
+#include "WindowFrontEnd.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"

@@ -1,10 +1,10 @@
 // Cost of playing a sound effect by name through the game's audio manager, and of one frame of the
 // audio system with many overlapping one-shots sounding on the shared source.
+#include "RunBenchmarks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Loop.h"
 #include "game/core/AudioManager.h"
-#include "RunBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +49,4 @@ BENCHMARK(BM_FrameWithOneShots)->Arg(16)->Arg(256);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunBenchmarks(argc, argv) ? 0 : 1;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv) ? 0 : 1; }

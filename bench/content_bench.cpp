@@ -1,18 +1,18 @@
 // Loading scene files of growing size: deep chains of children and wide lists of objects.
+#include "RunBenchmarks.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
-#include "RunBenchmarks.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

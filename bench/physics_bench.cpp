@@ -1,23 +1,22 @@
 // 200 dynamic bodies and a capsule "player" whose velocity is set every step, for 1,000 physics steps:
 // how much of the time goes to the engine around the simulation rather than to the simulation itself.
+#include "RunBenchmarks.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "RunBenchmarks.h"
-
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -1,13 +1,11 @@
 // Cost of writing and reading a large player record, beside a bare JSON dump and parse of the same document.
-#include "game/core/OfflineDataManager.h"
-#include "game/core/PlayerRecordCodec.h"
-#include "game/core/RecordJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/prefs/Preferences.h"
 #include "game/RegisterAllTypes.h"
-
-#include <benchmark/benchmark.h>
+#include "game/core/OfflineDataManager.h"
+#include "game/core/PlayerRecordCodec.h"
+#include "game/core/RecordJson.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,9 +15,12 @@
 #include <string>
 #include <utility>
 
+#include <benchmark/benchmark.h>
+
 namespace {
 
-PlayerData_Storage LargeRecord() {
+PlayerData_Storage LargeRecord()
+{
     PlayerData_Storage record;
     record.name = "Pemain Satu";
     for (int i = 0; i < 500; ++i) {
@@ -43,24 +44,28 @@ PlayerData_Storage LargeRecord() {
     return record;
 }
 
-const PlayerData_Storage& Record() {
+const PlayerData_Storage& Record()
+{
     static const PlayerData_Storage record = LargeRecord();
     return record;
 }
 
-const std::string& Text() {
+const std::string& Text()
+{
     static const std::string text = PlayerRecordCodec::Write(Record());
     return text;
 }
 
-const RecordJson& Document() {
+const RecordJson& Document()
+{
     static const RecordJson document = RecordJson::parse(Text());
     return document;
 }
 
 void CodecWrite() { benchmark::DoNotOptimize(PlayerRecordCodec::Write(Record())); }
 void BareDump() { benchmark::DoNotOptimize(Document().dump()); }
-void CodecRead() {
+void CodecRead()
+{
     PlayerData_Storage out;
     std::string error;
     benchmark::DoNotOptimize(PlayerRecordCodec::Read(Text(), out, error));
@@ -68,18 +73,21 @@ void CodecRead() {
 void BareParse() { benchmark::DoNotOptimize(RecordJson::parse(Text())); }
 
 // The store's full save and load: the record text under its preferences key, committed to the file.
-void SaveToPreferences() {
+void SaveToPreferences()
+{
     engine::Preferences::SetString("QuorvixMobile", PlayerRecordCodec::Write(Record()));
     engine::Preferences::Save();
 }
-void LoadFromPreferences() {
+void LoadFromPreferences()
+{
     PlayerData_Storage out;
     std::string error;
     benchmark::DoNotOptimize(PlayerRecordCodec::Read(engine::Preferences::GetString("QuorvixMobile"), out, error));
 }
 
 // The save store holding the large record: a save builds the record from the model, writes and commits it.
-OfflineDataManager& Store() {
+OfflineDataManager& Store()
+{
     static OfflineDataManager* store = [] {
         engine::Preferences::SetString(OfflineDataManager::kRecordKey, Text());
         auto* made = engine::GameObject::Create("OfflineDataManager")->AddComponent<OfflineDataManager>();
@@ -91,8 +99,8 @@ OfflineDataManager& Store() {
 void StoreSave() { Store().SaveAllData(true, false, false); }
 void StoreLoad() { Store().LoadDataOffline(); }
 
-template <void (*Step)()>
-void Run(benchmark::State& state) {
+template <void (*Step)()> void Run(benchmark::State& state)
+{
     for (auto _ : state) Step();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Text().size()));
 }
@@ -107,7 +115,8 @@ BENCHMARK(Run<StoreSave>)->Name("OfflineDataManager::SaveAllData");
 BENCHMARK(Run<StoreLoad>)->Name("OfflineDataManager::LoadDataOffline");
 
 // Seconds per call of `step`, the best of a few rounds.
-double SecondsPerCall(void (*step)()) {
+double SecondsPerCall(void (*step)())
+{
     constexpr int kRounds = 5;
     constexpr int kCalls = 50;
     double best = 1e30;
@@ -122,7 +131,8 @@ double SecondsPerCall(void (*step)()) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     RegisterAllTypes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,10 +1,10 @@
 // Tearing down many root objects: destroyed one by one, or with their scene unloaded. Linear
 // teardown takes about ten times as long for ten times the roots.
+#include "RunBenchmarks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "RunBenchmarks.h"
 
 #include <algorithm>
 #include <chrono>

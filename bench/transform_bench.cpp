@@ -1,11 +1,11 @@
 // Reading world positions in a UI tree of depth 10 with 1,000 leaves, beside a reference walk that
 // multiplies the local matrices up to the root on every read.
+#include "RunBenchmarks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "RunBenchmarks.h"
 
 #include <algorithm>
 #include <array>

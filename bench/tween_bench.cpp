@@ -7,13 +7,13 @@
 #include "engine/tween/Tween.h"
 #include "game/RegisterAllTypes.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -71,8 +71,7 @@ void PlainFrame()
     benchmark::ClobberMemory();
 }
 
-template <void (*Step)()>
-void Run(benchmark::State& state)
+template <void (*Step)()> void Run(benchmark::State& state)
 {
     for (auto _ : state) Step();
     state.SetItemsProcessed(state.iterations() * kTweens);

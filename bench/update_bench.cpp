@@ -1,17 +1,17 @@
 // Frame updates of many behaviours through the loop, against a plain loop of virtual calls.
+#include "RunBenchmarks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "RunBenchmarks.h"
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 constexpr int kObjects = 10000;
 constexpr float kFrame = 0.001f;
@@ -117,8 +117,8 @@ void Compare(bool interleaved, const char* title)
         direct = std::min(direct, FrameNs([&] { PlainFrame(plain); }));
     }
     engine::Loop::Shutdown();
-    std::printf("%s: Loop::RunFrame %.1f us, plain virtual loop %.1f us, ratio %.2fx\n", title, loop / 1000.0,
-                direct / 1000.0, loop / direct);
+    std::printf("%s: Loop::RunFrame %.1f us, plain virtual loop %.1f us, ratio %.2fx\n", title, loop / 1000.0, direct / 1000.0,
+                loop / direct);
 }
 
 } // namespace

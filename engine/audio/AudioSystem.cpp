@@ -29,8 +29,7 @@ void AudioSystem::Track(AudioSource* source)
     AudioSystem& self = Get();
     // The frame loop drops its listeners when it shuts down; hook in again on the next sound.
     if (!self.frame_.connected()) self.frame_ = Loop::frameStarted().Connect([&self] { self.Advance(); });
-    if (std::find(self.sounding_.begin(), self.sounding_.end(), source) == self.sounding_.end())
-        self.sounding_.emplace_back(source);
+    if (std::find(self.sounding_.begin(), self.sounding_.end(), source) == self.sounding_.end()) self.sounding_.emplace_back(source);
 }
 
 void AudioSystem::Advance()

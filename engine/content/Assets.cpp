@@ -2,9 +2,9 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/detail/ObjectBuilder.h"
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/content/detail/ObjectBuilder.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>

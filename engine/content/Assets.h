@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/content/DataAsset.h"
+#include "engine/content/TypeRegistry.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
-
-#include "engine/content/DataAsset.h"
-#include "engine/content/TypeRegistry.h"
 
 namespace engine {
 

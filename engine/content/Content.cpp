@@ -57,8 +57,7 @@ bool Content::IsContentPath(const std::string& path, std::string& error)
     return true;
 }
 
-std::optional<std::filesystem::path> Content::Resolve(const std::string& path,
-                                                      std::initializer_list<const char*> extensions,
+std::optional<std::filesystem::path> Content::Resolve(const std::string& path, std::initializer_list<const char*> extensions,
                                                       std::string& error)
 {
     if (!IsContentPath(path, error)) return std::nullopt;
@@ -93,8 +92,7 @@ std::optional<nlohmann::json> Content::ReadJson(const std::string& path, std::st
     return ParseJson(*text, DisplayName(*file), error);
 }
 
-template <class Json>
-std::optional<Json> Content::ParseJson(const std::string& text, const std::string& name, std::string& error)
+template <class Json> std::optional<Json> Content::ParseJson(const std::string& text, const std::string& name, std::string& error)
 {
     try {
         Json root;
@@ -109,10 +107,9 @@ std::optional<Json> Content::ParseJson(const std::string& text, const std::strin
     return std::nullopt;
 }
 
-template std::optional<nlohmann::json> Content::ParseJson<nlohmann::json>(const std::string&, const std::string&,
-                                                                          std::string&);
-template std::optional<nlohmann::ordered_json> Content::ParseJson<nlohmann::ordered_json>(const std::string&,
-                                                                                          const std::string&, std::string&);
+template std::optional<nlohmann::json> Content::ParseJson<nlohmann::json>(const std::string&, const std::string&, std::string&);
+template std::optional<nlohmann::ordered_json> Content::ParseJson<nlohmann::ordered_json>(const std::string&, const std::string&,
+                                                                                          std::string&);
 
 std::string Content::DisplayName(const std::filesystem::path& file)
 {

@@ -8,8 +8,7 @@ namespace engine {
 class ContentError : public std::runtime_error {
 public:
     // Makes an error at a place inside the file being read.
-    ContentError(std::string place, const std::string& message)
-        : std::runtime_error(message), place_(std::move(place)) {}
+    ContentError(std::string place, const std::string& message) : std::runtime_error(message), place_(std::move(place)) {}
     // The JSON pointer of the faulty value ("" for the whole file).
     const std::string& place() const { return place_; }
 

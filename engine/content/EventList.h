@@ -51,10 +51,8 @@ public:
                 Log::Warning("'{}' has no method '{}' to call", target->name(), entry.method);
                 continue;
             }
-            if (!std::holds_alternative<std::monostate>(entry.argument) || method->arity == 0)
-                method->call(*target, {entry.argument});
-            else
-                method->call(*target, {DynamicArgument(args...)});
+            if (!std::holds_alternative<std::monostate>(entry.argument) || method->arity == 0) method->call(*target, {entry.argument});
+            else method->call(*target, {DynamicArgument(args...)});
         }
         runtime_.Raise(args...);
     }

@@ -4,11 +4,11 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/Template.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdint>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

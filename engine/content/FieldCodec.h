@@ -69,8 +69,8 @@ template <class T> void ReadField(Ref<T>& out, const ContentValue& j, LoadContex
     }
 }
 
-template <class T> void ReadField(std::shared_ptr<T>& out, const ContentValue& j, LoadContext& c)
-    requires(!std::is_same_v<T, Template> && std::is_base_of_v<DataAsset, T>)
+template <class T> void ReadField(std::shared_ptr<T>& out, const ContentValue& j,
+                                  LoadContext& c) requires(!std::is_same_v<T, Template> && std::is_base_of_v<DataAsset, T>)
 {
     auto asset = FieldCodec::LoadAsset(j, c);
     out = std::dynamic_pointer_cast<T>(asset);
@@ -81,10 +81,8 @@ template <class V> void ReadField(std::vector<V>& out, const ContentValue& j, Lo
 
 template <class V> void ReadField(V& out, const ContentValue& j, LoadContext& c)
 {
-    if constexpr (std::is_enum_v<V>)
-        out = static_cast<V>(FieldCodec::ReadEnum(typeid(V), j, c));
-    else
-        FieldCodec::ReadRecord(&out, typeid(V), j, c);
+    if constexpr (std::is_enum_v<V>) out = static_cast<V>(FieldCodec::ReadEnum(typeid(V), j, c));
+    else FieldCodec::ReadRecord(&out, typeid(V), j, c);
 }
 
 template <class V> void ReadField(std::vector<V>& out, const ContentValue& j, LoadContext& c)

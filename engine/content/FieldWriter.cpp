@@ -41,10 +41,7 @@ void WriteField(const glm::vec3& v, nlohmann::json& out) { Numbers<3>(v, out); }
 void WriteField(const glm::vec4& v, nlohmann::json& out) { Numbers<4>(v, out); }
 void WriteField(const glm::quat& v, nlohmann::json& out) { Numbers<4>(glm::vec4(v.x, v.y, v.z, v.w), out); }
 
-void WriteField(const std::shared_ptr<Template>& v, nlohmann::json& out)
-{
-    out = v ? nlohmann::json(v->path()) : nlohmann::json(nullptr);
-}
+void WriteField(const std::shared_ptr<Template>& v, nlohmann::json& out) { out = v ? nlohmann::json(v->path()) : nlohmann::json(nullptr); }
 
 void FieldWriter::WriteObject(const Object* object, nlohmann::json& out)
 {

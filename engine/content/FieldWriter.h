@@ -55,8 +55,7 @@ public:
 template <class T> void WriteField(const Ref<T>& v, nlohmann::json& out) { FieldWriter::WriteObject(v.get(), out); }
 
 template <class T>
-void WriteField(const std::shared_ptr<T>& v, nlohmann::json& out)
-    requires(!std::is_same_v<T, Template> && std::is_base_of_v<DataAsset, T>)
+void WriteField(const std::shared_ptr<T>& v, nlohmann::json& out) requires(!std::is_same_v<T, Template> && std::is_base_of_v<DataAsset, T>)
 {
     FieldWriter::WriteAsset(v.get(), out);
 }
@@ -64,18 +63,17 @@ void WriteField(const std::shared_ptr<T>& v, nlohmann::json& out)
 template <class V> void WriteField(const std::vector<V>& v, nlohmann::json& out);
 
 template <class V>
-void WriteField(const V& v, nlohmann::json& out)
-    requires(std::is_enum_v<V> || (std::is_class_v<V> && !std::is_same_v<V, std::shared_ptr<Template>>))
+void WriteField(const V& v,
+                nlohmann::json& out) requires(std::is_enum_v<V> || (std::is_class_v<V> && !std::is_same_v<V, std::shared_ptr<Template>>))
 {
-    if constexpr (std::is_enum_v<V>)
-        FieldWriter::WriteEnum(typeid(V), static_cast<int>(v), out);
-    else
-        FieldWriter::WriteRecord(&v, typeid(V), out);
+    if constexpr (std::is_enum_v<V>) FieldWriter::WriteEnum(typeid(V), static_cast<int>(v), out);
+    else FieldWriter::WriteRecord(&v, typeid(V), out);
 }
 
 template <class V> void WriteField(const std::vector<V>& v, nlohmann::json& out)
 {
-    FieldWriter::WriteList(v.size(), [&v](std::size_t i, nlohmann::json& item) { WriteField(v[i], item); }, out);
+    FieldWriter::WriteList(
+        v.size(), [&v](std::size_t i, nlohmann::json& item) { WriteField(v[i], item); }, out);
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/content/Template.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/detail/ObjectBuilder.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/content/detail/ObjectBuilder.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/core/GameObject.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/content/FieldWriter.h"
 #include "engine/content/MethodArg.h"
 #include "engine/content/MethodArgs.h"
 #include "engine/content/TypeInfo.h"
+#include "engine/core/GameObject.h"
 
 #include <string>
 #include <type_traits>
@@ -22,9 +22,7 @@ public:
     template <class V, class C> TypeBuilder& Field(const std::string& name, V C::*member)
     {
         static_assert(std::is_base_of_v<C, T>);
-        info_->AddField(name, [member](void* o, const ContentValue& j, LoadContext& c) {
-            ReadField(static_cast<T*>(o)->*member, j, c);
-        });
+        info_->AddField(name, [member](void* o, const ContentValue& j, LoadContext& c) { ReadField(static_cast<T*>(o)->*member, j, c); });
         if constexpr (std::is_default_constructible_v<V>)
             info_->AddFieldWriter(
                 name, [member](const void* o, nlohmann::json& out) { WriteField(static_cast<const T*>(o)->*member, out); },

@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <map>
 #include <memory>
+
+#include <cxxabi.h>
 
 namespace engine {
 
@@ -66,8 +66,7 @@ std::string TypeRegistry::NameOf(std::type_index type)
 {
     if (const TypeInfo* info = Find(type)) return info->name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     // Drop namespaces but keep template arguments whole.
     std::size_t cut = 0, depth = 0;

@@ -50,9 +50,8 @@ public:
     // How many listeners are connected (owners that are gone do not count).
     std::size_t listenerCount() const
     {
-        return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const auto& s) {
-            return *s->connected && (!s->owner || *s->owner);
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return *s->connected && (!s->owner || *s->owner); }));
     }
 
 private:
@@ -65,8 +64,7 @@ private:
     Connection Add(Listener listener, const Object* owner)
     {
         Prune();
-        auto slot = std::make_shared<Slot>(Slot{std::move(listener), std::make_shared<bool>(true),
-                                                owner ? owner->aliveToken() : nullptr});
+        auto slot = std::make_shared<Slot>(Slot{std::move(listener), std::make_shared<bool>(true), owner ? owner->aliveToken() : nullptr});
         slots_.push_back(slot);
         return Connection(slot->connected);
     }

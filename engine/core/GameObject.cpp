@@ -54,10 +54,7 @@ void GameObject::SetActive(bool active)
     World::Get().RefreshHierarchy(this);
 }
 
-GameObject* GameObject::parentObject() const
-{
-    return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
-}
+GameObject* GameObject::parentObject() const { return transform_->parent() ? transform_->parent()->gameObject() : nullptr; }
 
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 

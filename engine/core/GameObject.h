@@ -134,4 +134,3 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
 }
 
 } // namespace engine
-

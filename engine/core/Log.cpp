@@ -2,12 +2,12 @@
 
 #include "engine/core/Time.h"
 
-#include <spdlog/sinks/stdout_sinks.h>
-#include <spdlog/spdlog.h>
-
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
 
 namespace engine {
 
@@ -102,10 +102,8 @@ void Log::Write(Level level, fmt::string_view format, fmt::format_args args)
     lock.unlock();
     if (!printed && heard.empty()) return;
     const std::string text = fmt::vformat(format, args);
-    if (printed && stamped)
-        console->log(ToSpdlog(level), "[{} {:.3f}s] [{}] {}", Time::frameCount(), Time::time(), Name(level), text);
-    else if (printed)
-        console->log(ToSpdlog(level), "{}", text);
+    if (printed && stamped) console->log(ToSpdlog(level), "[{} {:.3f}s] [{}] {}", Time::frameCount(), Time::time(), Name(level), text);
+    else if (printed) console->log(ToSpdlog(level), "{}", text);
     for (const Entry& e : heard) e.listener(level, text);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <fmt/core.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <fmt/core.h>
 
 namespace engine {
 
@@ -17,11 +17,20 @@ public:
     using Listener = std::function<void(Level level, const std::string& text)>;
 
     // Writes a debug line.
-    template <class... A> static void Debug(fmt::format_string<A...> f, A&&... args) { Write(Level::Debug, f, fmt::make_format_args(args...)); }
+    template <class... A> static void Debug(fmt::format_string<A...> f, A&&... args)
+    {
+        Write(Level::Debug, f, fmt::make_format_args(args...));
+    }
     // Writes a warning line.
-    template <class... A> static void Warning(fmt::format_string<A...> f, A&&... args) { Write(Level::Warning, f, fmt::make_format_args(args...)); }
+    template <class... A> static void Warning(fmt::format_string<A...> f, A&&... args)
+    {
+        Write(Level::Warning, f, fmt::make_format_args(args...));
+    }
     // Writes an error line.
-    template <class... A> static void Error(fmt::format_string<A...> f, A&&... args) { Write(Level::Error, f, fmt::make_format_args(args...)); }
+    template <class... A> static void Error(fmt::format_string<A...> f, A&&... args)
+    {
+        Write(Level::Error, f, fmt::make_format_args(args...));
+    }
 
     // The level of a name ("debug", "warning", "error", "off"), or nullopt.
     static std::optional<Level> ParseLevel(std::string_view name);

@@ -20,10 +20,7 @@ void Object::Destroy(Object* object)
     if (object && !object->destroyed()) World::Get().Destroy(object);
 }
 
-std::vector<Component*> Object::AllComponents(bool includeInactive)
-{
-    return World::Get().AllComponents(includeInactive);
-}
+std::vector<Component*> Object::AllComponents(bool includeInactive) { return World::Get().AllComponents(includeInactive); }
 
 void Object::ForEachComponent(bool includeInactive, const std::function<void(Component*)>& visit)
 {

@@ -19,7 +19,8 @@ int Random::Range(int min, int max)
     // Rejection keeps every value equally likely.
     std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
     std::uint32_t r;
-    do r = Engine()(); while (r >= limit);
+    do r = Engine()();
+    while (r >= limit);
     return static_cast<int>(min + static_cast<std::int64_t>(r % span));
 }
 

@@ -26,7 +26,11 @@ public:
     // True when this refers to the given live object.
     bool operator==(const T* other) const { return get() == other; }
     // Forgets the object.
-    void Reset() { ptr_ = nullptr; alive_.reset(); }
+    void Reset()
+    {
+        ptr_ = nullptr;
+        alive_.reset();
+    }
 
 private:
     T* ptr_ = nullptr;

@@ -132,10 +132,7 @@ glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f)); }
 
-glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const
-{
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
-}
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const { return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f)); }
 
 glm::vec3 Transform::TransformDirection(glm::vec3 d) const { return rotation() * d; }
 
@@ -150,10 +147,7 @@ void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp)
     SetRotation(glm::quatLookAtLH(dir, worldUp));
 }
 
-std::vector<Transform*>& Transform::Siblings() const
-{
-    return parent_ ? parent_->children_ : gameObject()->scene()->roots_;
-}
+std::vector<Transform*>& Transform::Siblings() const { return parent_ ? parent_->children_ : gameObject()->scene()->roots_; }
 
 bool Transform::SetParent(Transform* parent, bool keepWorld)
 {

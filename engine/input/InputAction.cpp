@@ -68,8 +68,7 @@ void InputAction::Update()
     if (down && !held_) pressedFrame_ = frame;
     if (!down && held_) releasedFrame_ = frame;
     const bool changed = reading != value_;
-    if ((type == Type::Button && down && !held_) || (type == Type::Value && changed && down) ||
-        (type == Type::PassThrough && changed))
+    if ((type == Type::Button && down && !held_) || (type == Type::Value && changed && down) || (type == Type::PassThrough && changed))
         performedFrame_ = frame;
     held_ = down;
     value_ = reading;

@@ -24,9 +24,6 @@ void InputActionAsset::SetEnabled(bool enabled)
         for (InputAction& action : m.actions) enabled ? action.Enable() : action.Disable();
 }
 
-void InputActionAsset::Register()
-{
-    TypeRegistry::Asset<InputActionAsset>("InputActionAsset").Field("maps", &InputActionAsset::maps);
-}
+void InputActionAsset::Register() { TypeRegistry::Asset<InputActionAsset>("InputActionAsset").Field("maps", &InputActionAsset::maps); }
 
 } // namespace engine

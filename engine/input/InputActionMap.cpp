@@ -13,9 +13,7 @@ InputAction* InputActionMap::FindAction(std::string_view actionName)
 
 void InputActionMap::Register()
 {
-    TypeRegistry::Record<InputActionMap>("InputActionMap")
-        .Field("name", &InputActionMap::name)
-        .Field("actions", &InputActionMap::actions);
+    TypeRegistry::Record<InputActionMap>("InputActionMap").Field("name", &InputActionMap::name).Field("actions", &InputActionMap::actions);
 }
 
 } // namespace engine

@@ -90,15 +90,9 @@ glm::vec2 InputSystem::ReadDirect(std::string_view action)
 
 bool InputSystem::GetKey(std::string_view path) { return glm::length(ReadControl(path)) >= kPressPoint; }
 
-bool InputSystem::GetKeyDown(std::string_view path)
-{
-    return GetKey(path) && glm::length(ReadControl(path, true)) < kPressPoint;
-}
+bool InputSystem::GetKeyDown(std::string_view path) { return GetKey(path) && glm::length(ReadControl(path, true)) < kPressPoint; }
 
-bool InputSystem::GetKeyUp(std::string_view path)
-{
-    return !GetKey(path) && glm::length(ReadControl(path, true)) >= kPressPoint;
-}
+bool InputSystem::GetKeyUp(std::string_view path) { return !GetKey(path) && glm::length(ReadControl(path, true)) >= kPressPoint; }
 
 Event<const InputDevice&>& InputSystem::deviceEvent() { return state().deviceEvent; }
 

@@ -9,8 +9,7 @@ std::optional<glm::vec2> PointerDevice::ReadControl(std::string_view control, bo
     const auto& values = previous ? previousDeltas_ : deltas_;
     if (auto it = values.find(control); it != values.end()) return it->second;
     // A delta control once moved stays known and reads zero while still.
-    if (deltas_.contains(control) || previousDeltas_.contains(control) || pendingDeltas_.contains(control))
-        return glm::vec2(0.0f);
+    if (deltas_.contains(control) || previousDeltas_.contains(control) || pendingDeltas_.contains(control)) return glm::vec2(0.0f);
     return ControlDevice::ReadControl(control, previous);
 }
 

@@ -1,13 +1,12 @@
 #include "engine/nav/NavGeometry.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-
-#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -37,16 +36,14 @@ NavGeometry NavGeometry::Collect(const NavMeshBuildSettings& settings)
 void NavGeometry::AddBox(const glm::mat4& toWorld, glm::vec3 center, glm::vec3 half)
 {
     std::vector<glm::vec3> corners;
-    for (int i = 0; i < 8; ++i)
-        corners.push_back(center + half * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+    for (int i = 0; i < 8; ++i) corners.push_back(center + half * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
     // Two triangles per face; walkability does not depend on the winding.
     static const std::vector<int> faces = {0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2,
                                            1, 3, 7, 1, 7, 5, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6};
     AddTriangles(toWorld, corners, faces);
 }
 
-void NavGeometry::AddTriangles(const glm::mat4& toWorld, const std::vector<glm::vec3>& vertices,
-                               const std::vector<int>& indices)
+void NavGeometry::AddTriangles(const glm::mat4& toWorld, const std::vector<glm::vec3>& vertices, const std::vector<int>& indices)
 {
     const int base = static_cast<int>(vertices_.size() / 3);
     for (glm::vec3 v : vertices) {

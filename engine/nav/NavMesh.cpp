@@ -68,8 +68,7 @@ bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, NavMeshPath& path)
     if (!Current()) return false;
     const NavMeshData& data = *Current();
     const NavMeshBuildSettings& s = data.settings();
-    const glm::vec3 reach(std::max(s.agentRadius * 2.0f, 1.0f), std::max(s.agentHeight, 1.0f),
-                          std::max(s.agentRadius * 2.0f, 1.0f));
+    const glm::vec3 reach(std::max(s.agentRadius * 2.0f, 1.0f), std::max(s.agentHeight, 1.0f), std::max(s.agentRadius * 2.0f, 1.0f));
     glm::vec3 start, end;
     const dtPolyRef startRef = Nearest(data, from, reach, start);
     const dtPolyRef endRef = Nearest(data, to, reach, end);
@@ -77,8 +76,7 @@ bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, NavMeshPath& path)
     dtPolyRef polys[kMaxPath];
     int polyCount = 0;
     const glm::vec3 goal = endRef ? end : to;
-    data.query().findPath(startRef, endRef ? endRef : startRef, &start.x, &goal.x, &Walkable(), polys, &polyCount,
-                          kMaxPath);
+    data.query().findPath(startRef, endRef ? endRef : startRef, &start.x, &goal.x, &Walkable(), polys, &polyCount, kMaxPath);
     if (polyCount == 0) return false;
     glm::vec3 last = goal;
     if (polys[polyCount - 1] != endRef) data.query().closestPointOnPoly(polys[polyCount - 1], &goal.x, &last.x, nullptr);

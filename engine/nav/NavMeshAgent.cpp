@@ -1,11 +1,10 @@
 #include "engine/nav/NavMeshAgent.h"
 
-#include "engine/nav/NavMesh.h"
-
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,7 +1,6 @@
 #pragma once
-#include "engine/nav/NavMeshPath.h"
-
 #include "engine/core/Behaviour.h"
+#include "engine/nav/NavMeshPath.h"
 
 #include <glm/vec3.hpp>
 

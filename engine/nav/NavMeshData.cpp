@@ -1,8 +1,7 @@
 #include "engine/nav/NavMeshData.h"
 
-#include "engine/nav/NavGeometry.h"
-
 #include "engine/core/Log.h"
+#include "engine/nav/NavGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,27 +84,24 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavGeometry& geometry, con
     rcContext ctx(false);
     std::vector<unsigned char> areas = WalkableAreas(geometry, cfg.walkableSlopeAngle);
     std::unique_ptr<rcHeightfield, decltype(&rcFreeHeightField)> solid(rcAllocHeightfield(), rcFreeHeightField);
-    std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> chf(rcAllocCompactHeightfield(),
-                                                                                   rcFreeCompactHeightfield);
+    std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> chf(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     std::unique_ptr<rcContourSet, decltype(&rcFreeContourSet)> contours(rcAllocContourSet(), rcFreeContourSet);
     std::unique_ptr<rcPolyMesh, decltype(&rcFreePolyMesh)> poly(rcAllocPolyMesh(), rcFreePolyMesh);
-    std::unique_ptr<rcPolyMeshDetail, decltype(&rcFreePolyMeshDetail)> detail(rcAllocPolyMeshDetail(),
-                                                                              rcFreePolyMeshDetail);
-    const bool built =
-        rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) &&
-        rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid, cfg.walkableClimb) &&
-        [&] {
-            rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-            rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-            rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-            return true;
-        }() &&
-        rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) &&
-        rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
-        rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-        rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
-        rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly) &&
-        rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail);
+    std::unique_ptr<rcPolyMeshDetail, decltype(&rcFreePolyMeshDetail)> detail(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
+    const bool built = rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) &&
+                       rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid, cfg.walkableClimb) &&
+                       [&] {
+                           rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+                           rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+                           rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+                           return true;
+                       }() &&
+                       rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) &&
+                       rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
+                       rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+                       rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
+                       rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly) &&
+                       rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail);
     if (!built || poly->npolys == 0) {
         Log::Error("navigation mesh: the colliders give no walkable surface for this agent");
         return nullptr;

@@ -1,8 +1,7 @@
 #include "engine/nav/NavMeshSurface.h"
 
-#include "engine/nav/NavMesh.h"
-
 #include "engine/content/TypeRegistry.h"
+#include "engine/nav/NavMesh.h"
 
 namespace engine {
 

@@ -1,7 +1,6 @@
 #pragma once
-#include "engine/nav/NavMeshBuildSettings.h"
-
 #include "engine/core/Behaviour.h"
+#include "engine/nav/NavMeshBuildSettings.h"
 
 namespace engine {
 

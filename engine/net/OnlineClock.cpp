@@ -2,11 +2,11 @@
 
 #include "engine/net/WebRequest.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <cstdio>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -68,8 +68,7 @@ std::optional<UtcTime> OnlineClock::ParseBody(const std::string& body)
     if (!json.is_object() || !json.contains("utc_datetime") || !json["utc_datetime"].is_string()) return std::nullopt;
     const std::string text = json["utc_datetime"].get<std::string>();
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 || used != 19)
-        return std::nullopt;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 || used != 19) return std::nullopt;
     std::size_t at = 19;
     long long millis = 0;
     if (at < text.size() && text[at] == '.') {
@@ -84,8 +83,7 @@ std::optional<UtcTime> OnlineClock::ParseBody(const std::string& body)
     std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},
                                      std::chrono::day{static_cast<unsigned>(d)}};
     if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
-    return std::chrono::sys_days{date} + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{s} +
-           Millis{millis};
+    return std::chrono::sys_days{date} + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{s} + Millis{millis};
 }
 
 void OnlineClock::Run()

@@ -1,9 +1,9 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <memory>
+
+#include <curl/curl.h>
 
 namespace engine {
 namespace {
@@ -58,8 +58,7 @@ WebResponse WebRequest::Get(const std::string& url, double timeoutSeconds)
     if (rc != CURLE_OK) {
         response.error = message[0] ? message : curl_easy_strerror(rc);
         response.body.clear();
-    } else if (response.status < 200 || response.status > 299)
-        response.error = "HTTP status " + std::to_string(response.status);
+    } else if (response.status < 200 || response.status > 299) response.error = "HTTP status " + std::to_string(response.status);
     response.ok = response.error.empty();
     return response;
 }

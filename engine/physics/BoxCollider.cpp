@@ -1,8 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/physics/BulletConvert.h"
-
 #include "engine/content/TypeRegistry.h"
+#include "engine/physics/BulletConvert.h"
 
 #include <glm/common.hpp>
 
@@ -19,10 +18,7 @@ void BoxCollider::SetSize(glm::vec3 size) { Reshape(size_, size); }
 
 void BoxCollider::SetCenter(glm::vec3 center) { Reshape(center_, center); }
 
-std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(glm::vec3 scale) const
-{
-    return BulletConvert::Box(size_ * scale * 0.5f);
-}
+std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(glm::vec3 scale) const { return BulletConvert::Box(size_ * scale * 0.5f); }
 
 glm::vec3 BoxCollider::ClosestPointOnShape(glm::vec3 p, glm::vec3 scale) const
 {

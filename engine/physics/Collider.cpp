@@ -1,9 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
-
-#include "engine/core/Transform.h"
 
 namespace engine {
 

@@ -1,10 +1,9 @@
 #pragma once
-#include "engine/physics/Bounds.h"
-#include "engine/physics/PhysicsMaterial.h"
-
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 #include <memory>
 
@@ -21,7 +20,6 @@ class Rigidbody;
 // that body; other colliders are static. Switching it off removes it from the physics world.
 class Collider : public Behaviour {
 public:
-
     // True when the collider is a trigger volume: it reports overlaps and takes no contacts.
     bool isTrigger() const { return isTrigger_; }
     // Makes the collider a trigger or a solid.

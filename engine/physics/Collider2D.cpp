@@ -4,9 +4,6 @@
 
 namespace engine {
 
-void Collider2D::Register()
-{
-    TypeRegistry::Component<Collider2D>("Collider2D").Field("isTrigger", &Collider2D::isTrigger);
-}
+void Collider2D::Register() { TypeRegistry::Component<Collider2D>("Collider2D").Field("isTrigger", &Collider2D::isTrigger); }
 
 } // namespace engine

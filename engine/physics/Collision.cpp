@@ -1,8 +1,7 @@
 #include "engine/physics/Collision.h"
 
-#include "engine/physics/Collider.h"
-
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 
 #include <algorithm>
 

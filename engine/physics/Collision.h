@@ -1,7 +1,6 @@
 #pragma once
-#include "engine/physics/ContactPoint.h"
-
 #include "engine/core/Ref.h"
+#include "engine/physics/ContactPoint.h"
 
 #include <vector>
 

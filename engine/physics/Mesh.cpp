@@ -5,10 +5,7 @@
 
 namespace engine {
 
-void Mesh::Register()
-{
-    TypeRegistry::Asset<Mesh>("Mesh").Field("vertices", &Mesh::vertices).Field("subMeshes", &Mesh::subMeshes);
-}
+void Mesh::Register() { TypeRegistry::Asset<Mesh>("Mesh").Field("vertices", &Mesh::vertices).Field("subMeshes", &Mesh::subMeshes); }
 
 std::vector<int> Mesh::triangles() const
 {

@@ -1,11 +1,10 @@
 #include "engine/physics/MeshCollider.h"
 
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/TriangleMeshShape.h"
-
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/TriangleMeshShape.h"
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <glm/geometric.hpp>

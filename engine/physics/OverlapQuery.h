@@ -10,8 +10,8 @@ namespace engine {
 class OverlapQuery final : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapQuery(const QueryFilter& filter, const btCollisionObject& probe) : filter_(filter), probe_(probe) {}
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1, int,
+                             int) override;
     // The colliders found, in the order they were found.
     const std::vector<PhysicsWorld::Entry*>& found() const { return found_; }
 

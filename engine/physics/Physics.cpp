@@ -43,8 +43,8 @@ std::vector<Collider*> Colliders(const std::vector<PhysicsWorld::Entry*>& entrie
 }
 
 // Sweeps a convex shape from a pose along a direction, skipping what it touches at the start.
-bool Sweep(btConvexShape& shape, const btTransform& start, glm::vec3 direction, RaycastHit& hit, float maxDistance,
-           std::uint32_t layerMask, QueryTriggerInteraction triggers)
+bool Sweep(btConvexShape& shape, const btTransform& start, glm::vec3 direction, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
+           QueryTriggerInteraction triggers)
 {
     const float length = glm::length(direction);
     if (length <= 0.0f || !std::isfinite(length)) return false;
@@ -93,10 +93,7 @@ bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTrigge
 
 void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().queriesHitTriggers = hit; }
 
-void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore)
-{
-    PhysicsWorld::Get().SetIgnoreLayers(layerA, layerB, ignore);
-}
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) { PhysicsWorld::Get().SetIgnoreLayers(layerA, layerB, ignore); }
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return PhysicsWorld::Get().IgnoresLayers(layerA, layerB); }
 
@@ -111,41 +108,39 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, fl
     return true;
 }
 
-bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
-                      QueryTriggerInteraction triggers)
+bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers)
 {
     return !Ray(origin, direction, maxDistance, layerMask, triggers, false).empty();
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                            std::uint32_t layerMask, QueryTriggerInteraction triggers)
+std::vector<RaycastHit> Physics::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
+                                            QueryTriggerInteraction triggers)
 {
     return Ray(origin, direction, maxDistance, layerMask, triggers, true);
 }
 
-bool Physics::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, RaycastHit& hit, float maxDistance,
-                         std::uint32_t layerMask, QueryTriggerInteraction triggers)
+bool Physics::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
+                         QueryTriggerInteraction triggers)
 {
     btSphereShape sphere(std::max(radius, 1e-4f));
     return Sweep(sphere, BC::ToBt(origin, glm::identity<glm::quat>()), direction, hit, maxDistance, layerMask, triggers);
 }
 
-bool Physics::CapsuleCast(glm::vec3 point1, glm::vec3 point2, float radius, glm::vec3 direction, RaycastHit& hit,
-                          float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers)
+bool Physics::CapsuleCast(glm::vec3 point1, glm::vec3 point2, float radius, glm::vec3 direction, RaycastHit& hit, float maxDistance,
+                          std::uint32_t layerMask, QueryTriggerInteraction triggers)
 {
     btCapsuleShape capsule(std::max(radius, 1e-4f), glm::length(point2 - point1));
     return Sweep(capsule, CapsulePose(point1, point2), direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
-                                              QueryTriggerInteraction triggers)
+std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask, QueryTriggerInteraction triggers)
 {
     btSphereShape sphere(std::max(radius, 1e-4f));
     return Colliders(Touching(sphere, BC::ToBt(center, glm::identity<glm::quat>()), QueryFilter(layerMask, triggers)));
 }
 
-std::vector<Collider*> Physics::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
-                                           std::uint32_t layerMask, QueryTriggerInteraction triggers)
+std::vector<Collider*> Physics::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, std::uint32_t layerMask,
+                                           QueryTriggerInteraction triggers)
 {
     const std::unique_ptr<btBoxShape> box = BC::Box(halfExtents);
     return Colliders(Touching(*box, BC::ToBt(center, orientation), QueryFilter(layerMask, triggers)));
@@ -158,10 +153,7 @@ std::vector<Collider*> Physics::OverlapCapsule(glm::vec3 point0, glm::vec3 point
     return Colliders(Touching(capsule, CapsulePose(point0, point1), QueryFilter(layerMask, triggers)));
 }
 
-glm::vec3 Physics::ClosestPoint(glm::vec3 point, const Collider* collider)
-{
-    return collider ? collider->ClosestPoint(point) : point;
-}
+glm::vec3 Physics::ClosestPoint(glm::vec3 point, const Collider* collider) { return collider ? collider->ClosestPoint(point) : point; }
 
 double Physics::simulationSeconds() { return PhysicsWorld::Get().simulationSeconds(); }
 

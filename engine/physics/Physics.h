@@ -52,8 +52,8 @@ public:
                                               std::uint32_t layerMask = Layers::kDefaultRaycast,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Sweeps a sphere along a ray; colliders the sphere already touches at the origin are not reported.
-    static bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, RaycastHit& hit,
-                           float maxDistance = kInfinity, std::uint32_t layerMask = Layers::kDefaultRaycast,
+    static bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
+                           std::uint32_t layerMask = Layers::kDefaultRaycast,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Sweeps a capsule (the centres of its two end spheres and its radius) along a ray; colliders
     // the capsule already touches at the start are not reported.
@@ -64,13 +64,11 @@ public:
     static std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask = Layers::kAll,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider touching or inside a box (centre, half sizes, rotation).
-    static std::vector<Collider*> OverlapBox(glm::vec3 center, glm::vec3 halfExtents,
-                                             glm::quat orientation = glm::identity<glm::quat>(),
+    static std::vector<Collider*> OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation = glm::identity<glm::quat>(),
                                              std::uint32_t layerMask = Layers::kAll,
                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider touching or inside a capsule (the centres of its end spheres and its radius).
-    static std::vector<Collider*> OverlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius,
-                                                 std::uint32_t layerMask = Layers::kAll,
+    static std::vector<Collider*> OverlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius, std::uint32_t layerMask = Layers::kAll,
                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The point of a collider nearest to a world point (the point itself when inside; the point when collider is null).
     static glm::vec3 ClosestPoint(glm::vec3 point, const Collider* collider);

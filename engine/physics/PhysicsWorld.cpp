@@ -1,14 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/PhysicsListener.h"
 #include "engine/physics/Rigidbody.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
-#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +29,6 @@ float Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<float>(std::chrono::steady_clock::now() - since).count();
 }
 
-
 } // namespace
 
 PhysicsWorld& PhysicsWorld::Get()
@@ -41,12 +39,9 @@ PhysicsWorld& PhysicsWorld::Get()
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      filter_(std::make_unique<PairFilter>(*this)),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get()))
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())), broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()), filter_(std::make_unique<PairFilter>(*this)),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get()))
 {
     world_->setGravity(BC::ToBt(gravity_));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -262,10 +257,8 @@ void PhysicsWorld::Rehome(const std::vector<Collider*>& colliders)
     for (Collider* c : colliders) {
         Entry* e = Find(c);
         if (!e) continue;
-        if (e->body != FindBodyFor(c) || (!e->object && !e->body))
-            Readd(c);
-        else if (e->body)
-            RebuildCompound(*e->body);
+        if (e->body != FindBodyFor(c) || (!e->object && !e->body)) Readd(c);
+        else if (e->body) RebuildCompound(*e->body);
     }
 }
 
@@ -407,8 +400,7 @@ void PhysicsWorld::SyncTransforms()
         } else if (e.body && collider->gameObject() != e.body->rigidbody->gameObject()) {
             const Transform* bt = e.body->rigidbody->transform();
             const glm::quat inverse = glm::inverse(bt->rotation());
-            if (inverse * (t->position() - bt->position()) != e.position || inverse * t->rotation() != e.rotation)
-                RebuildCompound(*e.body);
+            if (inverse * (t->position() - bt->position()) != e.position || inverse * t->rotation() != e.rotation) RebuildCompound(*e.body);
         }
     }
     Rehome(rehome);
@@ -477,8 +469,7 @@ PhysicsWorld::Entry* PhysicsWorld::ResolveHit(const btCollisionObject* object, c
     const Body* b = static_cast<const Body*>(object->getUserPointer());
     if (b->solids.empty()) return nullptr;
     if (b->solids.size() == 1) return b->solids.front();
-    if (info && info->m_shapePart == -1 && info->m_triangleIndex >= 0 &&
-        info->m_triangleIndex < static_cast<int>(b->solids.size()))
+    if (info && info->m_shapePart == -1 && info->m_triangleIndex >= 0 && info->m_triangleIndex < static_cast<int>(b->solids.size()))
         return b->solids[info->m_triangleIndex];
     Entry* best = nullptr;
     float bestDistance = 0.0f;
@@ -490,8 +481,8 @@ PhysicsWorld::Entry* PhysicsWorld::ResolveHit(const btCollisionObject* object, c
     return best;
 }
 
-bool PhysicsWorld::ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int,
-                                const btCollisionObjectWrapper* w1, int, int)
+bool PhysicsWorld::ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1,
+                                int, int)
 {
     const Entry* a = ResolveWrapper(w0);
     const Entry* b = ResolveWrapper(w1);
@@ -501,8 +492,7 @@ bool PhysicsWorld::ContactAdded(btManifoldPoint& point, const btCollisionObjectW
     const PhysicsMaterial& ma = a && a->collider->material() ? *a->collider->material() : fallback;
     const PhysicsMaterial& mb = b && b->collider->material() ? *b->collider->material() : fallback;
     point.m_combinedFriction = PhysicsMaterial::Combine(ma.friction, mb.friction, ma.frictionCombine, mb.frictionCombine);
-    point.m_combinedRestitution =
-        PhysicsMaterial::Combine(ma.bounciness, mb.bounciness, ma.bounceCombine, mb.bounceCombine);
+    point.m_combinedRestitution = PhysicsMaterial::Combine(ma.bounciness, mb.bounciness, ma.bounceCombine, mb.bounceCombine);
     return true;
 }
 
@@ -512,8 +502,7 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::CurrentPairs()
     auto entryAt = [this](const btCollisionObject* object, int slot) -> Entry* {
         if (object->getUserIndex() != kBodyObject) return static_cast<Entry*>(object->getUserPointer());
         const Body* b = static_cast<const Body*>(object->getUserPointer());
-        if (slot >= 0 && slot < static_cast<int>(slots_.size()) && slots_[slot] && slots_[slot]->body == b &&
-            !slots_[slot]->object)
+        if (slot >= 0 && slot < static_cast<int>(slots_.size()) && slots_[slot] && slots_[slot]->body == b && !slots_[slot]->object)
             return slots_[slot];
         return b->solids.empty() ? nullptr : b->solids.front();
     };
@@ -542,8 +531,8 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::CurrentPairs()
                 listened = !trigger && (!ListenersOf(*a).empty() || !ListenersOf(*b).empty());
             }
             if (listened)
-                pair->contacts.push_back(ContactPoint{BC::ToGlm((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f),
-                                                      BC::ToGlm(normal), p.getDistance(), a->collider, b->collider});
+                pair->contacts.push_back(ContactPoint{BC::ToGlm((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f), BC::ToGlm(normal),
+                                                      p.getDistance(), a->collider, b->collider});
         }
     }
     // One pair per key: contacts of the same two colliders from several manifolds are joined.
@@ -552,8 +541,7 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::CurrentPairs()
     for (Pair& p : current) {
         if (!merged.empty() && merged.back().key == p.key)
             merged.back().contacts.insert(merged.back().contacts.end(), p.contacts.begin(), p.contacts.end());
-        else
-            merged.push_back(std::move(p));
+        else merged.push_back(std::move(p));
     }
     return merged;
 }

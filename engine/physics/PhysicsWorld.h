@@ -1,8 +1,7 @@
 #pragma once
 // Engine-internal: the Bullet world behind Collider, Rigidbody and Physics.
-#include "engine/physics/Collision.h"
-
 #include "engine/core/Connection.h"
+#include "engine/physics/Collision.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,16 +30,16 @@ public:
     // A registered collider.
     struct Entry {
         Collider* collider = nullptr;
-        Body* body = nullptr;                         // attached body, null when static
-        std::unique_ptr<btCollisionShape> shape;      // null for an empty mesh
-        std::unique_ptr<btCompoundShape> compound;    // own object's shape (static or trigger)
-        std::unique_ptr<btCollisionObject> object;    // own object; null for a solid child of a body
+        Body* body = nullptr; // attached body, null when static
+        std::unique_ptr<btCollisionShape> shape; // null for an empty mesh
+        std::unique_ptr<btCompoundShape> compound; // own object's shape (static or trigger)
+        std::unique_ptr<btCollisionObject> object; // own object; null for a solid child of a body
         glm::vec3 scale{1.0f};
         Transform* parent = nullptr;
         int layer = 0;
         int slot = -1;
-        glm::vec3 position{0.0f};                     // own object: last pushed world pose;
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};   // body child: last pose relative to the body
+        glm::vec3 position{0.0f}; // own object: last pushed world pose;
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f}; // body child: last pose relative to the body
         // Listeners on the collider's and the body's objects, as of listenerGeneration.
         std::vector<std::pair<Component*, PhysicsListener*>> listeners;
         std::uint64_t listenerGeneration = 0;
@@ -50,9 +49,9 @@ public:
         Rigidbody* rigidbody = nullptr;
         std::unique_ptr<btCompoundShape> compound;
         std::unique_ptr<btRigidBody> body;
-        std::vector<Entry*> solids;                   // compound children in order
+        std::vector<Entry*> solids; // compound children in order
         int layer = 0;
-        glm::vec3 position{0.0f};                     // last world pose pushed or written back
+        glm::vec3 position{0.0f}; // last world pose pushed or written back
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
 
@@ -87,8 +86,7 @@ public:
     // The Bullet world (for queries).
     btDiscreteDynamicsWorld& world() { return *world_; }
     // The collider a query result names: the object, Bullet's shape info and the world hit point.
-    Entry* ResolveHit(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info,
-                      const btVector3& point) const;
+    Entry* ResolveHit(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info, const btVector3& point) const;
     // The collider a query's collision wrapper names.
     static Entry* ResolveWrapper(const btCollisionObjectWrapper* wrapper);
     // The body a Bullet object belongs to, or null for a static object.
@@ -142,8 +140,8 @@ private:
     const std::vector<std::pair<Component*, PhysicsListener*>>& ListenersOf(Entry& entry);
     // Sends a report to both sides, except to `skip` (a collider that is leaving).
     void Deliver(const Report& report, const Collider* skip = nullptr);
-    static bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int);
+    static bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1, int,
+                             int);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

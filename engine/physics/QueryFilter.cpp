@@ -1,18 +1,16 @@
 #include "engine/physics/QueryFilter.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
-
-#include "engine/core/GameObject.h"
 
 #include <algorithm>
 
 namespace engine {
 
 QueryFilter::QueryFilter(std::uint32_t layerMask, QueryTriggerInteraction triggers)
-    : layerMask_(layerMask),
-      hitTriggers_(triggers == QueryTriggerInteraction::Collide ||
-                   (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Get().queriesHitTriggers))
+    : layerMask_(layerMask), hitTriggers_(triggers == QueryTriggerInteraction::Collide ||
+                                          (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Get().queriesHitTriggers))
 {
 }
 

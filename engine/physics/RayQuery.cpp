@@ -8,9 +8,7 @@
 
 namespace engine {
 
-RayQuery::RayQuery(const QueryFilter& filter, btVector3 from, btVector3 to, bool all)
-    : filter_(filter), from_(from), to_(to), all_(all)
-{}
+RayQuery::RayQuery(const QueryFilter& filter, btVector3 from, btVector3 to, bool all) : filter_(filter), from_(from), to_(to), all_(all) {}
 
 btScalar RayQuery::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace)
 {

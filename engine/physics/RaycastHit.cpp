@@ -1,8 +1,7 @@
 #include "engine/physics/RaycastHit.h"
 
-#include "engine/physics/Collider.h"
-
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 

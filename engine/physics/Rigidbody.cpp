@@ -1,10 +1,9 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/PhysicsWorld.h"
-
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -106,17 +105,12 @@ void Rigidbody::SetMotion(glm::vec3 value, bool angular)
         (angular ? angularVelocity_ : velocity_) = value;
         return;
     }
-    if (angular)
-        body->setAngularVelocity(BC::ToBt(value) * body->getAngularFactor());
-    else
-        body->setLinearVelocity(BC::ToBt(value) * body->getLinearFactor());
+    if (angular) body->setAngularVelocity(BC::ToBt(value) * body->getAngularFactor());
+    else body->setLinearVelocity(BC::ToBt(value) * body->getLinearFactor());
     body->activate(true);
 }
 
-void Rigidbody::AddForce(glm::vec3 force, ForceMode mode)
-{
-    AddForceAtPosition(force, position(), mode);
-}
+void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) { AddForceAtPosition(force, position(), mode); }
 
 void Rigidbody::AddForceAtPosition(glm::vec3 force, glm::vec3 at, ForceMode mode)
 {

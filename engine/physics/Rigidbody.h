@@ -1,8 +1,7 @@
 #pragma once
+#include "engine/core/Behaviour.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
-
-#include "engine/core/Behaviour.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 // Engine-internal: a Bullet triangle mesh shape that owns its triangles.
-#include <btBulletCollisionCommon.h>
-
 #include <memory>
+
+#include <btBulletCollisionCommon.h>
 
 namespace engine {
 

@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
+
+#include <stb_vorbis.h>
 
 namespace engine {
 
@@ -15,8 +15,8 @@ namespace {
 // Converts samples of any SDL format to stereo float at the rate. The stream's resampler holds back
 // the last few milliseconds even when flushed, so silence follows the samples and the output is cut
 // back to the length the samples have at the new rate.
-std::optional<std::vector<float>> Convert(const void* data, int bytes, SDL_AudioFormat format, int channels, int sourceRate,
-                                          int rate, std::string& error)
+std::optional<std::vector<float>> Convert(const void* data, int bytes, SDL_AudioFormat format, int channels, int sourceRate, int rate,
+                                          std::string& error)
 {
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
         SDL_NewAudioStream(format, static_cast<Uint8>(channels), sourceRate, AUDIO_F32SYS, 2, rate), &SDL_FreeAudioStream);

@@ -58,7 +58,8 @@ const std::vector<glm::ivec2>& DisplaySettings::resolutions() { return state().m
 
 void DisplaySettings::SetResolutions(std::vector<glm::ivec2> modes)
 {
-    std::sort(modes.begin(), modes.end(), [](glm::ivec2 a, glm::ivec2 b) { return a.x * a.y < b.x * b.y || (a.x * a.y == b.x * b.y && a.x < b.x); });
+    std::sort(modes.begin(), modes.end(),
+              [](glm::ivec2 a, glm::ivec2 b) { return a.x * a.y < b.x * b.y || (a.x * a.y == b.x * b.y && a.x < b.x); });
     modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
     state().modes = std::move(modes);
 }

@@ -10,13 +10,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 
+#include <SDL.h>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -207,8 +206,8 @@ void EventPump::State::HandleFinger(const SDL_TouchFingerEvent& e)
     const bool primary = e.fingerId == primaryFinger;
     if (primary) {
         touch->SetControl("primaryTouch/position", point);
-        touch->AddDelta("primaryTouch/delta", glm::vec2(e.dx * windowSize.x, -e.dy * windowSize.y) * Screen::size() /
-                                                  glm::max(windowSize, glm::vec2(1.0f)));
+        touch->AddDelta("primaryTouch/delta",
+                        glm::vec2(e.dx * windowSize.x, -e.dy * windowSize.y) * Screen::size() / glm::max(windowSize, glm::vec2(1.0f)));
     }
     switch (e.type) {
     case SDL_FINGERDOWN:

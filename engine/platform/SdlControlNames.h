@@ -1,7 +1,7 @@
 #pragma once
-#include <SDL.h>
-
 #include <string_view>
+
+#include <SDL.h>
 
 namespace engine {
 

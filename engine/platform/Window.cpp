@@ -4,12 +4,12 @@
 #include "engine/input/Cursor.h"
 #include "engine/platform/DisplaySettings.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
 
 namespace engine {
 
@@ -55,8 +55,8 @@ bool Window::Open(const WindowSettings& settings, std::string& error)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+    window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError();
@@ -128,8 +128,7 @@ void Window::SetSize(int width, int height)
 
 void Window::SetVsync(bool vsync)
 {
-    if (window_ && SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync)
-        Log::Warning("window: vsync is not available: {}", SDL_GetError());
+    if (window_ && SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) Log::Warning("window: vsync is not available: {}", SDL_GetError());
 }
 
 void Window::ApplyDisplaySettings()

@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/detail/StoreFileCheck.h"
 
-#include <sqlite3.h>
-
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -17,6 +15,8 @@
 #include <set>
 #include <type_traits>
 #include <variant>
+
+#include <sqlite3.h>
 
 namespace engine {
 namespace {
@@ -70,8 +70,7 @@ bool HasPrefsColumns(sqlite3* db)
 {
     Statement stmt = Prepare(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
     std::string names;
-    while (stmt && sqlite3_step(stmt.get()) == SQLITE_ROW)
-        names += ColumnText(stmt.get(), 0) + " ";
+    while (stmt && sqlite3_step(stmt.get()) == SQLITE_ROW) names += ColumnText(stmt.get(), 0) + " ";
     return names == "key kind value ";
 }
 
@@ -113,8 +112,7 @@ std::string IntegrityFault(sqlite3* db)
     if (!stmt) return sqlite3_errmsg(db);
     std::string faults;
     int rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
-        faults += (faults.empty() ? "" : "; ") + ColumnText(stmt.get(), 0);
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) faults += (faults.empty() ? "" : "; ") + ColumnText(stmt.get(), 0);
     if (rc != SQLITE_DONE) return sqlite3_errmsg(db);
     return faults == "ok" ? "" : "damaged: " + faults;
 }
@@ -135,21 +133,20 @@ std::string Attach(sqlite3* db, std::map<std::string, Value>& values)
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=FULL")) return sqlite3_errmsg(db);
-    static const std::string create = "BEGIN IMMEDIATE;"
+    static const std::string create =
+        "BEGIN IMMEDIATE;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL);"
-        "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";COMMIT;";
+        "PRAGMA user_version=" +
+        std::to_string(kSchemaVersion) + ";COMMIT;";
     if (fresh && !Exec(db, create.c_str())) return sqlite3_errmsg(db);
     return "";
 }
 
 void BindValue(sqlite3_stmt* stmt, int index, const Value& value)
 {
-    if (auto s = std::get_if<std::string>(&value))
-        sqlite3_bind_text64(stmt, index, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
-    else if (auto i = std::get_if<int>(&value))
-        sqlite3_bind_int(stmt, index, *i);
-    else
-        sqlite3_bind_double(stmt, index, std::get<float>(value));
+    if (auto s = std::get_if<std::string>(&value)) sqlite3_bind_text64(stmt, index, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
+    else if (auto i = std::get_if<int>(&value)) sqlite3_bind_int(stmt, index, *i);
+    else sqlite3_bind_double(stmt, index, std::get<float>(value));
 }
 
 // Runs a bound statement to its end and resets it for the next use.

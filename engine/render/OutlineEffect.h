@@ -14,7 +14,6 @@ public:
     glm::vec4 lineColor0{1.0f, 0.0f, 0.0f, 1.0f};
     // Width of the line in world units.
     float lineThickness = 0.03f;
-
 };
 
 } // namespace engine

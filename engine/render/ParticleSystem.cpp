@@ -15,7 +15,9 @@ bool ParticleSystem::isPlaying() const { return startedAt_ >= 0.0 && Time::time(
 
 void ParticleSystem::Register()
 {
-    TypeRegistry::Component<ParticleSystem>("ParticleSystem").Field("duration", &ParticleSystem::duration).Method("Play", &ParticleSystem::Play);
+    TypeRegistry::Component<ParticleSystem>("ParticleSystem")
+        .Field("duration", &ParticleSystem::duration)
+        .Method("Play", &ParticleSystem::Play);
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/tween/Easing.h"
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/content/TypeRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +22,7 @@ float Power(float t, int n)
 // The in, out and in-out forms of the polynomial curves t^n.
 float In(float t, int n) { return Power(t, n); }
 float Out(float t, int n) { return 1.0f - Power(1.0f - t, n); }
-float InOut(float t, int n)
-{
-    return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1.0f - Power(-2.0f * t + 2.0f, n) / 2.0f;
-}
+float InOut(float t, int n) { return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1.0f - Power(-2.0f * t + 2.0f, n) / 2.0f; }
 
 float OutBounce(float t)
 {
@@ -122,12 +119,11 @@ float Easing::Evaluate(EaseType type, float t, const AnimationCurve* curve)
 void Easing::Register()
 {
     TypeRegistry::Enum<EaseType>({
-        {"Linear", 0},      {"InQuad", 1},      {"OutQuad", 2},     {"InOutQuad", 3},     {"InCubic", 4},
-        {"OutCubic", 5},    {"InOutCubic", 6},  {"InQuart", 7},     {"OutQuart", 8},      {"InOutQuart", 9},
-        {"InQuint", 10},    {"OutQuint", 11},   {"InOutQuint", 12}, {"InSine", 13},       {"OutSine", 14},
-        {"InOutSine", 15},  {"InExpo", 16},     {"OutExpo", 17},    {"InOutExpo", 18},    {"InCirc", 19},
-        {"OutCirc", 20},    {"InOutCirc", 21},  {"InBack", 22},     {"OutBack", 23},      {"InOutBack", 24},
-        {"InElastic", 25},  {"OutElastic", 26}, {"InOutElastic", 27}, {"InBounce", 28},   {"OutBounce", 29},
+        {"Linear", 0},       {"InQuad", 1},     {"OutQuad", 2},     {"InOutQuad", 3},     {"InCubic", 4},   {"OutCubic", 5},
+        {"InOutCubic", 6},   {"InQuart", 7},    {"OutQuart", 8},    {"InOutQuart", 9},    {"InQuint", 10},  {"OutQuint", 11},
+        {"InOutQuint", 12},  {"InSine", 13},    {"OutSine", 14},    {"InOutSine", 15},    {"InExpo", 16},   {"OutExpo", 17},
+        {"InOutExpo", 18},   {"InCirc", 19},    {"OutCirc", 20},    {"InOutCirc", 21},    {"InBack", 22},   {"OutBack", 23},
+        {"InOutBack", 24},   {"InElastic", 25}, {"OutElastic", 26}, {"InOutElastic", 27}, {"InBounce", 28}, {"OutBounce", 29},
         {"InOutBounce", 30}, {"Custom", 31},
     });
 }

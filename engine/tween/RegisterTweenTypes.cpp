@@ -4,9 +4,6 @@
 
 namespace engine {
 
-void RegisterTweenTypes()
-{
-    Easing::Register();
-}
+void RegisterTweenTypes() { Easing::Register(); }
 
 } // namespace engine

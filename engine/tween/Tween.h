@@ -49,11 +49,9 @@ public:
     // Tweens a number, calling onUpdate with each new value.
     static TweenHandle Value(GameObject* owner, float from, float to, float duration, std::function<void(float)> onUpdate);
     // Tweens a 3-vector, calling onUpdate with each new value.
-    static TweenHandle Value(GameObject* owner, glm::vec3 from, glm::vec3 to, float duration,
-                             std::function<void(glm::vec3)> onUpdate);
+    static TweenHandle Value(GameObject* owner, glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm::vec3)> onUpdate);
     // Tweens a colour or 4-vector, calling onUpdate with each new value.
-    static TweenHandle Value(GameObject* owner, glm::vec4 from, glm::vec4 to, float duration,
-                             std::function<void(glm::vec4)> onUpdate);
+    static TweenHandle Value(GameObject* owner, glm::vec4 from, glm::vec4 to, float duration, std::function<void(glm::vec4)> onUpdate);
     // Runs the action after the delay; it is cancelled with the owner's tweens and never runs once the owner is gone.
     static TweenHandle DelayedCall(GameObject* owner, float delay, std::function<void()> action);
     // Runs the action after the delay, bound to no object.

@@ -163,10 +163,7 @@ bool TweenRunner::IsTweening(const GameObject* owner) const
     return owner && std::any_of(tweens_.begin(), tweens_.end(), [owner](const TweenState& t) { return Live(t) && t.owner() == owner; });
 }
 
-std::size_t TweenRunner::runningCount() const
-{
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), Live));
-}
+std::size_t TweenRunner::runningCount() const { return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), Live)); }
 
 void TweenRunner::Advance()
 {

@@ -17,10 +17,19 @@ class TweenState {
 public:
     // What the tween writes.
     enum class Kind : std::uint8_t {
-        AnchoredPosition3D, AnchoredPosition2D, AnchoredX, AnchoredY,
-        LocalPosition, Position, LocalScale, Rotation,
-        GroupAlpha, GraphicAlpha, GraphicColor,
-        Value, Call,
+        AnchoredPosition3D,
+        AnchoredPosition2D,
+        AnchoredX,
+        AnchoredY,
+        LocalPosition,
+        Position,
+        LocalScale,
+        Rotation,
+        GroupAlpha,
+        GraphicAlpha,
+        GraphicColor,
+        Value,
+        Call,
     };
 
     // The object written (a component, or the owner for values and calls).

@@ -49,9 +49,7 @@ void Canvas::OnLateUpdate()
 
 void Canvas::Register()
 {
-    TypeRegistry::Component<Canvas>("Canvas")
-        .Field("scaleFactor", &Canvas::scaleFactor_)
-        .Field("sortingOrder", &Canvas::sortingOrder_);
+    TypeRegistry::Component<Canvas>("Canvas").Field("scaleFactor", &Canvas::scaleFactor_).Field("sortingOrder", &Canvas::sortingOrder_);
 }
 
 } // namespace engine

@@ -106,10 +106,8 @@ void Dropdown::Hide()
 void Dropdown::OnPointerClick(const PointerEventData& event)
 {
     if (event.button != PointerButton::Left) return;
-    if (isExpanded())
-        Hide();
-    else
-        Show();
+    if (isExpanded()) Hide();
+    else Show();
 }
 
 void Dropdown::OnCreate()

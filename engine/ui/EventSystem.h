@@ -3,7 +3,6 @@
 #include "engine/ui/PointerButton.h"
 
 #include <string>
-
 #include <vector>
 
 #include <glm/vec2.hpp>

@@ -54,7 +54,8 @@ void GridLayoutGroup::Arrange()
     const glm::vec2 used(static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x,
                          static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y);
     const glm::vec2 inner = rectTransform()->size() - glm::vec2(padding().left + padding().right, padding().top + padding().bottom);
-    const glm::vec2 start(padding().left + (inner.x - used.x) * AlignmentFraction(0), padding().top + (inner.y - used.y) * AlignmentFraction(1));
+    const glm::vec2 start(padding().left + (inner.x - used.x) * AlignmentFraction(0),
+                          padding().top + (inner.y - used.y) * AlignmentFraction(1));
     for (int i = 0; i < count; ++i) {
         glm::vec2 cell(static_cast<float>(i % columns), static_cast<float>(i / columns));
         glm::vec2 at = start + cell * (cellSize_ + spacing_);

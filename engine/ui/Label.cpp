@@ -16,7 +16,8 @@ constexpr float lineHeight = 1.2f;
 
 std::size_t CodePoints(const std::string& text)
 {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 } // namespace
 
@@ -72,8 +73,15 @@ glm::vec2 Label::preferredSize() const
 
 void Label::Register()
 {
-    TypeRegistry::Enum<TextAnchor>({{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
-                                    {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}});
+    TypeRegistry::Enum<TextAnchor>({{"UpperLeft", 0},
+                                    {"UpperCenter", 1},
+                                    {"UpperRight", 2},
+                                    {"MiddleLeft", 3},
+                                    {"MiddleCenter", 4},
+                                    {"MiddleRight", 5},
+                                    {"LowerLeft", 6},
+                                    {"LowerCenter", 7},
+                                    {"LowerRight", 8}});
     auto type = TypeRegistry::Component<Label>("Label")
                     .Field("text", &Label::text_)
                     .Field("fontSize", &Label::fontSize_)

@@ -46,10 +46,7 @@ void RectTransform::SetPivot(glm::vec2 pivot)
     MirrorChildren();
 }
 
-void RectTransform::SetAnchoredPosition(glm::vec2 position)
-{
-    SetAnchoredPosition3D({position.x, position.y, anchoredPosition_.z});
-}
+void RectTransform::SetAnchoredPosition(glm::vec2 position) { SetAnchoredPosition3D({position.x, position.y, anchoredPosition_.z}); }
 
 void RectTransform::SetAnchoredPosition3D(glm::vec3 position)
 {
@@ -115,8 +112,8 @@ glm::mat4 RectTransform::localToScreenMatrix() const
         return glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(pivot_ * Screen::size(), 0.0f)), glm::vec3(f, f, 1.0f));
     }
     Transform* t = transform();
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(LocalPivotPosition(), anchoredPosition_.z)) *
-                      glm::mat4_cast(t->localRotation());
+    glm::mat4 local =
+        glm::translate(glm::mat4(1.0f), glm::vec3(LocalPivotPosition(), anchoredPosition_.z)) * glm::mat4_cast(t->localRotation());
     local = glm::scale(local, t->localScale());
     RectTransform* parent = parentRect();
     return parent ? parent->localToScreenMatrix() * local : local;

@@ -28,8 +28,8 @@ glm::vec2 ScrollRect::normalizedPosition() const
     glm::vec2 position(0.0f);
     for (int axis = 0; axis < 2; ++axis) {
         float hidden = area.size()[axis] - view.size()[axis];
-        position[axis] = hidden <= 0.0f ? (view.min()[axis] > area.min()[axis] ? 1.0f : 0.0f)
-                                        : (view.min()[axis] - area.min()[axis]) / hidden;
+        position[axis] =
+            hidden <= 0.0f ? (view.min()[axis] > area.min()[axis] ? 1.0f : 0.0f) : (view.min()[axis] - area.min()[axis]) / hidden;
     }
     return position;
 }
@@ -111,8 +111,7 @@ bool ScrollRect::HidesWhole(const GameObject* object)
         const ScrollRect* scroll = RunningScroll(up);
         if (!scroll) continue;
         const Rect view = ScreenBounds(*scroll->viewport());
-        if (box.xMax() <= view.xMin() || box.xMin() >= view.xMax() || box.yMax() <= view.yMin() || box.yMin() >= view.yMax())
-            return true;
+        if (box.xMax() <= view.xMin() || box.xMin() >= view.xMax() || box.yMax() <= view.yMin() || box.yMin() >= view.yMax()) return true;
     }
     return false;
 }

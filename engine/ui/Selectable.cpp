@@ -5,10 +5,7 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const
-{
-    return isActiveAndEnabled() && interactable_ && CanvasGroup::InteractableAt(gameObject());
-}
+bool Selectable::IsInteractable() const { return isActiveAndEnabled() && interactable_ && CanvasGroup::InteractableAt(gameObject()); }
 
 RectTransform* Selectable::rectTransform() const { return RectTransform::Of(gameObject()); }
 

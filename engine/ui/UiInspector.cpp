@@ -64,18 +64,14 @@ bool OnScreen(const RectTransform* rect)
 // The element's entry, or nullopt when it has nothing visible to list.
 std::optional<UiElementInfo> Describe(GameObject* object)
 {
-    if (CanvasGroup::AlphaAt(object) <= 0.0f || !OnScreen(RectTransform::Of(object)) || ScrollRect::HidesWhole(object))
-        return std::nullopt;
+    if (CanvasGroup::AlphaAt(object) <= 0.0f || !OnScreen(RectTransform::Of(object)) || ScrollRect::HidesWhole(object)) return std::nullopt;
     UiElementInfo info{PathOf(object), "", "", false};
     if (auto* selectable = object->GetComponent<Selectable>(); selectable && selectable->isActiveAndEnabled()) {
         info.type = TypeRegistry::NameOf(std::type_index(typeid(*selectable)));
         info.interactable = selectable->IsInteractable();
-        if (auto* toggle = dynamic_cast<Toggle*>(selectable))
-            info.text = (toggle->isOn() ? "[x] " : "[ ] ") + LabelsBelow(object);
-        else if (auto* slider = dynamic_cast<Slider*>(selectable))
-            info.text = fmt::format("{:g}", slider->value());
-        else
-            info.text = LabelsBelow(object);
+        if (auto* toggle = dynamic_cast<Toggle*>(selectable)) info.text = (toggle->isOn() ? "[x] " : "[ ] ") + LabelsBelow(object);
+        else if (auto* slider = dynamic_cast<Slider*>(selectable)) info.text = fmt::format("{:g}", slider->value());
+        else info.text = LabelsBelow(object);
         return info;
     }
     for (Graphic* g : object->GetComponents<Graphic>()) {

@@ -59,8 +59,7 @@ void AdsServiceListener::Tick(float realSeconds)
 
 void AdsServiceListener::OnInitializationComplete()
 {
-    for (const char* unit : {kInterstitialScene, kInterstitialMiniGame, kInterstitialBattle, kDailyReward, kMoneyReward})
-        Load(unit);
+    for (const char* unit : {kInterstitialScene, kInterstitialMiniGame, kInterstitialBattle, kDailyReward, kMoneyReward}) Load(unit);
 }
 
 void AdsServiceListener::OnInitializationFailed(const std::string& error, const std::string& message)

@@ -15,22 +15,16 @@ AudioData::AudioData(std::shared_ptr<engine::AudioClip> clip, bool randomizeVolu
 {
 }
 
-AudioData::AudioData(std::string name, std::shared_ptr<engine::AudioClip> clip, bool randomizeVolume,
-                     std::optional<glm::vec2> volumeRange, std::optional<glm::vec2> pitchRange)
-    : AudioName(std::move(name)),
-      SoundClip(std::move(clip)),
-      IsRandomizeVolume(randomizeVolume),
-      VolumeRange(volumeRange.value_or(kUnitRange)),
-      PitchRange(pitchRange.value_or(kUnitRange))
+AudioData::AudioData(std::string name, std::shared_ptr<engine::AudioClip> clip, bool randomizeVolume, std::optional<glm::vec2> volumeRange,
+                     std::optional<glm::vec2> pitchRange)
+    : AudioName(std::move(name)), SoundClip(std::move(clip)), IsRandomizeVolume(randomizeVolume),
+      VolumeRange(volumeRange.value_or(kUnitRange)), PitchRange(pitchRange.value_or(kUnitRange))
 {
 }
 
 std::shared_ptr<engine::AudioClip> AudioData::GetClip() const { return SoundClip; }
 
-float AudioData::GetVolume() const
-{
-    return IsRandomizeVolume ? engine::Random::Range(VolumeRange.x, VolumeRange.y) : VolumeRange.x;
-}
+float AudioData::GetVolume() const { return IsRandomizeVolume ? engine::Random::Range(VolumeRange.x, VolumeRange.y) : VolumeRange.x; }
 
 void AudioData::Register()
 {

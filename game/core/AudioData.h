@@ -32,8 +32,8 @@ public:
     AudioData(std::shared_ptr<engine::AudioClip> clip, bool randomizeVolume, std::optional<glm::vec2> volumeRange = {},
               std::optional<glm::vec2> pitchRange = {});
     // An entry with its own name; missing ranges are (1, 1).
-    AudioData(std::string name, std::shared_ptr<engine::AudioClip> clip, bool randomizeVolume,
-              std::optional<glm::vec2> volumeRange = {}, std::optional<glm::vec2> pitchRange = {});
+    AudioData(std::string name, std::shared_ptr<engine::AudioClip> clip, bool randomizeVolume, std::optional<glm::vec2> volumeRange = {},
+              std::optional<glm::vec2> pitchRange = {});
     virtual ~AudioData() = default;
 
     // The clip to play.

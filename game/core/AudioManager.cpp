@@ -103,10 +103,8 @@ void AudioManager::PlayBGM(const AudioData& entry, float fadeInDelay)
 
 void AudioManager::PlayAudio(const std::string& name)
 {
-    if (sfxTable_.contains(name))
-        PlaySFX(name);
-    else if (const AudioData* entry = Find(bgmTable_, name, "sound effect or music track"))
-        PlayBGM(*entry, kDefaultFadeInDelay);
+    if (sfxTable_.contains(name)) PlaySFX(name);
+    else if (const AudioData* entry = Find(bgmTable_, name, "sound effect or music track")) PlayBGM(*entry, kDefaultFadeInDelay);
 }
 
 void AudioManager::PlayAudio(std::shared_ptr<engine::AudioClip> clip, AudioKind kind, bool randomizeVolume,
@@ -167,10 +165,8 @@ void AudioManager::OnBGMVolumeChanged(float value) { SetBGMVol(value); }
 void AudioManager::ReadMixerLevel(const char* parameter, float& field)
 {
     if (!_audioMixer) return;
-    if (auto level = _audioMixer->GetFloat(parameter))
-        field = *level;
-    else
-        engine::Log::Warning("AudioManager: the mixer '{}' exposes no parameter '{}'", _audioMixer->path(), parameter);
+    if (auto level = _audioMixer->GetFloat(parameter)) field = *level;
+    else engine::Log::Warning("AudioManager: the mixer '{}' exposes no parameter '{}'", _audioMixer->path(), parameter);
 }
 
 void AudioManager::BuildTable(const std::vector<AudioData>& list, std::unordered_map<std::string, const AudioData*>& table,
@@ -211,34 +207,32 @@ void AudioManager::FadeOut(int index)
     if (!source) return;
     engine::Ref<engine::AudioSource> target(source);
     engine::Ref<AudioManager> self(this);
-    bgmTweenIds_[static_cast<std::size_t>(index)] =
-        engine::Tween::Value(gameObject(), source->volume(), 0.0f, kFadeSeconds,
-                             [target](float v) {
-                                 if (target) target->SetVolume(v);
-                             })
-            .SetOnComplete([self, target, index] {
-                if (self) self->bgmTweenIds_[static_cast<std::size_t>(index)] = -1;
-                if (!target) return;
-                target->Stop();
-                target->SetClip(nullptr);
-            })
-            .id();
+    bgmTweenIds_[static_cast<std::size_t>(index)] = engine::Tween::Value(gameObject(), source->volume(), 0.0f, kFadeSeconds,
+                                                                         [target](float v) {
+                                                                             if (target) target->SetVolume(v);
+                                                                         })
+                                                        .SetOnComplete([self, target, index] {
+                                                            if (self) self->bgmTweenIds_[static_cast<std::size_t>(index)] = -1;
+                                                            if (!target) return;
+                                                            target->Stop();
+                                                            target->SetClip(nullptr);
+                                                        })
+                                                        .id();
 }
 
 void AudioManager::FadeIn(int index, float volume, float delay)
 {
     engine::Ref<engine::AudioSource> target(BgmSource(index));
     engine::Ref<AudioManager> self(this);
-    bgmTweenIds_[static_cast<std::size_t>(index)] =
-        engine::Tween::Value(gameObject(), 0.0f, volume, kFadeSeconds,
-                             [target](float v) {
-                                 if (target) target->SetVolume(v);
-                             })
-            .SetDelay(delay)
-            .SetOnComplete([self, index] {
-                if (self) self->bgmTweenIds_[static_cast<std::size_t>(index)] = -1;
-            })
-            .id();
+    bgmTweenIds_[static_cast<std::size_t>(index)] = engine::Tween::Value(gameObject(), 0.0f, volume, kFadeSeconds,
+                                                                         [target](float v) {
+                                                                             if (target) target->SetVolume(v);
+                                                                         })
+                                                        .SetDelay(delay)
+                                                        .SetOnComplete([self, index] {
+                                                            if (self) self->bgmTweenIds_[static_cast<std::size_t>(index)] = -1;
+                                                        })
+                                                        .id();
 }
 
 engine::Routine AudioManager::PauseBGMForSeconds(float duration)

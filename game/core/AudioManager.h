@@ -72,8 +72,8 @@ public:
     // Plays a name as a sound effect when it is one, else as a background track.
     void PlayAudio(const std::string& name);
     // Wraps a clip in an entry and plays it as a sound effect or a background track.
-    void PlayAudio(std::shared_ptr<engine::AudioClip> clip, AudioKind kind, bool randomizeVolume,
-                   std::optional<glm::vec2> volumeRange = {}, std::optional<glm::vec2> pitchRange = {});
+    void PlayAudio(std::shared_ptr<engine::AudioClip> clip, AudioKind kind, bool randomizeVolume, std::optional<glm::vec2> volumeRange = {},
+                   std::optional<glm::vec2> pitchRange = {});
     // Pauses the current track (it keeps its place).
     void PauseBGM();
     // Resumes the current track.
@@ -101,10 +101,8 @@ private:
     void OnSFXVolumeChanged(float value);
     void OnBGMVolumeChanged(float value);
     void ReadMixerLevel(const char* parameter, float& field);
-    static void BuildTable(const std::vector<AudioData>& list, std::unordered_map<std::string, const AudioData*>& table,
-                           const char* kind);
-    static const AudioData* Find(const std::unordered_map<std::string, const AudioData*>& table, const std::string& name,
-                                 const char* kind);
+    static void BuildTable(const std::vector<AudioData>& list, std::unordered_map<std::string, const AudioData*>& table, const char* kind);
+    static const AudioData* Find(const std::unordered_map<std::string, const AudioData*>& table, const std::string& name, const char* kind);
     engine::AudioSource* BgmSource(int index) const;
     int FreeBgmSource() const;
     void FadeOut(int index);

@@ -6,7 +6,4 @@
 
 void AudioSourcePauseListener::OnStart() { source_ = GetComponent<engine::AudioSource>(); }
 
-void AudioSourcePauseListener::Register()
-{
-    engine::TypeRegistry::Component<AudioSourcePauseListener>("AudioSourcePauseListener");
-}
+void AudioSourcePauseListener::Register() { engine::TypeRegistry::Component<AudioSourcePauseListener>("AudioSourcePauseListener"); }

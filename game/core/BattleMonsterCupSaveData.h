@@ -10,7 +10,8 @@ struct BattleMonsterCupSaveData {
     int highestLevelCompletedIdx = 0;
     bool isRewardClaimed = false;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         using S = BattleMonsterCupSaveData;
         return std::tuple{RecordField{"cupNameID", &S::cupNameID}, RecordField{"highestLevelCompletedIdx", &S::highestLevelCompletedIdx},
                           RecordField{"isRewardClaimed", &S::isRewardClaimed}};

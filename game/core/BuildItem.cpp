@@ -40,10 +40,8 @@ bool BuildItem::IsValid() const
 {
     if (itemID.empty()) engine::Log::Warning("Build Item name is null");
     const bool hasPrefab = Prefab() != nullptr;
-    if (!hasPrefab)
-        engine::Log::Error("item: {} has null Prefab!", name());
-    else if (!ghostCache())
-        engine::Log::Error("item: {} has no cached ghost please regenerate it", name());
+    if (!hasPrefab) engine::Log::Error("item: {} has null Prefab!", name());
+    else if (!ghostCache()) engine::Log::Error("item: {} has no cached ghost please regenerate it", name());
     return hasPrefab;
 }
 

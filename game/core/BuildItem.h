@@ -2,10 +2,10 @@
 #include "game/core/ItemData.h"
 #include "game/interface/MapMarkablePlace.h"
 
-#include <glm/vec4.hpp>
-
 #include <memory>
 #include <string>
+
+#include <glm/vec4.hpp>
 
 namespace engine {
 class Template;

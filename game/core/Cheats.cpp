@@ -18,9 +18,8 @@ constexpr float kLpGift = 50000.0f;
 constexpr float kCrystalGift = 1000.0f;
 constexpr float kRatingGift = 1000.0f;
 constexpr int kAchievementStep = 10;
-const char* const kTutorialQuestIDs[] = {"Story0-1", "Story0-2",  "Story0-3",  "Story0-4",  "Story0-5",
-                                         "Story0-6", "Story0-7",  "Story0-8",  "Story0-9",  "Story0-10",
-                                         "Story0-11", "Story0-12", "Story0-13", "Story0-14"};
+const char* const kTutorialQuestIDs[] = {"Story0-1", "Story0-2", "Story0-3",  "Story0-4",  "Story0-5",  "Story0-6",  "Story0-7",
+                                         "Story0-8", "Story0-9", "Story0-10", "Story0-11", "Story0-12", "Story0-13", "Story0-14"};
 } // namespace
 
 void Cheats::OnCreate()

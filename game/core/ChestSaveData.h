@@ -11,7 +11,8 @@ struct ChestSaveData {
     std::string ChestID;
     std::vector<ItemDataWithPropertiesSaveData> ListChestItem;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple{RecordField{"ChestID", &ChestSaveData::ChestID}, RecordField{"ListChestItem", &ChestSaveData::ListChestItem}};
     }
     bool operator==(const ChestSaveData&) const = default;

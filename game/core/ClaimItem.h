@@ -9,7 +9,8 @@ struct ClaimItem {
     std::string itemID;
     bool isClaimed = false;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple{RecordField{"itemID", &ClaimItem::itemID}, RecordField{"isClaimed", &ClaimItem::isClaimed}};
     }
     bool operator==(const ClaimItem&) const = default;

@@ -9,10 +9,8 @@ void CompleteQuestButton::OnSelect()
     if (Indicator) Indicator->SetActive(isSelected);
     Cheats* owner = cheatInstance.get();
     if (!owner || QuestID.empty()) return;
-    if (isSelected)
-        owner->AddSelectedQuest(QuestID);
-    else
-        owner->RemoveSelectedQuest(QuestID);
+    if (isSelected) owner->AddSelectedQuest(QuestID);
+    else owner->RemoveSelectedQuest(QuestID);
 }
 
 void CompleteQuestButton::ResetComponent()

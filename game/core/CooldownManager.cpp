@@ -20,10 +20,7 @@ CooldownData* CooldownManager::Find(const std::string& id)
     return nullptr;
 }
 
-const CooldownData* CooldownManager::Find(const std::string& id) const
-{
-    return const_cast<CooldownManager*>(this)->Find(id);
-}
+const CooldownData* CooldownManager::Find(const std::string& id) const { return const_cast<CooldownManager*>(this)->Find(id); }
 
 void CooldownManager::StartCooldown(const std::string& id)
 {

@@ -9,7 +9,8 @@ struct CooldownSaveData {
     std::string cooldownID;
     float timer = 0.0f;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple{RecordField{"cooldownID", &CooldownSaveData::cooldownID}, RecordField{"timer", &CooldownSaveData::timer}};
     }
     bool operator==(const CooldownSaveData&) const = default;

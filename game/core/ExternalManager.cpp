@@ -93,11 +93,8 @@ void ExternalManager::ShowOnOccasion(int& counter, int perAd, AdType type, std::
 
 void ExternalManager::Register()
 {
-    engine::TypeRegistry::Enum<AdType>({{"DailyLogin", 0},
-                                        {"MoneyReward", 1},
-                                        {"InterstitialScene", 2},
-                                        {"InterstitialMiniGame", 3},
-                                        {"InterstitialBattle", 4}});
+    engine::TypeRegistry::Enum<AdType>(
+        {{"DailyLogin", 0}, {"MoneyReward", 1}, {"InterstitialScene", 2}, {"InterstitialMiniGame", 3}, {"InterstitialBattle", 4}});
     auto type = engine::TypeRegistry::Component<ExternalManager>("ExternalManager");
     Describe(type);
     type.Field("teleportAdCount", &ExternalManager::teleportAdCount)

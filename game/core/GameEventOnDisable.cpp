@@ -2,4 +2,7 @@
 
 void GameEventOnDisable::OnDisable() { onDisableEvent.Invoke(); }
 
-void GameEventOnDisable::Register() { engine::TypeRegistry::Component<GameEventOnDisable>("GameEventOnDisable").Field("onDisableEvent", &GameEventOnDisable::onDisableEvent); }
+void GameEventOnDisable::Register()
+{
+    engine::TypeRegistry::Component<GameEventOnDisable>("GameEventOnDisable").Field("onDisableEvent", &GameEventOnDisable::onDisableEvent);
+}

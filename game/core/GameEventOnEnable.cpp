@@ -2,4 +2,7 @@
 
 void GameEventOnEnable::OnEnable() { onEnableEvent.Invoke(); }
 
-void GameEventOnEnable::Register() { engine::TypeRegistry::Component<GameEventOnEnable>("GameEventOnEnable").Field("onEnableEvent", &GameEventOnEnable::onEnableEvent); }
+void GameEventOnEnable::Register()
+{
+    engine::TypeRegistry::Component<GameEventOnEnable>("GameEventOnEnable").Field("onEnableEvent", &GameEventOnEnable::onEnableEvent);
+}

@@ -106,14 +106,12 @@ void GameManager::SetMoneyCrsytal(float value)
 void GameManager::AddCurrency(CurrencyType type, float amount, bool notify)
 {
     bool lp = type == CurrencyType::Lp;
-    if (lp)
-        SetMoneyLp(_moneyLp + amount);
-    else
-        SetMoneyCrsytal(_moneyCrsytal + amount);
+    if (lp) SetMoneyLp(_moneyLp + amount);
+    else SetMoneyCrsytal(_moneyCrsytal + amount);
     if (amount <= 0.0f || !notify) return;
     if (PlayerNotices* notices = PlayerNotices::Registered())
-        notices->AddFeedLine(GetFormattedCurrency(type, amount, true), "", "", false,
-                             lp ? NotifyIconType::LP : NotifyIconType::Crystal, GetSpriteCurrency(type));
+        notices->AddFeedLine(GetFormattedCurrency(type, amount, true), "", "", false, lp ? NotifyIconType::LP : NotifyIconType::Crystal,
+                             GetSpriteCurrency(type));
 }
 
 float GameManager::GetCurrency(CurrencyType type) const { return type == CurrencyType::Lp ? _moneyLp : _moneyCrsytal; }

@@ -3,9 +3,9 @@
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "game/interface/MapMarkablePlace.h"
-#include "engine/content/TypeRegistry.h"
 
 ItemData::~ItemData() = default;
 
@@ -36,13 +36,26 @@ const ItemPrice& ItemData::GetItemPrice() const
 void ItemData::Register()
 {
     engine::TypeRegistry::Enum<ItemRarity>({{"Common", 0}, {"Uncommon", 1}, {"Rare", 2}, {"Epic", 3}, {"Legendary", 4}});
-    engine::TypeRegistry::Enum<ItemBagType>(
-        {{"Essence", 1}, {"Artifact", 2}, {"Jar", 3}, {"Stone", 4}, {"Monster", 5}, {"Other", 101}});
-    engine::TypeRegistry::Enum<MapMarkablePlace>(
-        {{"NotMarkable", 0},         {"TokoBatu", 1},           {"TokoJar", 2},           {"TokoArtifact", 3},
-         {"OrientPlatformNormal", 4}, {"OrientPlatformUnknown", 5}, {"OrientPlatformFire", 6}, {"ForestPlatformGrass", 7},
-         {"ForestPlatformWater", 8}, {"WinterPlatformDark", 9}, {"WinterPlatformIce", 10}, {"Basket", 11},
-         {"OrientFishing", 12},      {"ForestFishingAtas", 13}, {"ForestFishingBawah", 14}, {"TreasureHuntOrient", 15},
-         {"TreasureHuntWinter", 16}, {"Plant", 17},             {"ObstacleCourse", 18},    {"TravelingMerchant", 19}});
+    engine::TypeRegistry::Enum<ItemBagType>({{"Essence", 1}, {"Artifact", 2}, {"Jar", 3}, {"Stone", 4}, {"Monster", 5}, {"Other", 101}});
+    engine::TypeRegistry::Enum<MapMarkablePlace>({{"NotMarkable", 0},
+                                                  {"TokoBatu", 1},
+                                                  {"TokoJar", 2},
+                                                  {"TokoArtifact", 3},
+                                                  {"OrientPlatformNormal", 4},
+                                                  {"OrientPlatformUnknown", 5},
+                                                  {"OrientPlatformFire", 6},
+                                                  {"ForestPlatformGrass", 7},
+                                                  {"ForestPlatformWater", 8},
+                                                  {"WinterPlatformDark", 9},
+                                                  {"WinterPlatformIce", 10},
+                                                  {"Basket", 11},
+                                                  {"OrientFishing", 12},
+                                                  {"ForestFishingAtas", 13},
+                                                  {"ForestFishingBawah", 14},
+                                                  {"TreasureHuntOrient", 15},
+                                                  {"TreasureHuntWinter", 16},
+                                                  {"Plant", 17},
+                                                  {"ObstacleCourse", 18},
+                                                  {"TravelingMerchant", 19}});
     ItemPrice::Register();
 }

@@ -12,7 +12,8 @@ struct ItemDataSaveData : BaseItemSaveData {
     ItemDataSaveData() = default;
     ItemDataSaveData(std::string itemID, int itemSlot) : BaseItemSaveData(std::move(itemID)), ItemSlot(itemSlot) {}
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple_cat(BaseItemSaveData::Fields(), std::tuple{RecordField{"ItemSlot", &ItemDataSaveData::ItemSlot}});
     }
     bool operator==(const ItemDataSaveData&) const = default;

@@ -11,9 +11,12 @@ struct ItemDataWithPropertiesSaveData : ItemDataSaveData {
 
     ItemDataWithPropertiesSaveData() = default;
     ItemDataWithPropertiesSaveData(std::string itemID, int itemSlot, std::string itemProperties)
-        : ItemDataSaveData(std::move(itemID), itemSlot), ItemProperties(std::move(itemProperties)) {}
+        : ItemDataSaveData(std::move(itemID), itemSlot), ItemProperties(std::move(itemProperties))
+    {
+    }
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple_cat(ItemDataSaveData::Fields(),
                               std::tuple{RecordField{"ItemProperties", &ItemDataWithPropertiesSaveData::ItemProperties}});
     }

@@ -1,11 +1,11 @@
 #pragma once
 #include "game/core/BaseItemSaveData.h"
 
-#include <glm/vec3.hpp>
-
 #include <string>
 #include <tuple>
 #include <utility>
+
+#include <glm/vec3.hpp>
 
 // A saved item placed in the world, with its local position and rotation.
 struct ItemGroundedSaveData : BaseItemSaveData {
@@ -14,9 +14,12 @@ struct ItemGroundedSaveData : BaseItemSaveData {
 
     ItemGroundedSaveData() = default;
     ItemGroundedSaveData(std::string itemID, glm::vec3 localPosition, glm::vec3 localEulerAngle)
-        : BaseItemSaveData(std::move(itemID)), LocalPosition(localPosition), LocalEulerAngle(localEulerAngle) {}
+        : BaseItemSaveData(std::move(itemID)), LocalPosition(localPosition), LocalEulerAngle(localEulerAngle)
+    {
+    }
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         using S = ItemGroundedSaveData;
         return std::tuple_cat(BaseItemSaveData::Fields(), std::tuple{RecordField{"LocalPosition", &S::LocalPosition},
                                                                      RecordField{"LocalEulerAngle", &S::LocalEulerAngle}});

@@ -1,11 +1,11 @@
 #pragma once
 #include "game/core/ItemGroundedSaveData.h"
 
-#include <glm/vec3.hpp>
-
 #include <string>
 #include <tuple>
 #include <utility>
+
+#include <glm/vec3.hpp>
 
 // A saved item placed in the world with its property text; the key is spelled "ItemPropeties".
 struct ItemGroundedWithPropertiesSaveData : ItemGroundedSaveData {
@@ -13,9 +13,12 @@ struct ItemGroundedWithPropertiesSaveData : ItemGroundedSaveData {
 
     ItemGroundedWithPropertiesSaveData() = default;
     ItemGroundedWithPropertiesSaveData(std::string itemID, glm::vec3 localPosition, glm::vec3 localEulerAngle, std::string itemPropeties)
-        : ItemGroundedSaveData(std::move(itemID), localPosition, localEulerAngle), ItemPropeties(std::move(itemPropeties)) {}
+        : ItemGroundedSaveData(std::move(itemID), localPosition, localEulerAngle), ItemPropeties(std::move(itemPropeties))
+    {
+    }
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple_cat(ItemGroundedSaveData::Fields(),
                               std::tuple{RecordField{"ItemPropeties", &ItemGroundedWithPropertiesSaveData::ItemPropeties}});
     }

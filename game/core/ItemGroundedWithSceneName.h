@@ -11,7 +11,8 @@ struct ItemGroundedWithSceneName {
     std::string sceneName;
     std::vector<ItemGroundedWithPropertiesSaveData> groundItemList;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple{RecordField{"sceneName", &ItemGroundedWithSceneName::sceneName},
                           RecordField{"groundItemList", &ItemGroundedWithSceneName::groundItemList}};
     }

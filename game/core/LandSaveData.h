@@ -9,7 +9,8 @@ struct LandSaveData {
     std::string landID;
     float currentDuration = 0.0f;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple{RecordField{"landID", &LandSaveData::landID}, RecordField{"currentDuration", &LandSaveData::currentDuration}};
     }
     bool operator==(const LandSaveData&) const = default;

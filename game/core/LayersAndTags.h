@@ -12,9 +12,9 @@ public:
     static constexpr std::array<std::uint32_t, 10> kLayerMasks{1u, 16u, 32u, 64u, 128u, 1024u, 2048u, 4096u, 16384u, 32768u};
     // Tags.
     static constexpr std::array<std::string_view, 13> kTags{
-        "Untagged",       "Player",           "Climbable",       "Interactable",         "PartsDetector",
-        "DeleteOnBuildItemGhost", "PlaceableCeiling", "PlaceableGround", "PlaceableWall", "PlaceableTableGround",
-        "GeneralPickables", "Waypoint",       "CustomerSpawnPoint"};
+        "Untagged",          "Player",          "Climbable",     "Interactable",         "PartsDetector",    "DeleteOnBuildItemGhost",
+        "PlaceableCeiling",  "PlaceableGround", "PlaceableWall", "PlaceableTableGround", "GeneralPickables", "Waypoint",
+        "CustomerSpawnPoint"};
 };
 
 static_assert([] {

@@ -6,8 +6,7 @@
 void MonsterDataItem::Register()
 {
     engine::TypeRegistry::Enum<MonsterFaction>({{"Spirit", 0}, {"Beast", 1}, {"Desert", 2}, {"Orient", 3}, {"Unknown", 4}});
-    engine::TypeRegistry::Enum<MonsterElement>(
-        {{"Normal", 0}, {"Fire", 1}, {"Water", 2}, {"Grass", 3}, {"Dark", 4}, {"Ice", 5}});
+    engine::TypeRegistry::Enum<MonsterElement>({{"Normal", 0}, {"Fire", 1}, {"Water", 2}, {"Grass", 3}, {"Dark", 4}, {"Ice", 5}});
     engine::TypeRegistry::Enum<MonsterOrigin>(
         {{"OrientHill", 0}, {"EnchantedForest", 1}, {"WinterVillage", 2}, {"Special", 101}, {"Evolution", 102}});
     auto type = engine::TypeRegistry::Asset<MonsterDataItem>("MonsterDataItem");

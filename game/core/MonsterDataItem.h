@@ -6,11 +6,11 @@
 #include "game/core/MonsterOrigin.h"
 #include "game/interface/MapMarkablePlace.h"
 
-#include <glm/vec3.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 // The definition of one monster species; the monster registry resolves monster IDs to it.
 class MonsterDataItem : public ItemData {

@@ -40,8 +40,7 @@ engine::GameObject* ObjectPoolManager::PoolObject::TakeFromPool(const CreatedAct
 void ObjectPoolManager::PoolObject::ReturnToQueue(engine::GameObject* object)
 {
     if (!object || object->destroyed() || ReuseTemplate) return;
-    if (std::any_of(_pooledObject.begin(), _pooledObject.end(), [object](const auto& queued) { return queued.get() == object; }))
-        return;
+    if (std::any_of(_pooledObject.begin(), _pooledObject.end(), [object](const auto& queued) { return queued.get() == object; })) return;
     _pooledObject.emplace_back(object);
 }
 
@@ -74,8 +73,7 @@ void ObjectPoolManager::PrewarmPools()
 
 void ObjectPoolManager::OnStart() { PrewarmPools(); }
 
-void ObjectPoolManager::RegisterPool(const std::string& name, std::shared_ptr<engine::Template> templateObject, int startSize,
-                                     bool reuse)
+void ObjectPoolManager::RegisterPool(const std::string& name, std::shared_ptr<engine::Template> templateObject, int startSize, bool reuse)
 {
     if (poolsByName.count(name)) return;
     PoolObject pool{name, std::move(templateObject), startSize, reuse, {}};

@@ -58,8 +58,7 @@ public:
     // An object of the named pool placed under parent with the given local placement (zero rotation and
     // position, unit scale by default) and active flag; null when no pool has the name.
     engine::GameObject* SpawnFromPool(const std::string& name, bool active, engine::Transform* parent,
-                                      std::optional<glm::vec3> position = std::nullopt,
-                                      std::optional<glm::vec3> rotation = std::nullopt,
+                                      std::optional<glm::vec3> position = std::nullopt, std::optional<glm::vec3> rotation = std::nullopt,
                                       std::optional<glm::vec3> scale = std::nullopt);
     // Hides an object under the pool parent and queues it on the pool of its name.
     void BackToPool(engine::GameObject* object);

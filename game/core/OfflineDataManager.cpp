@@ -96,10 +96,8 @@ void OfflineDataManager::SetLanguageUsed(GameLanguage value)
 
 void OfflineDataManager::SaveAllData(bool collect, bool, bool showIcon)
 {
-    if (collect)
-        SaveModel([](SaveParticipantKey) { return true; }, showIcon);
-    else
-        SaveModel([](SaveParticipantKey) { return false; }, showIcon);
+    if (collect) SaveModel([](SaveParticipantKey) { return true; }, showIcon);
+    else SaveModel([](SaveParticipantKey) { return false; }, showIcon);
 }
 
 void OfflineDataManager::SaveQuests(bool, bool showIcon)
@@ -109,17 +107,17 @@ void OfflineDataManager::SaveQuests(bool, bool showIcon)
 
 void OfflineDataManager::SaveUnlocks(bool, bool showIcon)
 {
-    SaveModel([](SaveParticipantKey key) {
-        return key == SaveParticipantKey::MuseumRooms || key == SaveParticipantKey::DisplayCases;
-    }, showIcon);
+    SaveModel([](SaveParticipantKey key) { return key == SaveParticipantKey::MuseumRooms || key == SaveParticipantKey::DisplayCases; },
+              showIcon);
 }
 
 void OfflineDataManager::SaveInventory(bool, bool showIcon)
 {
-    SaveModel([](SaveParticipantKey key) {
-        return key == SaveParticipantKey::Inventory || key == SaveParticipantKey::GroundItems ||
-               key == SaveParticipantKey::Chests;
-    }, showIcon);
+    SaveModel(
+        [](SaveParticipantKey key) {
+            return key == SaveParticipantKey::Inventory || key == SaveParticipantKey::GroundItems || key == SaveParticipantKey::Chests;
+        },
+        showIcon);
 }
 
 void OfflineDataManager::ManualSave()
@@ -129,8 +127,7 @@ void OfflineDataManager::ManualSave()
         overlays->StartLoader(kManualSaveLoaderSeconds, true, [] {
             if (GameInputManager::HasInstance()) GameInputManager::Instance()->SetIsEscapeDisabled(false);
         });
-    else
-        GameInputManager::Instance()->SetIsEscapeDisabled(false);
+    else GameInputManager::Instance()->SetIsEscapeDisabled(false);
     SaveAllData(true, false, true);
 }
 
@@ -189,13 +186,14 @@ void OfflineDataManager::LoadDataOffline()
     hasFinishedLoadSaveFile = true;
 }
 
-void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>* present,
-                                const std::set<std::string>* faulty)
+void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>* present, const std::set<std::string>* faulty)
 {
     const auto has = [&](const char* key) { return !present || present->count(key) > 0; };
     const auto readable = [&](const char* key) { return !faulty || !faulty->contains(key); };
-#define QUORVIX_COPY_IN_Always(key, model) if (readable(#key)) model = std::move(record.key);
-#define QUORVIX_COPY_IN_Late(key, model) if (has(#key)) model = std::move(record.key);
+#define QUORVIX_COPY_IN_Always(key, model)                                                                                                 \
+    if (readable(#key)) model = std::move(record.key);
+#define QUORVIX_COPY_IN_Late(key, model)                                                                                                   \
+    if (has(#key)) model = std::move(record.key);
 #define QUORVIX_COPY_IN_Apart(key, model)
 #define QUORVIX_COPY_IN(type, key, model, value, copy) QUORVIX_COPY_IN_##copy(key, model)
     QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_COPY_IN)
@@ -246,8 +244,7 @@ void OfflineDataManager::KeepUnreadableRecord(const std::string& text, const std
     engine::Log::Error("OfflineDataManager: {}; it is kept under '{}' and {}", problem, key, outcome);
 }
 
-void OfflineDataManager::TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present,
-                                             RecordReadReport& report)
+void OfflineDataManager::TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present, RecordReadReport& report)
 {
     for (const auto& entry : report.nearestIntegers) {
         // Named copies: clang 14 cannot capture structured bindings in the lambda below.

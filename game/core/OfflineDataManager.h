@@ -6,13 +6,13 @@
 #include "game/core/Singleton.h"
 #include "game/interface/SaveParticipantKey.h"
 
-#include <glm/vec3.hpp>
-
 #include <chrono>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 // The save store: the working copy of the whole player state, read from and written to the
 // preferences store as one JSON text under "QuorvixMobile". The model is empty until the

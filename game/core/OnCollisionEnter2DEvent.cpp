@@ -2,4 +2,8 @@
 
 void OnCollisionEnter2DEvent::OnCollisionEnter2D(const engine::Collision2D& collision) { onCollisionEnter2D.Invoke(collision); }
 
-void OnCollisionEnter2DEvent::Register() { engine::TypeRegistry::Component<OnCollisionEnter2DEvent>("OnCollisionEnter2DEvent").Field("onCollisionEnter2D", &OnCollisionEnter2DEvent::onCollisionEnter2D); }
+void OnCollisionEnter2DEvent::Register()
+{
+    engine::TypeRegistry::Component<OnCollisionEnter2DEvent>("OnCollisionEnter2DEvent")
+        .Field("onCollisionEnter2D", &OnCollisionEnter2DEvent::onCollisionEnter2D);
+}

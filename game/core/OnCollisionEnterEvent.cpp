@@ -2,4 +2,8 @@
 
 void OnCollisionEnterEvent::OnCollisionEnter(const engine::Collision& collision) { onCollisionEnter.Invoke(collision); }
 
-void OnCollisionEnterEvent::Register() { engine::TypeRegistry::Component<OnCollisionEnterEvent>("OnCollisionEnterEvent").Field("onCollisionEnter", &OnCollisionEnterEvent::onCollisionEnter); }
+void OnCollisionEnterEvent::Register()
+{
+    engine::TypeRegistry::Component<OnCollisionEnterEvent>("OnCollisionEnterEvent")
+        .Field("onCollisionEnter", &OnCollisionEnterEvent::onCollisionEnter);
+}

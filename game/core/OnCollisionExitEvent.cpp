@@ -2,4 +2,8 @@
 
 void OnCollisionExitEvent::OnCollisionExit(const engine::Collision& collision) { onCollisionExit.Invoke(collision); }
 
-void OnCollisionExitEvent::Register() { engine::TypeRegistry::Component<OnCollisionExitEvent>("OnCollisionExitEvent").Field("onCollisionExit", &OnCollisionExitEvent::onCollisionExit); }
+void OnCollisionExitEvent::Register()
+{
+    engine::TypeRegistry::Component<OnCollisionExitEvent>("OnCollisionExitEvent")
+        .Field("onCollisionExit", &OnCollisionExitEvent::onCollisionExit);
+}

@@ -2,4 +2,8 @@
 
 void OnCollisionStay2DEvent::OnCollisionStay2D(const engine::Collision2D& collision) { onCollisionStay2D.Invoke(collision); }
 
-void OnCollisionStay2DEvent::Register() { engine::TypeRegistry::Component<OnCollisionStay2DEvent>("OnCollisionStay2DEvent").Field("onCollisionStay2D", &OnCollisionStay2DEvent::onCollisionStay2D); }
+void OnCollisionStay2DEvent::Register()
+{
+    engine::TypeRegistry::Component<OnCollisionStay2DEvent>("OnCollisionStay2DEvent")
+        .Field("onCollisionStay2D", &OnCollisionStay2DEvent::onCollisionStay2D);
+}

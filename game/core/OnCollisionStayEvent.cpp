@@ -2,4 +2,8 @@
 
 void OnCollisionStayEvent::OnCollisionStay(const engine::Collision& collision) { onCollisionStay.Invoke(collision); }
 
-void OnCollisionStayEvent::Register() { engine::TypeRegistry::Component<OnCollisionStayEvent>("OnCollisionStayEvent").Field("onCollisionStay", &OnCollisionStayEvent::onCollisionStay); }
+void OnCollisionStayEvent::Register()
+{
+    engine::TypeRegistry::Component<OnCollisionStayEvent>("OnCollisionStayEvent")
+        .Field("onCollisionStay", &OnCollisionStayEvent::onCollisionStay);
+}

@@ -2,4 +2,8 @@
 
 void OnTriggerEnter2DEvent::OnTriggerEnter2D(engine::Collider2D* other) { onTriggerEnter2D.Invoke(other); }
 
-void OnTriggerEnter2DEvent::Register() { engine::TypeRegistry::Component<OnTriggerEnter2DEvent>("OnTriggerEnter2DEvent").Field("onTriggerEnter2D", &OnTriggerEnter2DEvent::onTriggerEnter2D); }
+void OnTriggerEnter2DEvent::Register()
+{
+    engine::TypeRegistry::Component<OnTriggerEnter2DEvent>("OnTriggerEnter2DEvent")
+        .Field("onTriggerEnter2D", &OnTriggerEnter2DEvent::onTriggerEnter2D);
+}

@@ -2,4 +2,7 @@
 
 void OnTriggerExitEvent::OnTriggerExit(engine::Collider* other) { onTriggerExit.Invoke(other); }
 
-void OnTriggerExitEvent::Register() { engine::TypeRegistry::Component<OnTriggerExitEvent>("OnTriggerExitEvent").Field("onTriggerExit", &OnTriggerExitEvent::onTriggerExit); }
+void OnTriggerExitEvent::Register()
+{
+    engine::TypeRegistry::Component<OnTriggerExitEvent>("OnTriggerExitEvent").Field("onTriggerExit", &OnTriggerExitEvent::onTriggerExit);
+}

@@ -10,6 +10,7 @@ public:
 
     // Adds the type to the content registry.
     static void Register();
-    // Runs when once per physics step while a 2D collider stays in this 2D trigger (the engine has no 2D simulation yet; nothing reports 2D contacts).
+    // Runs when once per physics step while a 2D collider stays in this 2D trigger (the engine has no 2D simulation yet; nothing reports 2D
+    // contacts).
     void OnTriggerStay2D(engine::Collider2D* other);
 };

@@ -2,4 +2,7 @@
 
 void OnTriggerStayEvent::OnTriggerStay(engine::Collider* other) { onTriggerStay.Invoke(other); }
 
-void OnTriggerStayEvent::Register() { engine::TypeRegistry::Component<OnTriggerStayEvent>("OnTriggerStayEvent").Field("onTriggerStay", &OnTriggerStayEvent::onTriggerStay); }
+void OnTriggerStayEvent::Register()
+{
+    engine::TypeRegistry::Component<OnTriggerStayEvent>("OnTriggerStayEvent").Field("onTriggerStay", &OnTriggerStayEvent::onTriggerStay);
+}

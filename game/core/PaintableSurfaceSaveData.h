@@ -9,7 +9,8 @@ struct PaintableSurfaceSaveData {
     std::string surfaceID;
     std::string appliedPaintID;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple{RecordField{"surfaceID", &PaintableSurfaceSaveData::surfaceID},
                           RecordField{"appliedPaintID", &PaintableSurfaceSaveData::appliedPaintID}};
     }

@@ -14,11 +14,11 @@
 #include "game/core/SaveDisplayCaseData.h"
 #include "game/core/SaveMonsterDiscoverData.h"
 
-#include <glm/vec3.hpp>
-
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 // The saved player record, written as one JSON object with its fields in the order of
 // PlayerRecordFields.h. Members start empty; the save store sets the game's defaults.

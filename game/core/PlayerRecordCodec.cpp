@@ -9,7 +9,8 @@
 namespace {
 
 // The text cut to the longest error length (not inside a UTF-8 sequence), saying how much was cut.
-std::string Shortened(std::string text) {
+std::string Shortened(std::string text)
+{
     const std::size_t keep = PlayerRecordCodec::kMaxErrorLength - 40;
     if (text.size() <= PlayerRecordCodec::kMaxErrorLength) return text;
     std::size_t cut = keep;
@@ -20,7 +21,8 @@ std::string Shortened(std::string text) {
 }
 
 // Reads the record; with details, also the keys taken and the values that could not be.
-bool ReadInto(const std::string& text, PlayerData_Storage& out, std::string& error, PlayerRecordCodec::Details* details) {
+bool ReadInto(const std::string& text, PlayerData_Storage& out, std::string& error, PlayerRecordCodec::Details* details)
+{
     out = PlayerData_Storage{};
     if (details != nullptr) *details = PlayerRecordCodec::Details{};
     RecordJson json;
@@ -43,16 +45,19 @@ bool ReadInto(const std::string& text, PlayerData_Storage& out, std::string& err
 
 } // namespace
 
-std::string PlayerRecordCodec::Write(const PlayerData_Storage& record) {
+std::string PlayerRecordCodec::Write(const PlayerData_Storage& record)
+{
     RecordTextWriter out;
     RecordFieldCodec::Write(out, record);
     return out.Take();
 }
 
-bool PlayerRecordCodec::Read(const std::string& text, PlayerData_Storage& out, std::string& error) {
+bool PlayerRecordCodec::Read(const std::string& text, PlayerData_Storage& out, std::string& error)
+{
     return ReadInto(text, out, error, nullptr);
 }
 
-bool PlayerRecordCodec::Read(const std::string& text, PlayerData_Storage& out, std::string& error, Details& details) {
+bool PlayerRecordCodec::Read(const std::string& text, PlayerData_Storage& out, std::string& error, Details& details)
+{
     return ReadInto(text, out, error, &details);
 }

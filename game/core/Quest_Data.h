@@ -10,7 +10,8 @@ struct Quest_Data {
     int currProgress = 0;
     bool isClaimed = false;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple{RecordField{"questID", &Quest_Data::questID}, RecordField{"currProgress", &Quest_Data::currProgress},
                           RecordField{"isClaimed", &Quest_Data::isClaimed}};
     }

@@ -3,8 +3,6 @@
 #include "game/core/RecordReadFaults.h"
 #include "game/core/RecordTextWriter.h"
 
-#include <glm/vec3.hpp>
-
 #include <cstddef>
 #include <set>
 #include <string>
@@ -13,9 +11,14 @@
 #include <type_traits>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 // A saved record: a struct that lists its fields with a static Fields().
 template <class T>
-concept SavedRecord = requires { T::Fields(); };
+concept SavedRecord = requires
+{
+    T::Fields();
+};
 
 // Writes and reads saved records field by field, following their field lists.
 // Values are bool, int, float, text, vector, saved record, or a list of one of them.
@@ -32,8 +35,10 @@ public:
     static void ReadFields(RecordJson& object, T& out, std::set<std::string>* presentKeys, RecordReadFaults* faults = nullptr);
 
 private:
-    template <class T> struct IsList : std::false_type {};
-    template <class E> struct IsList<std::vector<E>> : std::true_type {};
+    template <class T> struct IsList : std::false_type {
+    };
+    template <class E> struct IsList<std::vector<E>> : std::true_type {
+    };
 
     template <class T> static bool ReadMember(RecordJson& object, std::string_view key, T& out, RecordReadFaults* faults);
     template <class T> static bool ReadNoted(RecordJson& json, T& out, RecordReadFaults* faults);
@@ -45,8 +50,8 @@ private:
     static bool ReadScalar(RecordJson& json, std::string& out);
 };
 
-template <class T>
-void RecordFieldCodec::Write(RecordTextWriter& out, const T& value) {
+template <class T> void RecordFieldCodec::Write(RecordTextWriter& out, const T& value)
+{
     if constexpr (SavedRecord<T>) {
         bool first = true;
         const auto member = [&](const auto& field) {
@@ -78,8 +83,8 @@ void RecordFieldCodec::Write(RecordTextWriter& out, const T& value) {
     }
 }
 
-template <class T>
-bool RecordFieldCodec::Read(RecordJson& json, T& out, RecordReadFaults* faults) {
+template <class T> bool RecordFieldCodec::Read(RecordJson& json, T& out, RecordReadFaults* faults)
+{
     if constexpr (SavedRecord<T> || std::is_same_v<T, glm::vec3>) {
         out = T{};
         if (!json.is_object()) return false;
@@ -110,15 +115,16 @@ bool RecordFieldCodec::Read(RecordJson& json, T& out, RecordReadFaults* faults) 
 }
 
 template <SavedRecord T>
-void RecordFieldCodec::ReadFields(RecordJson& object, T& out, std::set<std::string>* presentKeys, RecordReadFaults* faults) {
+void RecordFieldCodec::ReadFields(RecordJson& object, T& out, std::set<std::string>* presentKeys, RecordReadFaults* faults)
+{
     const auto member = [&](const auto& field) {
         if (ReadMember(object, field.key, out.*field.member, faults) && presentKeys) presentKeys->emplace(field.key);
     };
     std::apply([&](const auto&... field) { (member(field), ...); }, T::Fields());
 }
 
-template <class T>
-bool RecordFieldCodec::ReadMember(RecordJson& object, std::string_view key, T& out, RecordReadFaults* faults) {
+template <class T> bool RecordFieldCodec::ReadMember(RecordJson& object, std::string_view key, T& out, RecordReadFaults* faults)
+{
     const auto it = object.find(key);
     if (it == object.end()) return false;
     if (faults) faults->Push(key);
@@ -128,16 +134,16 @@ bool RecordFieldCodec::ReadMember(RecordJson& object, std::string_view key, T& o
 }
 
 // Reads a value and notes a value of the wrong kind (an out-of-range integer notes itself).
-template <class T>
-bool RecordFieldCodec::ReadNoted(RecordJson& json, T& out, RecordReadFaults* faults) {
+template <class T> bool RecordFieldCodec::ReadNoted(RecordJson& json, T& out, RecordReadFaults* faults)
+{
     if (Read(json, out, faults)) return true;
     const bool outOfRange = std::is_same_v<T, int> && json.is_number_integer();
     if (faults && !outOfRange) faults->Add(std::string("expected ") + KindName<T>() + ", found " + json.type_name());
     return false;
 }
 
-template <class T>
-const char* RecordFieldCodec::KindName() {
+template <class T> const char* RecordFieldCodec::KindName()
+{
     if constexpr (SavedRecord<T> || std::is_same_v<T, glm::vec3>) return "an object";
     else if constexpr (IsList<T>::value) return "a list";
     else if constexpr (std::is_same_v<T, bool>) return "true or false";

@@ -8,7 +8,8 @@
 namespace {
 
 // Length of the well-formed UTF-8 sequence that starts at `at`, or 0 when there is none.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t at) {
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t at)
+{
     const auto byte = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
     const unsigned lead = byte(at);
     std::size_t length = 0;
@@ -41,13 +42,15 @@ bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c !=
 
 void RecordTextWriter::Value(bool value) { text_ += value ? "true" : "false"; }
 
-void RecordTextWriter::Value(int value) {
+void RecordTextWriter::Value(int value)
+{
     std::array<char, 16> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     text_.append(digits.data(), end);
 }
 
-void RecordTextWriter::Value(float value) {
+void RecordTextWriter::Value(float value)
+{
     if (!std::isfinite(value)) {
         text_ += "null";
         return;
@@ -60,7 +63,8 @@ void RecordTextWriter::Value(float value) {
     if (number.find_first_of(".e") == std::string_view::npos) text_ += ".0";
 }
 
-void RecordTextWriter::Value(std::string_view text) {
+void RecordTextWriter::Value(std::string_view text)
+{
     static constexpr char kHex[] = "0123456789abcdef";
     text_ += '"';
     std::size_t i = 0;

@@ -1,5 +1,3 @@
-#include "game/core/RegisterGameCoreTypes.h"
-
 #include "game/core/BuildItem.h"
 #include "game/core/BuildItemContainer.h"
 #include "game/core/DataIDPath.h"
@@ -7,6 +5,7 @@
 #include "game/core/MonsterCaptured.h"
 #include "game/core/MonsterDataItem.h"
 #include "game/core/QuestItem.h"
+#include "game/core/RegisterGameCoreTypes.h"
 
 void RegisterItemDataTypes()
 {

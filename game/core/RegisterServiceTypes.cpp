@@ -1,7 +1,6 @@
-#include "game/core/RegisterGameCoreTypes.h"
-
 #include "game/core/CooldownManager.h"
 #include "game/core/ItemDropChances.h"
+#include "game/core/RegisterGameCoreTypes.h"
 #include "game/core/SceneChanger.h"
 
 void RegisterServiceTypes()

@@ -1,5 +1,3 @@
-#include "game/core/RegisterGameCoreTypes.h"
-
 #include "game/core/AutomaticallyDeactivateObject.h"
 #include "game/core/Box_Gizmo.h"
 #include "game/core/Cheats.h"
@@ -24,6 +22,7 @@
 #include "game/core/OnTriggerExitEvent.h"
 #include "game/core/OnTriggerStay2DEvent.h"
 #include "game/core/OnTriggerStayEvent.h"
+#include "game/core/RegisterGameCoreTypes.h"
 #include "game/core/Rotate.h"
 #include "game/core/SceneSpecificObject.h"
 #include "game/core/Sphere_Gizmo.h"

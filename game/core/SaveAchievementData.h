@@ -10,7 +10,8 @@ struct SaveAchievementData {
     int progress = 0;
     bool claimed = false;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple{RecordField{"id", &SaveAchievementData::id}, RecordField{"progress", &SaveAchievementData::progress},
                           RecordField{"claimed", &SaveAchievementData::claimed}};
     }

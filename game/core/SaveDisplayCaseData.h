@@ -17,7 +17,8 @@ struct SaveDisplayCaseData {
     std::vector<std::string> unlockedExteriorSkins;
     std::vector<std::string> unlockedInteriorSkins;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         using S = SaveDisplayCaseData;
         return std::tuple{RecordField{"displaycaseID", &S::displaycaseID},
                           RecordField{"jarPrefabID", &S::jarPrefabID},

@@ -9,7 +9,8 @@ struct SaveMonsterDiscoverData {
     std::string monsterID;
     bool isDiscovered = false;
 
-    static constexpr auto Fields() {
+    static constexpr auto Fields()
+    {
         return std::tuple{RecordField{"monsterID", &SaveMonsterDiscoverData::monsterID},
                           RecordField{"isDiscovered", &SaveMonsterDiscoverData::isDiscovered}};
     }

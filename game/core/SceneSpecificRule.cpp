@@ -24,12 +24,8 @@ bool SceneSpecificRule::IsAllowedInLoadedScenes()
 
 bool SceneSpecificRule::ForbidsAfterLoad(const engine::Scene& scene, engine::LoadSceneMode mode)
 {
-    if (scenePermission == ScenePermission::WhiteList)
-        return mode == engine::LoadSceneMode::Single && !IsAllowedInLoadedScenes();
+    if (scenePermission == ScenePermission::WhiteList) return mode == engine::LoadSceneMode::Single && !IsAllowedInLoadedScenes();
     return SceneNames().count(scene.name()) > 0;
 }
 
-bool SceneSpecificRule::ForbidsAfterUnload()
-{
-    return scenePermission == ScenePermission::WhiteList && !IsAllowedInLoadedScenes();
-}
+bool SceneSpecificRule::ForbidsAfterUnload() { return scenePermission == ScenePermission::WhiteList && !IsAllowedInLoadedScenes(); }

@@ -26,8 +26,7 @@ public:
     template <class T> static void Describe(engine::TypeBuilder<T>& type)
     {
         engine::TypeRegistry::Enum<ScenePermission>({{"BlackList", 0}, {"WhiteList", 1}});
-        type.Field("scenePermission", &SceneSpecificRule::scenePermission)
-            .Field("sceneSelection", &SceneSpecificRule::sceneSelection);
+        type.Field("scenePermission", &SceneSpecificRule::scenePermission).Field("sceneSelection", &SceneSpecificRule::sceneSelection);
     }
 
 private:

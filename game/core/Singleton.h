@@ -59,8 +59,8 @@ protected:
     static void ReportTemplateFault(std::string why, const char* instead = "a bare manager with default fields")
     {
         _templateFault = std::move(why);
-        engine::Log::Error("{}: cannot use the template '{}' ({}); {} is made instead", TypeName(), TemplatePath(),
-                           _templateFault, instead);
+        engine::Log::Error("{}: cannot use the template '{}' ({}); {} is made instead", TypeName(), TemplatePath(), _templateFault,
+                           instead);
     }
     // Logs that the template's root object carries no T.
     static void ReportNoComponent(const engine::Template& tpl)

@@ -64,8 +64,8 @@ template <class T> void SingletonSceneSpecific<T>::SubOrUnsubEvent(bool subscrib
     if (!subscribe) return;
     loadedConnection_ = engine::SceneManager::sceneLoaded().Connect(
         this, [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoadedCallback(scene, mode); });
-    unloadedConnection_ = engine::SceneManager::sceneUnloaded().Connect(
-        this, [this](engine::Scene& scene) { OnSceneUnloadedCallback(scene); });
+    unloadedConnection_ =
+        engine::SceneManager::sceneUnloaded().Connect(this, [this](engine::Scene& scene) { OnSceneUnloadedCallback(scene); });
 }
 
 template <class T> void SingletonSceneSpecific<T>::OnSceneLoadedCallback(engine::Scene& scene, engine::LoadSceneMode mode)
@@ -92,10 +92,8 @@ template <class T> T* SingletonSceneSpecific<T>::Instance()
         if (auto tpl = Base::LoadManagerTemplate()) {
             auto peek = tpl->template PeekComponent<T>(Base::TypeName());
             if (!peek) Base::ReportNoComponent(*tpl);
-            if (peek && peek->IsAllowedInLoadedScenes())
-                Base::RegisterCopy(*tpl);
-            else
-                engine::Assets::Unload(tpl->path());
+            if (peek && peek->IsAllowedInLoadedScenes()) Base::RegisterCopy(*tpl);
+            else engine::Assets::Unload(tpl->path());
         }
     }
     if (!Base::_instance) Base::RegisterNew();

@@ -3,7 +3,4 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
 
-void TimeDisplay::Register()
-{
-    engine::TypeRegistry::Component<TimeDisplay>("TimeDisplay").Field("text", &TimeDisplay::text);
-}
+void TimeDisplay::Register() { engine::TypeRegistry::Component<TimeDisplay>("TimeDisplay").Field("text", &TimeDisplay::text); }

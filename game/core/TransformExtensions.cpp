@@ -7,8 +7,7 @@ void TransformExtensions::CollectChildrenRecursive(const engine::Transform* root
     ForEachChildRecursive(root, [&list](engine::Transform* child) { list.push_back(child); });
 }
 
-void TransformExtensions::ForEachChildRecursive(const engine::Transform* root,
-                                                const std::function<void(engine::Transform*)>& action)
+void TransformExtensions::ForEachChildRecursive(const engine::Transform* root, const std::function<void(engine::Transform*)>& action)
 {
     if (!root || !action) return;
     // Over a copy: the action may reparent or add children.

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/content/EventList.h"
-#include "game/interface/Registration.h"
 #include "game/interface/InventoryType.h"
 #include "game/interface/ItemChangeSource.h"
+#include "game/interface/Registration.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/interface/Registration.h"
+
 #include <glm/vec3.hpp>
 
 // What the scene loader does to the player on arrival in a scene. The player facade implements it

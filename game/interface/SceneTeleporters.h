@@ -1,5 +1,6 @@
 #pragma once
 #include "game/interface/Registration.h"
+
 #include <string>
 
 namespace engine {

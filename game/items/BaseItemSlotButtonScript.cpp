@@ -17,10 +17,7 @@
 
 namespace {
 
-bool IsJar(const ItemDataRuntime* record)
-{
-    return record && record->ItemData && record->ItemData->GetItemBagType() == ItemBagType::Jar;
-}
+bool IsJar(const ItemDataRuntime* record) { return record && record->ItemData && record->ItemData->GetItemBagType() == ItemBagType::Jar; }
 
 // The text before the first "|" of a property text.
 std::string MonsterIDOf(const std::string& properties) { return properties.substr(0, properties.find('|')); }

@@ -62,7 +62,11 @@ void BuilderUI::Populatemenu(const BuildItemContainer& container, ObjectSelector
         made->transform()->SetLocalPosition(glm::vec3(0.0f));
         button->SetUp(*container.items[i]);
         engine::Ref<ObjectSelector> target(&selector);
-        button->AddButtonListner([target](int index) { if (target) target->UseItem(index); }, static_cast<int>(i));
+        button->AddButtonListner(
+            [target](int index) {
+                if (target) target->UseItem(index);
+            },
+            static_cast<int>(i));
         if (!selected_) SetSelectedItem(button, false);
     }
 }

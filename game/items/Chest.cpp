@@ -52,8 +52,7 @@ int Chest::GetItemStock(const Item& item)
     return count;
 }
 
-bool Chest::AddItem(const Item& item, int& leftover, const std::string& properties, ItemChangeSource source, int amount,
-                    bool notify)
+bool Chest::AddItem(const Item& item, int& leftover, const std::string& properties, ItemChangeSource source, int amount, bool notify)
 {
     const int placed = ItemSlotList::Fill(ListChestItem(), item, properties, amount, [&](int slot) {
         RaiseItemAdded(slot, source);

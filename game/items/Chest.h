@@ -50,8 +50,8 @@ public:
     int GetItemStock(const Item& item);
 
     // Puts the item into up to amount empty slots; leftover = copies not placed; true when all were.
-    bool AddItem(const Item& item, int& leftover, const std::string& properties = {},
-                 ItemChangeSource source = ItemChangeSource::System, int amount = 1, bool notify = false);
+    bool AddItem(const Item& item, int& leftover, const std::string& properties = {}, ItemChangeSource source = ItemChangeSource::System,
+                 int amount = 1, bool notify = false);
     // As above with the object's property text.
     bool AddItem(const Item& item, engine::GameObject* object, int& leftover, ItemChangeSource source = ItemChangeSource::System,
                  int amount = 1, bool notify = false);
@@ -59,8 +59,8 @@ public:
     // or when not all fit.
     bool AddItemByID(const std::string& itemID, int amount);
     // Writes the item and text into the slot whatever it held and raises the added event.
-    void AddItemToSlot(const Item& item, int slot, const std::string& properties,
-                       ItemChangeSource source = ItemChangeSource::System, int amount = 1);
+    void AddItemToSlot(const Item& item, int slot, const std::string& properties, ItemChangeSource source = ItemChangeSource::System,
+                       int amount = 1);
     // As above with the object's property text.
     void AddItemToSlot(const Item& item, engine::GameObject* object, int slot, ItemChangeSource source = ItemChangeSource::System,
                        int amount = 1);

@@ -227,8 +227,7 @@ void InventoryManager::AddSlotAmount(int amount, InventoryType inventory)
     auto* list = GetListInventory(inventory);
     const bool built = !list->empty();
     *max += amount;
-    if (!built)
-        EnsureSlots(inventory);
+    if (!built) EnsureSlots(inventory);
     else
         for (int i = 0; i < amount; ++i) list->emplace_back(nullptr, static_cast<int>(list->size()));
     (inventory == InventoryType::Hand ? onListHandItemSlotAmountChanged : onListGlobalBagItemSlotAmountChanged).Invoke();

@@ -18,8 +18,7 @@
 
 // The player's hand hotbar and global bag: fixed-length slot lists with add, remove, move, sort, room
 // checks and counts, change events, and their part of the saved record. Items never stack.
-class InventoryManager : public SingletonSceneSpecific<InventoryManager>, public HandInventory, public BagGrants,
-                         public SaveParticipant {
+class InventoryManager : public SingletonSceneSpecific<InventoryManager>, public HandInventory, public BagGrants, public SaveParticipant {
 public:
     using InventoryType = ::InventoryType;
     using ItemRuntimeComparer = ::ItemRuntimeComparer;
@@ -78,16 +77,14 @@ public:
     bool CheckAllInventoryAnyAvailable(InventoryType& found, const Item& item = nullptr, int amount = 1);
 
     // Puts the item with the text into up to amount empty slots; leftover = copies not placed; true when all were.
-    bool AddItem(const Item& item, int& leftover, const std::string& properties = {},
-                 InventoryType inventory = InventoryType::GlobalBag, ItemChangeSource source = ItemChangeSource::System,
-                 int amount = 1, bool notify = false);
+    bool AddItem(const Item& item, int& leftover, const std::string& properties = {}, InventoryType inventory = InventoryType::GlobalBag,
+                 ItemChangeSource source = ItemChangeSource::System, int amount = 1, bool notify = false);
     // As above with the object's property text.
     bool AddItem(const Item& item, engine::GameObject* object, int& leftover, InventoryType inventory = InventoryType::GlobalBag,
                  ItemChangeSource source = ItemChangeSource::System, int amount = 1, bool notify = false);
     // Writes the item and text into the slot whatever it held and raises the added event (a null item empties it).
-    void AddItemToSlot(const Item& item, int slot, const std::string& properties,
-                       InventoryType inventory = InventoryType::GlobalBag, ItemChangeSource source = ItemChangeSource::System,
-                       int amount = 1);
+    void AddItemToSlot(const Item& item, int slot, const std::string& properties, InventoryType inventory = InventoryType::GlobalBag,
+                       ItemChangeSource source = ItemChangeSource::System, int amount = 1);
     // As above with the object's property text.
     void AddItemToSlot(const Item& item, engine::GameObject* object, int slot, InventoryType inventory = InventoryType::GlobalBag,
                        ItemChangeSource source = ItemChangeSource::System, int amount = 1);
@@ -96,8 +93,8 @@ public:
                        ItemChangeSource source = ItemChangeSource::System);
 
     // Empties the slot and raises the destroyed event; false for an index outside the list.
-    bool DestroyItem(int slot, InventoryType inventory = InventoryType::GlobalBag,
-                     ItemChangeSource source = ItemChangeSource::System, int amount = 1);
+    bool DestroyItem(int slot, InventoryType inventory = InventoryType::GlobalBag, ItemChangeSource source = ItemChangeSource::System,
+                     int amount = 1);
     // Removes up to amount copies, first slot first; true only when all were found.
     bool DestroyItem(const std::string& itemID, InventoryType inventory = InventoryType::GlobalBag,
                      ItemChangeSource source = ItemChangeSource::System, int amount = 1);

@@ -20,10 +20,7 @@ int CompareText(const std::string& b, const std::string& a)
     return collate.compare(b.data(), b.data() + b.size(), a.data(), a.data() + a.size());
 }
 
-std::string InSavedLanguage(const std::string& id)
-{
-    return LanguageLibraryManager::GetText(id, ItemSlotList::SavedLanguage());
-}
+std::string InSavedLanguage(const std::string& id) { return LanguageLibraryManager::GetText(id, ItemSlotList::SavedLanguage()); }
 
 std::string MonsterIDOf(const std::string& properties) { return properties.substr(0, properties.find('|')); }
 

@@ -23,8 +23,8 @@ ItemDataRuntime* ItemSlotList::At(std::vector<ItemDataRuntime>& slots, int slot)
 
 int ItemSlotList::Count(const std::vector<ItemDataRuntime>& slots, const std::string& itemID)
 {
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(),
-                                          [&](const ItemDataRuntime& s) { return s.ItemData && s.ItemData->ItemID() == itemID; }));
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [&](const ItemDataRuntime& s) { return s.ItemData && s.ItemData->ItemID() == itemID; }));
 }
 
 int ItemSlotList::CountEmpty(const std::vector<ItemDataRuntime>& slots)

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/core/ItemDataRuntime.h"
 #include "game/core/GameLanguage.h"
+#include "game/core/ItemDataRuntime.h"
 #include "game/core/ItemDataWithPropertiesSaveData.h"
 #include "game/items/ItemRuntimeComparer.h"
 
@@ -31,8 +31,8 @@ public:
     // Up to amount empty slots in index order.
     static std::vector<int> FindEmptySlots(const std::vector<ItemDataRuntime>& slots, int amount);
     // Writes the item and text into up to amount empty slots in index order, calling placed(slot) after each; the count placed.
-    static int Fill(std::vector<ItemDataRuntime>& slots, const std::shared_ptr<BuildSystem::BuildItem>& item,
-                    const std::string& properties, int amount, const std::function<void(int)>& placed);
+    static int Fill(std::vector<ItemDataRuntime>& slots, const std::shared_ptr<BuildSystem::BuildItem>& item, const std::string& properties,
+                    int amount, const std::function<void(int)>& placed);
     // Writes the item and text into the slot (a null item empties it); false for an index outside the list.
     static bool Write(std::vector<ItemDataRuntime>& slots, int slot, const std::shared_ptr<BuildSystem::BuildItem>& item,
                       const std::string& properties);

@@ -10,7 +10,8 @@ namespace {
 void PutMaterial(engine::MeshRenderer& renderer, const std::vector<int>& slots, const std::shared_ptr<engine::Material>& material)
 {
     for (int slot : slots)
-        if (slot >= 0 && static_cast<std::size_t>(slot) < renderer.materials.size()) renderer.materials[static_cast<std::size_t>(slot)] = material;
+        if (slot >= 0 && static_cast<std::size_t>(slot) < renderer.materials.size())
+            renderer.materials[static_cast<std::size_t>(slot)] = material;
 }
 
 } // namespace

@@ -38,7 +38,8 @@ void PaintableSurfaceManager::Load(const std::vector<PaintableSurfaceSaveData>& 
 {
     for (const auto& surface : paintableSurfacesList) {
         if (!surface) continue;
-        auto record = std::find_if(saved.begin(), saved.end(), [&](const PaintableSurfaceSaveData& s) { return s.surfaceID == surface->surfaceID; });
+        auto record =
+            std::find_if(saved.begin(), saved.end(), [&](const PaintableSurfaceSaveData& s) { return s.surfaceID == surface->surfaceID; });
         surface->ApplyPaint(record != saved.end() ? record->appliedPaintID : std::string{});
     }
 }

@@ -12,8 +12,8 @@ Chest* SelectedChest() { return ChestSceneInstance::HasInstance() ? ChestSceneIn
 
 void UIChestItemSlots::Register()
 {
-    auto type = engine::TypeRegistry::Component<UIChestItemSlots>("UIChestItemSlots")
-                    .Method("UnsubChestEvent", &UIChestItemSlots::UnsubChestEvent);
+    auto type =
+        engine::TypeRegistry::Component<UIChestItemSlots>("UIChestItemSlots").Method("UnsubChestEvent", &UIChestItemSlots::UnsubChestEvent);
     DescribeList(type);
 }
 

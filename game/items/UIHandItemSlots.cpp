@@ -5,8 +5,7 @@
 
 void UIHandItemSlots::Register()
 {
-    auto type = engine::TypeRegistry::Component<UIHandItemSlots>("UIHandItemSlots")
-                    .Method("Initialize", &UIHandItemSlots::Initialize);
+    auto type = engine::TypeRegistry::Component<UIHandItemSlots>("UIHandItemSlots").Method("Initialize", &UIHandItemSlots::Initialize);
     DescribeList(type);
 }
 

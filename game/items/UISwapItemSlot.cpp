@@ -69,14 +69,10 @@ void UISwapItemSlot::SwapWithChest(BaseItemSlotButtonScript& source, BaseItemSlo
     if (!chest || !inventory) return;
     const ItemDataRuntime moved = *source.RuntimeItemData();
     const ItemDataRuntime replaced = *target.RuntimeItemData();
-    if (sourceIsChest)
-        chest->AddItemToSlot(replaced, source.ItemSlotIndex(), ItemChangeSource::Chest);
-    else
-        inventory->AddItemToSlot(replaced, source.ItemSlotIndex(), source.ItemSlotType(), ItemChangeSource::Inventory);
-    if (targetIsChest)
-        chest->AddItemToSlot(moved, target.ItemSlotIndex(), ItemChangeSource::Inventory);
-    else
-        inventory->AddItemToSlot(moved, target.ItemSlotIndex(), target.ItemSlotType(), ItemChangeSource::Chest);
+    if (sourceIsChest) chest->AddItemToSlot(replaced, source.ItemSlotIndex(), ItemChangeSource::Chest);
+    else inventory->AddItemToSlot(replaced, source.ItemSlotIndex(), source.ItemSlotType(), ItemChangeSource::Inventory);
+    if (targetIsChest) chest->AddItemToSlot(moved, target.ItemSlotIndex(), ItemChangeSource::Inventory);
+    else inventory->AddItemToSlot(moved, target.ItemSlotIndex(), target.ItemSlotType(), ItemChangeSource::Chest);
 }
 
 void UISwapItemSlot::OnEndDrag()

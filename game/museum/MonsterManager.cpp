@@ -13,8 +13,7 @@ void MonsterManager::Register()
 {
     auto type = engine::TypeRegistry::Component<MonsterManager>("MonsterManager");
     SingletonSceneSpecific<MonsterManager>::Describe(type);
-    type.Field("listMonsterDataPath", &MonsterManager::listMonsterDataPath)
-        .Method("DiscoverMonster", &MonsterManager::DiscoverMonster);
+    type.Field("listMonsterDataPath", &MonsterManager::listMonsterDataPath).Method("DiscoverMonster", &MonsterManager::DiscoverMonster);
 }
 
 void MonsterManager::OnSingletonInit()
@@ -46,10 +45,8 @@ void MonsterManager::Initialize()
 
 void MonsterManager::Load()
 {
-    if (OfflineDataManager::HasInstance())
-        LoadFrom(OfflineDataManager::Instance()->monsterDiscoverDataList);
-    else
-        _isLoaded = true;
+    if (OfflineDataManager::HasInstance()) LoadFrom(OfflineDataManager::Instance()->monsterDiscoverDataList);
+    else _isLoaded = true;
 }
 
 void MonsterManager::LoadFrom(const std::vector<SaveMonsterDiscoverData>& saved)

@@ -2,7 +2,4 @@
 
 #include "game/museum/MonsterManager.h"
 
-void RegisterGameMuseumTypes()
-{
-    MonsterManager::Register();
-}
+void RegisterGameMuseumTypes() { MonsterManager::Register(); }

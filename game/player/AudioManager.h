@@ -19,8 +19,7 @@ public:
                                            float reverbZoneMix = 1.0f);
     // Sets the clip and each setting of 0 or more on the source, then plays it; nothing without a clip or a source.
     static void ConfigureAndPlay(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip, float spatialBlend = -1.0f,
-                                 float minDistance = -1.0f, float maxDistance = -1.0f, float volume = -1.0f,
-                                 float reverbZoneMix = -1.0f);
+                                 float minDistance = -1.0f, float maxDistance = -1.0f, float volume = -1.0f, float reverbZoneMix = -1.0f);
 };
 
 } // namespace Trekkor

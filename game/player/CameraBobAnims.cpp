@@ -79,8 +79,7 @@ void CameraBobAnims::UpdateBobAmounts(float dt)
 {
     const PlayerMovement& m = *movement_;
     const bool fireHeld = input_ && input_->IsPressed(InputManager::ActionNames::Fire);
-    const bool sprintSet = (m.sprint || m.dashActive()) &&
-                           !(std::abs(m.inputY) < 0.75f && m.inputX != 0.0f && m.forwardSprintOnly) &&
+    const bool sprintSet = (m.sprint || m.dashActive()) && !(std::abs(m.inputY) < 0.75f && m.inputX != 0.0f && m.forwardSprintOnly) &&
                            !((m.inputY == 0.0f && m.forwardSprintOnly) || !m.moving()) && !m.crouched &&
                            m.midPos() >= m.standingCamHeight && !fireHeld;
     const float step = 16.0f * dt;
@@ -90,8 +89,7 @@ void CameraBobAnims::UpdateBobAmounts(float dt)
         const glm::vec3 angle = sprintSet ? sprintAngleBob : crouchAngleBob;
         camPositionBobAmt = glm::vec2(Mathf::MoveTowards(glm::vec3(camPositionBobAmt, 0.0f), glm::vec3(position, 0.0f), step));
         camAngleBobAmt = Mathf::MoveTowards(camAngleBobAmt, angle, step);
-        if (animator)
-            animator->speed = Mathf::MoveTowards(animator->speed * bobBlend_, sprintSet ? sprintBobSpeed : crouchBobSpeed, step);
+        if (animator) animator->speed = Mathf::MoveTowards(animator->speed * bobBlend_, sprintSet ? sprintBobSpeed : crouchBobSpeed, step);
         return;
     }
     camPositionBobAmt = glm::vec2(Mathf::MoveTowards(glm::vec3(camPositionBobAmt, 0.0f), glm::vec3(walkPositionBob, 0.0f), step));

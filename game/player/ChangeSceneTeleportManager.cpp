@@ -32,7 +32,4 @@ engine::Transform* ChangeSceneTeleportManager::TeleporterAt(int index) const
     return teleporters[index]->transform();
 }
 
-void ChangeSceneTeleportManager::Register()
-{
-    engine::TypeRegistry::Component<ChangeSceneTeleportManager>("ChangeSceneTeleportManager");
-}
+void ChangeSceneTeleportManager::Register() { engine::TypeRegistry::Component<ChangeSceneTeleportManager>("ChangeSceneTeleportManager"); }

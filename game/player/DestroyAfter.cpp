@@ -14,8 +14,7 @@ void DestroyAfter::OnUpdate()
 
 void DestroyAfter::Register()
 {
-    engine::TypeRegistry::Component<DestroyAfter>("Trekkor::Utils::DestroyAfter")
-        .Field("lifeTime", &DestroyAfter::lifeTime);
+    engine::TypeRegistry::Component<DestroyAfter>("Trekkor::Utils::DestroyAfter").Field("lifeTime", &DestroyAfter::lifeTime);
 }
 
 } // namespace Trekkor::Utils

@@ -13,9 +13,6 @@ void Game::OnCreate()
     engine::SceneManager::MakePersistent(gameObject());
 }
 
-void Game::Register()
-{
-    engine::TypeRegistry::Component<Game>("Trekkor::Game");
-}
+void Game::Register() { engine::TypeRegistry::Component<Game>("Trekkor::Game"); }
 
 } // namespace Trekkor

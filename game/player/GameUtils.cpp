@@ -29,8 +29,7 @@ int GameUtils::DelayedCall(engine::Behaviour* host, float seconds, std::function
     return host->StartRoutine(DelayRoutine(seconds, std::move(callback)));
 }
 
-int GameUtils::FadeAudio(engine::Behaviour* host, engine::AudioSource* source, float volume, float time,
-                         std::function<void()> callback)
+int GameUtils::FadeAudio(engine::Behaviour* host, engine::AudioSource* source, float volume, float time, std::function<void()> callback)
 {
     if (!host) return -1;
     return host->StartRoutine(FadeAudioRoutine(source, volume, time, std::move(callback)));

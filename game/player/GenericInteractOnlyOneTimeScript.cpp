@@ -73,15 +73,13 @@ void GenericInteractOnlyOneTimeScript::Execute()
     }
     BagGrants* bag = BagGrants::Registered();
     if (hasItemReward && bag && bag->CheckBagIsFull(static_cast<int>(itemCount))) {
-        if (PlayerNotices* notices = PlayerNotices::Registered())
-            notices->AddBanner("popup-inventory-not-enough", {}, true, {}, 3.0f);
+        if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner("popup-inventory-not-enough", {}, true, {}, 3.0f);
         PlaySound("duck");
         return;
     }
     onInteract.Invoke();
     if (PlayerScript::HasInstance())
-        if (PlayerInteractScript* targeting = PlayerScript::Instance()->playerInteractScript.get())
-            targeting->ClearAllTriggerEvents();
+        if (PlayerInteractScript* targeting = PlayerScript::Instance()->playerInteractScript.get()) targeting->ClearAllTriggerEvents();
     if (OfflineDataManager::HasInstance()) OfflineDataManager::Instance()->easterEggList.push_back(easterEggID);
     PlaySound("Easter Egg");
     GrantRewards();
@@ -99,8 +97,8 @@ void GenericInteractOnlyOneTimeScript::GrantRewards() const
         case RewardType::Lp:
         case RewardType::Crsytal:
             if (game)
-                game->AddCurrency(reward.RewardType == RewardType::Lp ? CurrencyType::Lp : CurrencyType::Crystal,
-                                  reward.RewardAmount, false);
+                game->AddCurrency(reward.RewardType == RewardType::Lp ? CurrencyType::Lp : CurrencyType::Crystal, reward.RewardAmount,
+                                  false);
             break;
         case RewardType::Item:
             if (bag) bag->AddToBag(ItemOf(reward.RewardID), static_cast<int>(reward.RewardAmount), {});
@@ -108,8 +106,8 @@ void GenericInteractOnlyOneTimeScript::GrantRewards() const
         case RewardType::Monster: {
             std::string jarID, properties;
             if (!SplitMonsterReward(reward.RewardID, jarID, properties)) {
-                engine::Log::Warning("easter egg '{}': monster reward '{}' is not \"jar|monster|tier\"; skipped",
-                                     easterEggID, reward.RewardID);
+                engine::Log::Warning("easter egg '{}': monster reward '{}' is not \"jar|monster|tier\"; skipped", easterEggID,
+                                     reward.RewardID);
                 break;
             }
             if (bag) bag->AddToBag(ItemOf(jarID), static_cast<int>(reward.RewardAmount), properties);

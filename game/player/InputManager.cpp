@@ -9,12 +9,12 @@ namespace Trekkor {
 const std::map<std::string, std::string>& InputManager::keyNames()
 {
     static const std::map<std::string, std::string> names = {
-        {"<Mouse>/leftButton", "<sprite index=0>"},  {"<Mouse>/rightButton", "<sprite index=1>"},
+        {"<Mouse>/leftButton", "<sprite index=0>"},   {"<Mouse>/rightButton", "<sprite index=1>"},
         {"<Mouse>/middleButton", "<sprite index=2>"}, {"<Keyboard>/leftCtrl", "Left Control"},
-        {"<Keyboard>/leftShift", "Left Shift"},      {"<Keyboard>/leftAlt", "Left Alt"},
-        {"<Keyboard>/rightCtrl", "Right Control"},   {"<Keyboard>/rightShift", "Right Shift"},
-        {"<Keyboard>/rightAlt", "Right Alt"},        {"<Keyboard>/leftArrow", "Left Arrow"},
-        {"<Keyboard>/rightArrow", "Right Arrow"},    {"<Keyboard>/upArrow", "Up Arrow"},
+        {"<Keyboard>/leftShift", "Left Shift"},       {"<Keyboard>/leftAlt", "Left Alt"},
+        {"<Keyboard>/rightCtrl", "Right Control"},    {"<Keyboard>/rightShift", "Right Shift"},
+        {"<Keyboard>/rightAlt", "Right Alt"},         {"<Keyboard>/leftArrow", "Left Arrow"},
+        {"<Keyboard>/rightArrow", "Right Arrow"},     {"<Keyboard>/upArrow", "Up Arrow"},
         {"<Keyboard>/downArrow", "Down Arrow"}};
     return names;
 }
@@ -59,12 +59,10 @@ void InputManager::OnCreate() { instance_ = this; }
 
 void InputManager::OnStart()
 {
-    deviceListener_ = engine::InputSystem::deviceEvent().Connect(this, [](const engine::InputDevice& device) {
-        isGamepad_ = device.kind() == engine::InputDevice::Kind::Gamepad;
-    });
+    deviceListener_ = engine::InputSystem::deviceEvent().Connect(
+        this, [](const engine::InputDevice& device) { isGamepad_ = device.kind() == engine::InputDevice::Kind::Gamepad; });
     if (!inputActions) engine::Log::Warning("input manager '{}' has no action asset: every action reads idle", name());
-    for (int i = 0; i < ActionNames::Count; ++i)
-        actions_[i] = inputActions ? inputActions->FindAction(ActionNames::names[i]) : nullptr;
+    for (int i = 0; i < ActionNames::Count; ++i) actions_[i] = inputActions ? inputActions->FindAction(ActionNames::names[i]) : nullptr;
     SetActiveAllControls(true);
 }
 

@@ -5,10 +5,7 @@
 namespace {
 
 // "#RRGGBB" as an opaque colour.
-glm::vec4 FromHex(unsigned rgb)
-{
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
-}
+glm::vec4 FromHex(unsigned rgb) { return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f}; }
 
 } // namespace
 

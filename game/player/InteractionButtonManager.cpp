@@ -84,12 +84,10 @@ void InteractionButtonManager::RemoveInterationButton(TriggerEventBaseClass* tri
             record.animationOpenClose->AnimationClose({}, {}, [object] {
                 if (object) object->SetActive(false);
             });
-        else
-            object->SetActive(false);
+        else object->SetActive(false);
     }
     if (clearFromTargeting && PlayerScript::HasInstance())
-        if (PlayerInteractScript* targeting = PlayerScript::Instance()->playerInteractScript.get())
-            targeting->ClearTriggerEvent(trigger);
+        if (PlayerInteractScript* targeting = PlayerScript::Instance()->playerInteractScript.get()) targeting->ClearTriggerEvent(trigger);
     RefreshSelection();
 }
 

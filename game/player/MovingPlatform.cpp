@@ -40,8 +40,7 @@ void MovingPlatform::OnPhysicsStep()
         currentPosition_ = startPosition_ + (endPosition_ - startPosition_) * f;
         body_->MovePosition(currentPosition_);
     }
-    if (rotate != glm::vec3(0.0f))
-        body_->MoveRotation(body_->rotation() * Mathf::FromEuler(rotate * engine::Time::deltaTime()));
+    if (rotate != glm::vec3(0.0f)) body_->MoveRotation(body_->rotation() * Mathf::FromEuler(rotate * engine::Time::deltaTime()));
 }
 
 void MovingPlatform::Register()

@@ -15,8 +15,8 @@ void OnTriggerChangeSceneTeleport::Execute()
         auto onYes = [self] {
             if (self) self->DoTeleport();
         };
-        ui->ShowPopUpWindow2Btns("general-alert", glm::vec4(1.0f, 0.0f, 0.0f, 1.0f), "popup-ground-item-teleport-warning-desc",
-                                 nullptr, onYes, {}, "general_ok", "general_no", true);
+        ui->ShowPopUpWindow2Btns("general-alert", glm::vec4(1.0f, 0.0f, 0.0f, 1.0f), "popup-ground-item-teleport-warning-desc", nullptr,
+                                 onYes, {}, "general_ok", "general_no", true);
         return;
     }
     DoTeleport();

@@ -25,10 +25,8 @@ void OnTriggerPayMoney::OpenHud()
 
 void OnTriggerPayMoney::ShowButtonPanels(InteractionButtonScript& button)
 {
-    if (valueNeeded > 0.0f)
-        button.ShowPrice(type, valueNeeded);
-    else
-        button.SetPricePanel(false);
+    if (valueNeeded > 0.0f) button.ShowPrice(type, valueNeeded);
+    else button.SetPricePanel(false);
     button.SetPopularityPanel(false);
 }
 

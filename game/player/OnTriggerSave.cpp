@@ -11,7 +11,4 @@ void OnTriggerSave::Execute()
     if (UIUtilityManager::HasInstance()) UIUtilityManager::Instance()->StartLoaderScreen(2.0f, {}, {}, true);
 }
 
-void OnTriggerSave::Register()
-{
-    engine::TypeRegistry::Component<OnTriggerSave>("OnTriggerSave").Base<TriggerEventBaseClass>();
-}
+void OnTriggerSave::Register() { engine::TypeRegistry::Component<OnTriggerSave>("OnTriggerSave").Base<TriggerEventBaseClass>(); }

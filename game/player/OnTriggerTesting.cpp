@@ -5,7 +5,4 @@
 
 void OnTriggerTesting::Execute() { engine::Log::Debug("TESTING ON TRIGGER INTERACTION"); }
 
-void OnTriggerTesting::Register()
-{
-    engine::TypeRegistry::Component<OnTriggerTesting>("OnTriggerTesting").Base<TriggerEventBaseClass>();
-}
+void OnTriggerTesting::Register() { engine::TypeRegistry::Component<OnTriggerTesting>("OnTriggerTesting").Base<TriggerEventBaseClass>(); }

@@ -8,10 +8,7 @@
 #include "game/core/BuildItem.h"
 #include "game/player/PickupPlaceScript.h"
 
-void PickablesScript::SetPickable(bool pickable)
-{
-    gameObject()->SetLayer(pickable ? PickupPlaceScript::kPickableLayer : 0);
-}
+void PickablesScript::SetPickable(bool pickable) { gameObject()->SetLayer(pickable ? PickupPlaceScript::kPickableLayer : 0); }
 
 void PickablesScript::OnItemPickedUp()
 {

@@ -15,18 +15,18 @@
 #include "game/core/AudioManager.h"
 #include "game/core/BuildItem.h"
 #include "game/core/DataManager.h"
+#include "game/core/ItemDataRuntime.h"
 #include "game/core/MonsterCaptured.h"
 #include "game/core/MonsterDataItem.h"
 #include "game/core/OfflineDataManager.h"
-#include "game/core/ItemDataRuntime.h"
 #include "game/interface/HandInventory.h"
 #include "game/interface/HotbarSlots.h"
 #include "game/interface/IItemProperties.h"
 #include "game/interface/PlacementGhost.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/player/PickablesScript.h"
-#include "game/player/PlayerInteractScript.h"
 #include "game/player/PlacedObjectStorage.h"
+#include "game/player/PlayerInteractScript.h"
 #include "game/ui/AnimationOpenClose.h"
 #include "game/ui/LanguageLibraryManager.h"
 #include "game/ui/LocalisedTextLabel.h"
@@ -46,8 +46,7 @@ bool InMask(int layer, int mask) { return (static_cast<unsigned>(mask) >> layer)
 
 void PickupPlaceScript::OnCreate()
 {
-    for (auto* ui : {&throwUIMobile, &placeUIMobile, &rotationMobile, &holdingObjectHintPC, &pickupButtonMobile})
-        Show(*ui, false);
+    for (auto* ui : {&throwUIMobile, &placeUIMobile, &rotationMobile, &holdingObjectHintPC, &pickupButtonMobile}) Show(*ui, false);
     if (!itemNamePopupAnim && itemNameText) itemNamePopupAnim = itemNameText->gameObject()->GetComponent<AnimationOpenClose>();
     if (!playerCamera) playerCamera = gameObject()->GetComponentInChildren<engine::Camera>();
     // An object in the hand would push the body carrying it.
@@ -65,9 +64,7 @@ void PickupPlaceScript::OnStart()
     inventoryListeners_.push_back(hand->onListHandItemDestroyed().AddListener(
         this, [this](int slot, ItemChangeSource source) { OnRefreshHotbarItemSlot(slot, source); }));
     inventoryListeners_.push_back(hand->onRuntimeItemMoved().AddListener(
-        this, [this](InventoryType from, int fromSlot, InventoryType to, int toSlot) {
-            OnMovedItemSlot(from, fromSlot, to, toSlot);
-        }));
+        this, [this](InventoryType from, int fromSlot, InventoryType to, int toSlot) { OnMovedItemSlot(from, fromSlot, to, toSlot); }));
 }
 
 void PickupPlaceScript::OnDestroyed()
@@ -92,8 +89,7 @@ void PickupPlaceScript::OnUpdate()
     engine::Transform* cam = playerCamera->transform();
     if (!heldObject) {
         engine::RaycastHit hit;
-        if (engine::Physics::Raycast(cam->position(), cam->forward(), hit, raycastDist,
-                                     static_cast<std::uint32_t>(raycastLayerMask)) &&
+        if (engine::Physics::Raycast(cam->position(), cam->forward(), hit, raycastDist, static_cast<std::uint32_t>(raycastLayerMask)) &&
             hit.gameObject() && InMask(hit.gameObject()->layer(), pickupLayers)) {
             SetCrosshairHighlight(true);
             engine::GameObject* target = hit.gameObject();
@@ -118,8 +114,7 @@ void PickupPlaceScript::ShowItemNamePopup(engine::GameObject* target)
     auto* pickable = target->GetComponentInParent<PickablesScript>();
     if (!pickable || !pickable->itemToPlace) return;
     if (itemNameText) {
-        itemNameText->SetStringIDText(pickable->itemToPlace->ItemNameID(), std::vector<SubstituteText>{}, {},
-                                      ItemNameSuffix(pickable));
+        itemNameText->SetStringIDText(pickable->itemToPlace->ItemNameID(), std::vector<SubstituteText>{}, {}, ItemNameSuffix(pickable));
         if (auto* graphic = itemNameText->gameObject()->GetComponent<engine::Graphic>())
             graphic->SetColor(pickable->itemToPlace->itemNameTextColor);
         itemNameText->gameObject()->SetActive(true);
@@ -137,8 +132,7 @@ std::string PickupPlaceScript::ItemNameSuffix(PickablesScript* pickable) const
     const MonsterCaptured monster = MonsterCaptured::FromItemProperties(properties->GetItemProperties());
     std::shared_ptr<MonsterDataItem> data = monster.MonsterData();
     if (!data) return {};
-    const bool indonesian =
-        OfflineDataManager::HasInstance() && OfflineDataManager::Instance()->LanguageUsed() == GameLanguage::Indonesia;
+    const bool indonesian = OfflineDataManager::HasInstance() && OfflineDataManager::Instance()->LanguageUsed() == GameLanguage::Indonesia;
     return "<br>" + LanguageLibraryManager::GetText(data->ItemNameID()) + (indonesian ? " - Tingkat " : " - Tier ") +
            DataManager::MonsterTierRomanNumerals(monster.Tier());
 }
@@ -147,8 +141,7 @@ void PickupPlaceScript::HideItemNamePopup()
 {
     const bool wasNaming = naming_;
     const bool standsOpen = itemNameText && itemNameText->gameObject()->activeSelf() && itemNamePopupAnim &&
-                            !itemNamePopupAnim->IsAnimating() &&
-                            itemNamePopupAnim->transform()->localScale() == glm::vec3(1.0f);
+                            !itemNamePopupAnim->IsAnimating() && itemNamePopupAnim->transform()->localScale() == glm::vec3(1.0f);
     if (!wasNaming && !standsOpen) return;
     itemNameTarget.Reset();
     naming_ = false;
@@ -176,9 +169,7 @@ void PickupPlaceScript::TryPickupOrPlace()
     }
     if (!playerCamera) return;
     engine::Transform* cam = playerCamera->transform();
-    if (!engine::Physics::Raycast(cam->position(), cam->forward(), lastHit, raycastDist,
-                                  static_cast<std::uint32_t>(pickupLayers)))
-        return;
+    if (!engine::Physics::Raycast(cam->position(), cam->forward(), lastHit, raycastDist, static_cast<std::uint32_t>(pickupLayers))) return;
     // A child collider picks up the pickable above it; a hit without one is refused.
     PickablesScript* pickable = lastHit.gameObject() ? lastHit.gameObject()->GetComponentInParent<PickablesScript>() : nullptr;
     if (!pickable) return;
@@ -206,9 +197,8 @@ engine::Routine PickupPlaceScript::PickupRoutine(engine::GameObject* target)
         });
     const glm::quat from = target->transform()->localRotation();
     const glm::quat to = engine::Mathf::FromEuler(pickable->rotationOnCam);
-    engine::Tween::Value(target, 0.0f, 1.0f, pickupObjAnimDur, [t = target->transform(), from, to](float k) {
-        t->SetLocalRotation(glm::slerp(from, to, k));
-    });
+    engine::Tween::Value(target, 0.0f, 1.0f, pickupObjAnimDur,
+                         [t = target->transform(), from, to](float k) { t->SetLocalRotation(glm::slerp(from, to, k)); });
     MoveHand(handDownY);
     SetHeldLayers(target);
     handItems[slot] = target;
@@ -239,8 +229,7 @@ engine::Routine PickupPlaceScript::RestoreLayersRoutine(engine::Ref<engine::Game
     auto* pickable = object->GetComponent<PickablesScript>();
     if (!pickable) co_return;
     const auto all = object->GetComponentsInChildren<engine::Transform>(true);
-    for (std::size_t i = 0; i < all.size() && i < pickable->ObjLayers.size(); ++i)
-        all[i]->gameObject()->SetLayer(pickable->ObjLayers[i]);
+    for (std::size_t i = 0; i < all.size() && i < pickable->ObjLayers.size(); ++i) all[i]->gameObject()->SetLayer(pickable->ObjLayers[i]);
     pickable->ClearListLayers();
 }
 
@@ -346,8 +335,7 @@ void PickupPlaceScript::ThrowHeldObj()
     float pitch = std::fmod(cam->eulerAngles().x, 360.0f);
     if (pitch < 0.0f) pitch += 360.0f;
     if (!(pitch <= disableThrowMaxXLookAngle || pitch > 270.0f)) return;
-    if (engine::Physics::Raycast(cam->position(), cam->forward(), disableThrowRaycastDist,
-                                 static_cast<std::uint32_t>(detectThrowLayers)))
+    if (engine::Physics::Raycast(cam->position(), cam->forward(), disableThrowRaycastDist, static_cast<std::uint32_t>(detectThrowLayers)))
         return;
     if (PlacementGhost* placer = objPlacerScript()) {
         placer->Toggle(false);

@@ -72,8 +72,8 @@ std::pair<std::string, std::vector<ItemGroundedWithPropertiesSaveData>> PlacedOb
         engine::Transform* t = pickable->transform();
         if (t->position().y < kLostHeight) continue;
         auto* properties = pickable->gameObject()->GetComponent<IItemProperties>();
-        list.push_back({item->itemID, t->localPosition(), t->localEulerAngles(),
-                        properties ? properties->GetItemProperties() : std::string{}});
+        list.push_back(
+            {item->itemID, t->localPosition(), t->localEulerAngles(), properties ? properties->GetItemProperties() : std::string{}});
     }
     return {gameObject()->scene()->name(), std::move(list)};
 }
@@ -85,8 +85,7 @@ void PlacedObjectStorage::LoadListGroundedItem(const std::vector<ItemGroundedWit
         auto item = DataManager::Instance()->GetBuildItemData(record.ItemID);
         auto prefab = item ? item->Prefab() : nullptr;
         if (!prefab) {
-            engine::Log::Warning("PlacedObjectStorage: the placed item '{}' has no item or template; it is left out",
-                                 record.ItemID);
+            engine::Log::Warning("PlacedObjectStorage: the placed item '{}' has no item or template; it is left out", record.ItemID);
             continue;
         }
         if (record.LocalPosition.y < kLostHeight) continue;

@@ -29,8 +29,7 @@ engine::Routine PlayerFootsteps::StartUp()
 {
     co_await engine::Wait::Until([] { return Player::instance() != nullptr; });
     co_await engine::Wait::Seconds(1.0);
-    if (PlayerMovement* movement = Movement())
-        movement->OnWater.Connect(this, [this](bool entered) { OnWaterChanged(entered); });
+    if (PlayerMovement* movement = Movement()) movement->OnWater.Connect(this, [this](bool entered) { OnWaterChanged(entered); });
     footstepsReady = true;
 }
 

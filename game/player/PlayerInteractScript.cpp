@@ -14,10 +14,7 @@
 
 namespace {
 
-InteractionButtonManager* Buttons()
-{
-    return InteractionButtonManager::HasInstance() ? InteractionButtonManager::Instance() : nullptr;
-}
+InteractionButtonManager* Buttons() { return InteractionButtonManager::HasInstance() ? InteractionButtonManager::Instance() : nullptr; }
 
 } // namespace
 
@@ -110,10 +107,7 @@ void PlayerInteractScript::ClearGiveItemInteraction()
     if (rayTarget && rayTarget->GetComponent<OnTriggerGiveItem>()) rayTarget.Reset();
 }
 
-bool PlayerInteractScript::IsInLayerMask(int layer, std::uint32_t mask)
-{
-    return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
-}
+bool PlayerInteractScript::IsInLayerMask(int layer, std::uint32_t mask) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
 
 void PlayerInteractScript::OnUpdate() { UpdateRay(); }
 
@@ -121,8 +115,7 @@ void PlayerInteractScript::UpdateRay()
 {
     if (GameInputManager::HasInstance()) {
         GameInputManager* flags = GameInputManager::Instance();
-        if (flags->IsInDialogueCutscene() || flags->IsInTimelineCutscene() || flags->IsInUIPanel() || flags->IsHUDDisabled())
-            return;
+        if (flags->IsInDialogueCutscene() || flags->IsInTimelineCutscene() || flags->IsInUIPanel() || flags->IsHUDDisabled()) return;
     }
     if (!playerCamera) return;
     engine::RaycastHit hit;

@@ -159,8 +159,7 @@ void PlayerMovement::Stop()
 void PlayerMovement::OnEnable()
 {
     rigidbody_ = GetComponent<engine::Rigidbody>();
-    if (rigidbody_)
-        rigidbody_->SetConstraints(rigidbody_->constraints() | engine::RigidbodyConstraints::FreezeRotation);
+    if (rigidbody_) rigidbody_->SetConstraints(rigidbody_->constraints() | engine::RigidbodyConstraints::FreezeRotation);
 }
 
 void PlayerMovement::OnStart()
@@ -447,8 +446,7 @@ void PlayerMovement::UpdateSprint(double t)
     } else if (!inputManager_->IsPressed(Names::Sprint)) {
         sprint = false;
     }
-    if (dashActive_ || (forwardSprintOnly && inputY <= 0.0f) || (_jumping && jumpCancelsSprint) || swimming_ || climbing())
-        sprint = false;
+    if (dashActive_ || (forwardSprintOnly && inputY <= 0.0f) || (_jumping && jumpCancelsSprint) || swimming_ || climbing()) sprint = false;
     sprintActive = (forwardSprintOnly ? inputY > 0.0f : moving_) && sprint && !crouched && grounded_;
     if (!sprintActive && wasSprintActive_) sprintStopTime = static_cast<float>(t);
     wasSprintActive_ = sprintActive;
@@ -531,8 +529,8 @@ void PlayerMovement::UpdateLean(float dt)
         const glm::vec3 side = left ? -transform()->right() : transform()->right();
         const float reach = leanDistance * leanFactor_;
         engine::RaycastHit hit;
-        if (!engine::Physics::CapsuleCast(leanCastStart_, leanCastEnd_, groundCheckRadius_ * (left ? 0.8f : 0.5f), side, hit,
-                                          reach, static_cast<std::uint32_t>(groundMask))) {
+        if (!engine::Physics::CapsuleCast(leanCastStart_, leanCastEnd_, groundCheckRadius_ * (left ? 0.8f : 0.5f), side, hit, reach,
+                                          static_cast<std::uint32_t>(groundMask))) {
             target = left ? -reach : reach;
             leaning = true;
         }
@@ -568,14 +566,14 @@ void PlayerMovement::Walk(double t, float dt)
     if (grounded_ && !swimming_ && !stepClear_)
         slopeSpeedFactor_ = slopeSpeed.Evaluate(slopeAngle_ / static_cast<float>(slopeLimit)) * (CanMoveToSlope() ? 1.0f : 0.0f);
 
-    if (allowDash && !dashCooling_ && inputManager_->IsPressed(Names::Dash) && grounded_ && !swimming_ && !falling_ &&
-        !_jumping && moving_) {
+    if (allowDash && !dashCooling_ && inputManager_->IsPressed(Names::Dash) && grounded_ && !swimming_ && !falling_ && !_jumping &&
+        moving_) {
         StopRoutine(dashRoutine_);
         dashRoutine_ = StartRoutine(DashRoutine());
     }
 
-    float s = currentSpeed_ * strafeSpeedFactor_ * backwardSpeedFactor_ * crouchSpeedFactor_ * extraSpeedFactor_ *
-              slopeSpeedFactor_ * speedMult;
+    float s =
+        currentSpeed_ * strafeSpeedFactor_ * backwardSpeedFactor_ * crouchSpeedFactor_ * extraSpeedFactor_ * slopeSpeedFactor_ * speedMult;
     if (slowWalking && !sprint && !crouched) s *= slowWalkSpeedMult;
     moveDirection_ = moveDirection_ * s + kUp * verticalSpeed_;
     moveDirection2D_ = glm::vec3(moveDirection_.x, 0.0f, moveDirection_.z);
@@ -588,8 +586,7 @@ void PlayerMovement::Walk(double t, float dt)
     if (swimming_) SwimVertical(t, dt);
 
     if (grounded_) {
-        if (Mathf::Angle(groundNormal_, kUp) > static_cast<float>(slopeLimit) && rigidbody_->velocity().y <= 0.0f &&
-            !belowWater_)
+        if (Mathf::Angle(groundNormal_, kUp) > static_cast<float>(slopeLimit) && rigidbody_->velocity().y <= 0.0f && !belowWater_)
             rigidbody_->SetVelocity(rigidbody_->velocity() + transform()->up() * (engine::Physics::gravity().y * dt * 30.0f));
         engine::Rigidbody* ground = groundHitInfo_.rigidbody();
         if (!swimming_ && !_jumping && ground && ground->isKinematic())
@@ -602,9 +599,8 @@ void PlayerMovement::SwimVertical(double t, float dt)
 {
     if (t < waterEnterTime_ + 0.2) {
         engine::RaycastHit hit;
-        const bool blocked = engine::Physics::CapsuleCast(playerMiddlePos_, playerTopPos_, groundCheckRadius_ * 0.9f,
-                                                          -transform()->up(), hit, crouchCapsuleCastHeight,
-                                                          static_cast<std::uint32_t>(groundMask));
+        const bool blocked = engine::Physics::CapsuleCast(playerMiddlePos_, playerTopPos_, groundCheckRadius_ * 0.9f, -transform()->up(),
+                                                          hit, crouchCapsuleCastHeight, static_cast<std::uint32_t>(groundMask));
         if (!(t < lastLandTime_ + 0.3) || blocked) return;
     } else {
         const float r = 4.0f * dt;
@@ -740,8 +736,7 @@ bool PlayerMovement::CanStepOver(glm::vec3 direction)
     const auto mask = static_cast<std::uint32_t>(groundMask);
     engine::RaycastHit hit;
     if (engine::Physics::SphereCast(origin, r, u, hit, reach, mask, kNoTriggers)) return false;
-    if (!engine::Physics::Raycast(origin + u * reach, -kUp, hit, 2.0f * (origin.y - playerBottomPos_.y), mask, kNoTriggers))
-        return true;
+    if (!engine::Physics::Raycast(origin + u * reach, -kUp, hit, 2.0f * (origin.y - playerBottomPos_.y), mask, kNoTriggers)) return true;
     return Mathf::Angle(hit.normal, kUp) < static_cast<float>(slopeLimit);
 }
 
@@ -901,8 +896,7 @@ void PlayerMovement::OnTriggerEnter(engine::Collider* other)
         return;
     }
     if (!GameUtils::IsOnLayer(object, 4)) return;
-    if (std::find(waterColliders_.begin(), waterColliders_.end(), other) == waterColliders_.end())
-        waterColliders_.push_back(other);
+    if (std::find(waterColliders_.begin(), waterColliders_.end(), other) == waterColliders_.end()) waterColliders_.push_back(other);
     if (falling_ && fallingDistance_ > 1.0f && !inWater_) PlayAt(fallInWaterSounds, transform()->position());
     waterEnterTime_ = engine::Time::time();
     waterCollider_ = other;

@@ -32,8 +32,8 @@ void PlayerOutOfBoundsTeleport::OnTriggerEnter(engine::Collider* other)
         SetPlayerFree(true);
         return;
     }
-    ui->FadeTransition(teleport, [] { SetPlayerFree(true); }, -1.0f, 0.25f, -1.0f, 0.25f, engine::EaseType::InSine,
-                       engine::EaseType::OutSine, false);
+    ui->FadeTransition(
+        teleport, [] { SetPlayerFree(true); }, -1.0f, 0.25f, -1.0f, 0.25f, engine::EaseType::InSine, engine::EaseType::OutSine, false);
 }
 
 void PlayerOutOfBoundsTeleport::TeleportToTarget()

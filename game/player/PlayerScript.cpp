@@ -40,10 +40,7 @@ void PlayerScript::OnSingletonInit()
     Registration<PlayerLocation>::Register(this);
 }
 
-engine::Transform* PlayerScript::PlayerTransform()
-{
-    return playerMovementScript ? playerMovementScript->transform() : nullptr;
-}
+engine::Transform* PlayerScript::PlayerTransform() { return playerMovementScript ? playerMovementScript->transform() : nullptr; }
 
 void PlayerScript::OnStart() { SetLook(true); }
 

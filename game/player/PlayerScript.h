@@ -3,8 +3,8 @@
 #include "engine/core/Ref.h"
 #include "game/core/SingletonSceneSpecific.h"
 #include "game/interface/PlayerArrival.h"
-#include "game/interface/PlayerLocation.h"
 #include "game/interface/PlayerControls.h"
+#include "game/interface/PlayerLocation.h"
 #include "game/interface/PlayerView.h"
 #include "game/ui/LTAnimationData.h"
 
@@ -26,8 +26,11 @@ class PlayerInteractScript;
 
 // The one place through which the game reaches the player: movement and look locks, teleports,
 // the cursor, cameras, view distance, objects hidden during timelines and the hand's input.
-class PlayerScript : public SingletonSceneSpecific<PlayerScript>, public PlayerControls, public PlayerArrival,
-                     public PlayerLocation, public PlayerView {
+class PlayerScript : public SingletonSceneSpecific<PlayerScript>,
+                     public PlayerControls,
+                     public PlayerArrival,
+                     public PlayerLocation,
+                     public PlayerView {
 public:
     // The first-person camera; taken from the same object when unset.
     engine::Ref<engine::Camera> playerCamera;

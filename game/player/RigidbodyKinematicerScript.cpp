@@ -14,8 +14,7 @@ void RigidbodyKinematicerScript::OnTriggerEnter(engine::Collider* other)
     if (other->gameObject()->layer() != PickupPlaceScript::kPickableLayer) return;
     engine::Rigidbody* body = other->attachedRigidbody();
     if (!body) return;
-    if (std::none_of(rbList.begin(), rbList.end(), [body](const auto& r) { return r.get() == body; }))
-        rbList.emplace_back(body);
+    if (std::none_of(rbList.begin(), rbList.end(), [body](const auto& r) { return r.get() == body; })) rbList.emplace_back(body);
 }
 
 void RigidbodyKinematicerScript::OnTriggerExit(engine::Collider* other)
@@ -33,13 +32,9 @@ void RigidbodyKinematicerScript::ReleaseAll()
 {
     // An object taken into the hand inside the zone never left it; the hand keeps it kinematic.
     for (auto& body : rbList)
-        if (body && body->gameObject()->GetComponent<PickablesScript>() &&
-            body->gameObject()->layer() != PickupPlaceScript::kHeldLayer)
+        if (body && body->gameObject()->GetComponent<PickablesScript>() && body->gameObject()->layer() != PickupPlaceScript::kHeldLayer)
             body->SetIsKinematic(false);
     rbList.clear();
 }
 
-void RigidbodyKinematicerScript::Register()
-{
-    engine::TypeRegistry::Component<RigidbodyKinematicerScript>("RigidbodyKinematicerScript");
-}
+void RigidbodyKinematicerScript::Register() { engine::TypeRegistry::Component<RigidbodyKinematicerScript>("RigidbodyKinematicerScript"); }

@@ -51,8 +51,7 @@ void SmoothLook::OnStart()
 {
     // One look stays: a second one removes itself (the first to start goes, the other then finds itself alone).
     auto looks = engine::Object::FindObjectsOfType<SmoothLook>();
-    if (std::count_if(looks.begin(), looks.end(), [](SmoothLook* l) { return !l->destroyed(); }) > 1)
-        engine::Object::Destroy(gameObject());
+    if (std::count_if(looks.begin(), looks.end(), [](SmoothLook* l) { return !l->destroyed(); }) > 1) engine::Object::Destroy(gameObject());
     transform()->SetParent(nullptr, true);
     originalRotation = PitchAndYaw(transform()->rotation());
     sensitivityAmt = InputManager::isGamepad() ? sensitivityGamepad : sensitivityMouse;
@@ -71,8 +70,7 @@ void SmoothLook::OnLateUpdate()
     currentSmoothSpeed = gamepad ? smoothSpeedGamepad : smoothSpeedMouse;
     float s = sensitivityAmt;
     if (gamepad) {
-        for (int i = 0; i < 2; ++i)
-            lookInput[i] *= std::clamp(sensitivityGamepadCurve.Evaluate(std::abs(lookInput[i])), 1.0f, 10.0f);
+        for (int i = 0; i < 2; ++i) lookInput[i] *= std::clamp(sensitivityGamepadCurve.Evaluate(std::abs(lookInput[i])), 1.0f, 10.0f);
         s = sensitivityAmt * dt;
     }
     lookInput = {lookInput.x * s, lookInput.y * s * verticalSensitivityMultiplier};
@@ -87,8 +85,7 @@ void SmoothLook::OnLateUpdate()
     const glm::quat roll = glm::angleAxis(glm::radians(rotationZ), glm::vec3(0.0f, 0.0f, 1.0f));
     const glm::quat current = transform()->rotation();
     const glm::quat target = deviceSwitched_ ? current : originalRotation * yaw * pitch * roll;
-    transform()->SetRotation(smooth && !deviceSwitched_ ? Mathf::Lerp(current, target, currentSmoothSpeed * dt * 60.0f)
-                                                        : target);
+    transform()->SetRotation(smooth && !deviceSwitched_ ? Mathf::Lerp(current, target, currentSmoothSpeed * dt * 60.0f) : target);
     lastLookWasGamepad_ = gamepad;
 }
 
@@ -113,14 +110,16 @@ void SmoothLook::StartLookAt(glm::vec3 point, float duration)
     if (a - rotationX > 180.0f) a -= 360.0f;
     const float p = -(e.x > 180.0f ? e.x - 360.0f : e.x);
     engine::Ref<SmoothLook> self(this);
-    yawTween_ = engine::Tween::Value(gameObject(), rotationX, a, duration, [self](float v) {
-                    if (self) self->rotationX = v;
-                })
+    yawTween_ = engine::Tween::Value(gameObject(), rotationX, a, duration,
+                                     [self](float v) {
+                                         if (self) self->rotationX = v;
+                                     })
                     .SetEase(engine::EaseType::InOutSine)
                     .id();
-    pitchTween_ = engine::Tween::Value(gameObject(), rotationY, p, duration, [self](float v) {
-                      if (self) self->rotationY = v;
-                  })
+    pitchTween_ = engine::Tween::Value(gameObject(), rotationY, p, duration,
+                                       [self](float v) {
+                                           if (self) self->rotationY = v;
+                                       })
                       .SetEase(engine::EaseType::InOutSine)
                       .id();
 }

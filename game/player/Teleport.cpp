@@ -47,8 +47,7 @@ void Teleport::OnTriggerEnter(engine::Collider* other)
         next->waitForColliderExit = other;
         arrivalClip = next->inClip;
     }
-    const std::optional<glm::quat> rotation =
-        rotateToTargetDir ? std::optional<glm::quat>(arrival->rotation()) : std::nullopt;
+    const std::optional<glm::quat> rotation = rotateToTargetDir ? std::optional<glm::quat>(arrival->rotation()) : std::nullopt;
     if (isPlayer) {
         Play(arrivalClip, arrival->position());
         player->Teleport(arrival->position(), rotation);

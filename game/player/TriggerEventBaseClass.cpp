@@ -14,8 +14,7 @@ void TriggerEventBaseClass::ShowButtonPanels(InteractionButtonScript& button)
 void TriggerEventBaseClass::OnDisable()
 {
     if (!PlayerScript::HasInstance()) return;
-    if (PlayerInteractScript* targeting = PlayerScript::Instance()->playerInteractScript.get())
-        targeting->ClearTriggerEvent(this);
+    if (PlayerInteractScript* targeting = PlayerScript::Instance()->playerInteractScript.get()) targeting->ClearTriggerEvent(this);
 }
 
 void TriggerEventBaseClass::Register()

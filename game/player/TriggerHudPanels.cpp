@@ -11,7 +11,6 @@ void TriggerHudPanels::Close(TriggerHud kind)
     case TriggerHud::MinigameReward:
         if (MinigameRewardPanel* panel = MinigameRewardPanel::Registered()) panel->AnimClose();
         break;
-    case TriggerHud::None:
-        break;
+    case TriggerHud::None: break;
     }
 }

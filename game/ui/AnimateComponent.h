@@ -7,7 +7,7 @@
 namespace engine {
 class CanvasGroup;
 class RectTransform;
-}
+} // namespace engine
 
 // One element of the main menu's intro: where it moves from and to, and when.
 struct AnimateComponent {

@@ -37,9 +37,9 @@ public:
     // The active item at index, or null.
     T* GetActiveItem(int index) const;
     // EnsureCount with one item per element, itemAction getting (element, item).
-    template <class Range, class Action>
-    void EnsureForEach(const Range& elements, const std::shared_ptr<engine::Template>& itemTemplate, engine::Transform* parent,
-                       Action itemAction, HideAction onPooledItemToMuch = {});
+    template <class Range, class Action> void EnsureForEach(const Range& elements, const std::shared_ptr<engine::Template>& itemTemplate,
+                                                            engine::Transform* parent, Action itemAction,
+                                                            HideAction onPooledItemToMuch = {});
     // EnsureCount one item per wait of delay seconds of scaled time; start it on a behaviour.
     engine::Routine EnsureCountOverTime(int loopItem, std::shared_ptr<engine::Template> itemTemplate, engine::Transform* parent,
                                         double delay, ItemAction itemAction = {}, HideAction onPooledItemToMuch = {},
@@ -71,9 +71,9 @@ private:
     List freeItems_;
 };
 
-template <class T>
-void ComponentPool<T>::EnsureCount(int loopItem, const std::shared_ptr<engine::Template>& itemTemplate, engine::Transform* parent,
-                                   ItemAction itemAction, HideAction onPooledItemToMuch, CreatedAction onItemCreated)
+template <class T> void ComponentPool<T>::EnsureCount(int loopItem, const std::shared_ptr<engine::Template>& itemTemplate,
+                                                      engine::Transform* parent, ItemAction itemAction, HideAction onPooledItemToMuch,
+                                                      CreatedAction onItemCreated)
 {
     BeginRebuild();
     const int n = std::max(allCount(), loopItem);
@@ -139,8 +139,7 @@ template <class T> T* ComponentPool<T>::GetActiveItem(int index) const
     return activeItems_[index].get();
 }
 
-template <class T>
-template <class Range, class Action>
+template <class T> template <class Range, class Action>
 void ComponentPool<T>::EnsureForEach(const Range& elements, const std::shared_ptr<engine::Template>& itemTemplate,
                                      engine::Transform* parent, Action itemAction, HideAction onPooledItemToMuch)
 {
@@ -156,19 +155,18 @@ void ComponentPool<T>::EnsureForEach(const Range& elements, const std::shared_pt
     for (; i < allCount(); ++i) ReleaseSurplusAt(i, onPooledItemToMuch);
 }
 
-template <class T>
-engine::Routine ComponentPool<T>::EnsureCountOverTime(int loopItem, std::shared_ptr<engine::Template> itemTemplate,
-                                                      engine::Transform* parent, double delay, ItemAction itemAction,
-                                                      HideAction onPooledItemToMuch, DoneAction onInitializeDone)
+template <class T> engine::Routine ComponentPool<T>::EnsureCountOverTime(int loopItem, std::shared_ptr<engine::Template> itemTemplate,
+                                                                         engine::Transform* parent, double delay, ItemAction itemAction,
+                                                                         HideAction onPooledItemToMuch, DoneAction onInitializeDone)
 {
     return EnsureCountOverTime(loopItem, std::move(itemTemplate), engine::Ref<engine::Transform>(parent), engine::Wait::Seconds(delay),
                                std::move(itemAction), std::move(onPooledItemToMuch), std::move(onInitializeDone));
 }
 
-template <class T>
-engine::Routine ComponentPool<T>::EnsureCountOverTime(int loopItem, std::shared_ptr<engine::Template> itemTemplate,
-                                                      engine::Ref<engine::Transform> parent, engine::Wait::Awaiter delayInstruction,
-                                                      ItemAction itemAction, HideAction onPooledItemToMuch, DoneAction onInitializeDone)
+template <class T> engine::Routine ComponentPool<T>::EnsureCountOverTime(int loopItem, std::shared_ptr<engine::Template> itemTemplate,
+                                                                         engine::Ref<engine::Transform> parent,
+                                                                         engine::Wait::Awaiter delayInstruction, ItemAction itemAction,
+                                                                         HideAction onPooledItemToMuch, DoneAction onInitializeDone)
 {
     BeginRebuild();
     int n = std::max(allCount(), loopItem);
@@ -193,8 +191,7 @@ engine::Routine ComponentPool<T>::EnsureCountOverTime(int loopItem, std::shared_
     if (onInitializeDone) onInitializeDone(n);
 }
 
-template <class T>
-T* ComponentPool<T>::CreateItem(const std::shared_ptr<engine::Template>& itemTemplate, engine::Transform* parent)
+template <class T> T* ComponentPool<T>::CreateItem(const std::shared_ptr<engine::Template>& itemTemplate, engine::Transform* parent)
 {
     const std::string kind = engine::TypeRegistry::NameOf<T>();
     if (!itemTemplate) {

@@ -11,9 +11,7 @@
 
 void FPSCounter::Register()
 {
-    engine::TypeRegistry::Component<FPSCounter>("FPSCounter")
-        .Field("refresh", &FPSCounter::refresh)
-        .Field("format", &FPSCounter::format);
+    engine::TypeRegistry::Component<FPSCounter>("FPSCounter").Field("refresh", &FPSCounter::refresh).Field("format", &FPSCounter::format);
 }
 
 void FPSCounter::OnStart()

@@ -1,5 +1,4 @@
 #include "game/ui/GameUIScreensManager.h"
-#include "game/ui/SettingsScript.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +19,7 @@
 #include "game/ui/MapScreenScript.h"
 #include "game/ui/MoneyHUDDisplayScript.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/SettingsScript.h"
 #include "game/ui/UIUtilityManager.h"
 
 #include <algorithm>
@@ -142,8 +142,7 @@ void GameUIScreensManager::OpenMapScreen()
     engine::Scene* active = engine::SceneManager::GetActiveScene();
     const std::string scene = active ? active->name() : std::string();
     if (std::find(canOpenMapInThisScene.begin(), canOpenMapInThisScene.end(), scene) == canOpenMapInThisScene.end()) {
-        if (PlayerNotices* notices = PlayerNotices::Registered())
-            notices->AddBanner(kCantOpenMapID, {}, true, {}, kCantOpenMapSeconds);
+        if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner(kCantOpenMapID, {}, true, {}, kCantOpenMapSeconds);
         return;
     }
     OpenIfNoneOpen(mapScreen, "Open map");
@@ -199,9 +198,9 @@ void GameUIScreensManager::ManualSaveBtn()
 void GameUIScreensManager::MainMenu()
 {
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(true, false, true);
-    UIUtilityManager::Instance()->StartLoaderScreen(2.0f, {}, [] {
-        engine::Log::Warning("GameUIScreensManager: the main menu cannot be reached: the game has no scene loader yet");
-    }, true);
+    UIUtilityManager::Instance()->StartLoaderScreen(
+        2.0f, {}, [] { engine::Log::Warning("GameUIScreensManager: the main menu cannot be reached: the game has no scene loader yet"); },
+        true);
 }
 
 void GameUIScreensManager::OpenAdsPanel()

@@ -33,8 +33,8 @@ void LTAnimationController::Play(GameObject* object, const LTAnimationData* pres
     Tween::DelayedCall(object, preset->StartDelay, [state] { StartTween(state); }).SetIgnoreTimeScale(preset->IgnoreTimeScale);
 }
 
-void LTAnimationController::PlayWithCallbacks(GameObject* object, const LTAnimationData* preset, Action onBefore,
-                                              Action onStart, Action onDone)
+void LTAnimationController::PlayWithCallbacks(GameObject* object, const LTAnimationData* preset, Action onBefore, Action onStart,
+                                              Action onDone)
 {
     if (!preset) {
         engine::Log::Warning("LTData is null!");
@@ -165,8 +165,7 @@ void LTAnimationController::StartTween(const std::shared_ptr<PlayState>& state)
     }
     tween.SetEase(data.Easing).SetIgnoreTimeScale(data.IgnoreTimeScale);
     if (data.ChangeBackToOrigValue)
-        Tween::DelayedCall(object, data.Duration + 0.1f, [state] { RestoreOriginalValue(state); })
-            .SetIgnoreTimeScale(data.IgnoreTimeScale);
+        Tween::DelayedCall(object, data.Duration + 0.1f, [state] { RestoreOriginalValue(state); }).SetIgnoreTimeScale(data.IgnoreTimeScale);
 }
 
 void LTAnimationController::RestoreOriginalValue(const std::shared_ptr<PlayState>& state)

@@ -19,12 +19,11 @@ public:
 
     // Plays the preset on the object, first cancelling the object's tweens when cancelRunning
     // (running their completions when completeCancelled).
-    static void Play(engine::GameObject* object, const LTAnimationData* preset, bool cancelRunning = false,
-                     bool completeCancelled = false);
+    static void Play(engine::GameObject* object, const LTAnimationData* preset, bool cancelRunning = false, bool completeCancelled = false);
     // Runs onBefore now, onStart after the start delay and onDone after the duration that follows,
     // and plays the preset.
-    static void PlayWithCallbacks(engine::GameObject* object, const LTAnimationData* preset, Action onBefore = {},
-                                  Action onStart = {}, Action onDone = {});
+    static void PlayWithCallbacks(engine::GameObject* object, const LTAnimationData* preset, Action onBefore = {}, Action onStart = {},
+                                  Action onDone = {});
     // The preset's target before any addition.
     static glm::vec3 GetTargetValue(engine::GameObject* object, const LTAnimationData& preset);
     // The property's current value; with applyFrom and a Custom start it also sets the property to ValueFrom.

@@ -1,5 +1,4 @@
 #include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/SettingsScript.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/OfflineDataManager.h"
 #include "game/ui/LanguageLibraryManager.h"
+#include "game/ui/SettingsScript.h"
 
 void LocalisedTextLabel::Register()
 {
@@ -67,8 +67,8 @@ LocalisedTextLabel& LocalisedTextLabel::SetStringIDText(std::string id, Substitu
     return *this;
 }
 
-LocalisedTextLabel& LocalisedTextLabel::SetListSubText(std::vector<SubstituteText> list, std::string prefix,
-                                                       std::string postfix, bool renderNow)
+LocalisedTextLabel& LocalisedTextLabel::SetListSubText(std::vector<SubstituteText> list, std::string prefix, std::string postfix,
+                                                       bool renderNow)
 {
     ListSubstituteText = std::move(list);
     prefixString = std::move(prefix);
@@ -77,8 +77,7 @@ LocalisedTextLabel& LocalisedTextLabel::SetListSubText(std::vector<SubstituteTex
     return *this;
 }
 
-LocalisedTextLabel& LocalisedTextLabel::SetSubText(SubstituteText substitution, std::string prefix, std::string postfix,
-                                                   bool renderNow)
+LocalisedTextLabel& LocalisedTextLabel::SetSubText(SubstituteText substitution, std::string prefix, std::string postfix, bool renderNow)
 {
     return SetListSubText({std::move(substitution)}, std::move(prefix), std::move(postfix), renderNow);
 }
@@ -108,8 +107,7 @@ void LocalisedTextLabel::ChangeLanguage(GameLanguage language)
 {
     if (_stringID.empty()) return;
     std::string text;
-    if (LanguageLibraryManager::GetText(_stringID, text, language))
-        text = prefixString + Substituted(std::move(text)) + postfixString;
+    if (LanguageLibraryManager::GetText(_stringID, text, language)) text = prefixString + Substituted(std::move(text)) + postfixString;
     label()->SetText(std::move(text));
 }
 

@@ -34,14 +34,12 @@ public:
     LocalisedTextLabel& SetStringIDText(std::string id, std::vector<SubstituteText> list = {}, std::string prefix = {},
                                         std::string postfix = {});
     // Sets one substitution and the affixes, then the id (one render).
-    LocalisedTextLabel& SetStringIDText(std::string id, SubstituteText substitution, std::string prefix = {},
-                                        std::string postfix = {});
+    LocalisedTextLabel& SetStringIDText(std::string id, SubstituteText substitution, std::string prefix = {}, std::string postfix = {});
     // Replaces the substitutions and both affixes; renders when asked.
     LocalisedTextLabel& SetListSubText(std::vector<SubstituteText> list, std::string prefix = {}, std::string postfix = {},
                                        bool renderNow = true);
     // Makes the one substitution the whole list and sets both affixes; renders when asked.
-    LocalisedTextLabel& SetSubText(SubstituteText substitution, std::string prefix = {}, std::string postfix = {},
-                                   bool renderNow = true);
+    LocalisedTextLabel& SetSubText(SubstituteText substitution, std::string prefix = {}, std::string postfix = {}, bool renderNow = true);
     // Replaces the prefix; renders when asked.
     LocalisedTextLabel& AddPrefixString(std::string prefix, bool renderNow = true);
     // Replaces the postfix; renders when asked.

@@ -36,13 +36,19 @@ void MainMenuUIAnimator::PlayAnimation()
         engine::GameObject* owner = element.component->gameObject();
         if (element.canvasGroup) {
             engine::Ref<engine::CanvasGroup> group = element.canvasGroup;
-            engine::Tween::Value(owner, 0.0f, 1.0f, element.animationDuration, [group](float a) {
-                if (group) group->SetAlpha(a);
-            }).SetDelay(element.animationDelay).SetEase(element.easingType);
+            engine::Tween::Value(owner, 0.0f, 1.0f, element.animationDuration,
+                                 [group](float a) {
+                                     if (group) group->SetAlpha(a);
+                                 })
+                .SetDelay(element.animationDelay)
+                .SetEase(element.easingType);
         }
         engine::Ref<engine::RectTransform> rect = element.component;
-        engine::Tween::Value(owner, element.StartPos, element.EndPos, element.animationDuration, [rect](glm::vec3 p) {
-            if (rect) rect->SetAnchoredPosition(glm::vec2(p));
-        }).SetDelay(element.animationDelay).SetEase(element.easingType);
+        engine::Tween::Value(owner, element.StartPos, element.EndPos, element.animationDuration,
+                             [rect](glm::vec3 p) {
+                                 if (rect) rect->SetAnchoredPosition(glm::vec2(p));
+                             })
+            .SetDelay(element.animationDelay)
+            .SetEase(element.easingType);
     }
 }

@@ -6,7 +6,7 @@
 namespace engine {
 class Collider;
 class GameObject;
-}
+} // namespace engine
 
 // The map marker in the scene; the player walking into its trigger clears it.
 class MapMarkerScript : public engine::Behaviour, public engine::PhysicsListener {

@@ -30,9 +30,9 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/RenderTextureRescaler.h"
 
-#include <glm/geometric.hpp>
-
 #include <optional>
+
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -69,11 +69,11 @@ MapMarkerPathAgentScript* PathAgent()
 void MapScreenScript::Register()
 {
     engine::TypeRegistry::Enum<MarkableTargetID>(
-        {{"ch0Kakek", 0},        {"ch0Buku", 1},       {"ch0BatuSeller", 2},   {"ch0ArtifactSeller", 3}, {"ch0Researcher", 4},
-         {"ch0MysteriousMan", 5}, {"ch0Note", 6},       {"sqWitch", 7},         {"ch1MysteriousMan", 8},  {"ch1TokoJar", 9},
-         {"ch1Traveler", 10},    {"ch1Bocil", 11},     {"ch1TokoBatu", 12},    {"ch1TokoArtifact", 13},  {"ch1Scammer", 14},
-         {"ch1BarangScammer", 15}, {"ch1Hena", 16},    {"ch1Eskimo", 17},      {"ch1Guard", 18},         {"ch1Baju", 19},
-         {"ch1Kakek", 20},       {"sqFurniture", 21},  {"sqTokoCat", 22},      {"sqArtifact", 23}});
+        {{"ch0Kakek", 0},          {"ch0Buku", 1},      {"ch0BatuSeller", 2}, {"ch0ArtifactSeller", 3}, {"ch0Researcher", 4},
+         {"ch0MysteriousMan", 5},  {"ch0Note", 6},      {"sqWitch", 7},       {"ch1MysteriousMan", 8},  {"ch1TokoJar", 9},
+         {"ch1Traveler", 10},      {"ch1Bocil", 11},    {"ch1TokoBatu", 12},  {"ch1TokoArtifact", 13},  {"ch1Scammer", 14},
+         {"ch1BarangScammer", 15}, {"ch1Hena", 16},     {"ch1Eskimo", 17},    {"ch1Guard", 18},         {"ch1Baju", 19},
+         {"ch1Kakek", 20},         {"sqFurniture", 21}, {"sqTokoCat", 22},    {"sqArtifact", 23}});
     engine::TypeRegistry::Record<SceneAndName>("SceneAndName")
         .Field("sceneName", &SceneAndName::sceneName)
         .Field("sceneNameStringID", &SceneAndName::sceneNameStringID);
@@ -267,10 +267,9 @@ void MapScreenScript::CenterToPlayer()
     engine::Transform* cam = mapCamera->transform();
     const glm::vec3 to = ClampedOverPlayer();
     const float seconds = centerToPlayerSpeed > 0.0f ? glm::distance(cam->position(), to) / centerToPlayerSpeed : 0.0f;
-    engine::Tween::Position(cam, to, seconds)
-        .SetEase(engine::EaseType::InOutQuad)
-        .SetIgnoreTimeScale(true)
-        .SetOnComplete([this] { canMoveMap = true; });
+    engine::Tween::Position(cam, to, seconds).SetEase(engine::EaseType::InOutQuad).SetIgnoreTimeScale(true).SetOnComplete([this] {
+        canMoveMap = true;
+    });
 }
 
 void MapScreenScript::ClickOnMap(const engine::PointerEventData& event)
@@ -392,8 +391,7 @@ bool MapScreenScript::ShowNamedTarget(const std::string& targetID)
     if (!target) return false;
     PlaceMarkerAt(*target, true);
     const glm::vec3 at = target->position();
-    if (MapMarkerPathAgentScript* agent = PathAgent())
-        agent->StartShowingDirection(at.x, mapMarker->transform()->position().y, at.z, true);
+    if (MapMarkerPathAgentScript* agent = PathAgent()) agent->StartShowingDirection(at.x, mapMarker->transform()->position().y, at.z, true);
     return true;
 }
 
@@ -401,8 +399,8 @@ void MapScreenScript::ShowInOtherScene(const std::string& sceneName)
 {
     SceneTeleporters* teleporters = Registration<SceneTeleporters>::Registered();
     if (!teleporters) return;
-    engine::Transform* at = teleporters->TeleporterCount() == 1 ? teleporters->TeleporterAt(0)
-                                                                 : teleporters->GetTeleportPosition(sceneName, true);
+    engine::Transform* at =
+        teleporters->TeleporterCount() == 1 ? teleporters->TeleporterAt(0) : teleporters->GetTeleportPosition(sceneName, true);
     if (at) {
         PlaceMarkerAt(*at, false);
         const glm::vec3 to = at->position();

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/SceneInstance.h"
 #include "game/ui/IUIScreen.h"
-#include "engine/ui/Sprite.h"
 #include "game/ui/SceneAndName.h"
 
 #include <string>
@@ -20,7 +20,7 @@ class RectTransform;
 class Slider;
 class Transform;
 struct PointerEventData;
-}
+} // namespace engine
 class AnimationOpenClose;
 class LocalisedTextLabel;
 class MapMarkerScript;

@@ -5,7 +5,7 @@
 namespace engine {
 class Camera;
 class Transform;
-}
+} // namespace engine
 class MapMarkerPathAgentScript;
 class MapMarkerScript;
 class MinimapCameraScript;

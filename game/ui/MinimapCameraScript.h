@@ -5,7 +5,7 @@
 namespace engine {
 class Camera;
 class Transform;
-}
+} // namespace engine
 class MapMarkerScript;
 
 // The HUD minimap's camera: follows the player from above and pins an off-view marker's picture

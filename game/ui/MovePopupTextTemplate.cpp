@@ -5,8 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/LocalisedTextLabel.h"
 #include "game/core/AudioManager.h"
+#include "game/ui/LocalisedTextLabel.h"
 
 void MovePopupTextTemplate::Register()
 {

@@ -12,7 +12,7 @@ namespace engine {
 class CanvasGroup;
 class Image;
 class RectTransform;
-}
+} // namespace engine
 class LocalisedTextLabel;
 
 // One row of the obtained-item feed: slides in, stays for its lifetime, slides out while it fades.

@@ -20,8 +20,8 @@ void ObtainNotifierScript::Register()
         .Method("SetHoldNotify", &ObtainNotifierScript::SetHoldNotify);
 }
 
-void ObtainNotifierScript::AddNotify(std::string text, std::string labelID, std::string substitute, bool useTextID,
-                                     NotifyIconType iconType, engine::Sprite icon)
+void ObtainNotifierScript::AddNotify(std::string text, std::string labelID, std::string substitute, bool useTextID, NotifyIconType iconType,
+                                     engine::Sprite icon)
 {
     pendingNotifies_.push_back({std::move(text), std::move(labelID), std::move(substitute), useTextID, iconType, std::move(icon)});
 }
@@ -43,8 +43,8 @@ void ObtainNotifierScript::CollectEntries()
         entries_.push_back(entry);
     }
     if (static_cast<int>(entries_.size()) < maxShownEntries)
-        engine::Log::Warning("ObtainNotifierScript on '{}' has {} rows for {} shown at once; it shows at most {}", name(),
-                             entries_.size(), maxShownEntries, entries_.size());
+        engine::Log::Warning("ObtainNotifierScript on '{}' has {} rows for {} shown at once; it shows at most {}", name(), entries_.size(),
+                             maxShownEntries, entries_.size());
 }
 
 void ObtainNotifierScript::OnUpdate()

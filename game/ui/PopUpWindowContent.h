@@ -22,8 +22,7 @@ struct PopUpWindowContent {
 
     PopUpWindowContent() = default;
     // A page of the given layout, text and picture.
-    PopUpWindowContent(PopUpPageType type, std::string stringID, std::vector<SubstituteText> subText = {},
-                       engine::Sprite picture = {})
+    PopUpWindowContent(PopUpPageType type, std::string stringID, std::vector<SubstituteText> subText = {}, engine::Sprite picture = {})
         : pageType(type), contentStringID(std::move(stringID)), contentSubText(std::move(subText)), image(std::move(picture))
     {
     }

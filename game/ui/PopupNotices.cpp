@@ -11,16 +11,16 @@ void PopupNotices::Register()
     PlayerNotices::Register(&notices);
 }
 
-void PopupNotices::AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute,
-                               bool useTextID, NotifyIconType iconType, const engine::Sprite& icon)
+void PopupNotices::AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute, bool useTextID,
+                               NotifyIconType iconType, const engine::Sprite& icon)
 {
     PopupTextManager* popups = PopupTextManager::Instance();
     if (ObtainNotifierScript* feed = popups ? popups->leftPopup.get() : nullptr)
         feed->AddNotify(text, labelID, substitute, useTextID, iconType, icon);
 }
 
-void PopupNotices::AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID,
-                             const engine::Sprite& icon, float duration)
+void PopupNotices::AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID, const engine::Sprite& icon,
+                             float duration)
 {
     PopupTextManager* popups = PopupTextManager::Instance();
     if (TopPopupNotifier* banner = popups ? popups->topPopup.get() : nullptr)

@@ -34,18 +34,24 @@ struct PopupTextData {
     PopupTextData(std::string id, engine::Sprite icon) : stringID(std::move(id)), iconSprite(std::move(icon)) {}
     // A request with an icon and a hold time.
     PopupTextData(std::string id, engine::Sprite icon, float hold)
-        : stringID(std::move(id)), iconSprite(std::move(icon)), durationHold(hold) {}
+        : stringID(std::move(id)), iconSprite(std::move(icon)), durationHold(hold)
+    {
+    }
     // A request with a colour and an icon.
     PopupTextData(std::string id, glm::vec4 color, engine::Sprite icon)
-        : stringID(std::move(id)), textColor(color), iconSprite(std::move(icon)) {}
+        : stringID(std::move(id)), textColor(color), iconSprite(std::move(icon))
+    {
+    }
     // A request with a colour, an icon and a hold time.
     PopupTextData(std::string id, glm::vec4 color, engine::Sprite icon, float hold)
-        : stringID(std::move(id)), textColor(color), iconSprite(std::move(icon)), durationHold(hold) {}
+        : stringID(std::move(id)), textColor(color), iconSprite(std::move(icon)), durationHold(hold)
+    {
+    }
     // A request with a colour, an icon, a background, a hold time, a sound and substitutions.
-    PopupTextData(std::string id, glm::vec4 color, engine::Sprite icon, engine::Sprite background, float hold,
-                  std::string sound = {}, std::vector<SubstituteText> subs = {})
-        : stringID(std::move(id)), listSubtituteText(std::move(subs)), textColor(color), iconSprite(std::move(icon)),
-          durationHold(hold), backgroundSprite(std::move(background)), sfxPopup(std::move(sound))
+    PopupTextData(std::string id, glm::vec4 color, engine::Sprite icon, engine::Sprite background, float hold, std::string sound = {},
+                  std::vector<SubstituteText> subs = {})
+        : stringID(std::move(id)), listSubtituteText(std::move(subs)), textColor(color), iconSprite(std::move(icon)), durationHold(hold),
+          backgroundSprite(std::move(background)), sfxPopup(std::move(sound))
     {
     }
 };

@@ -14,7 +14,7 @@ namespace engine {
 class CanvasGroup;
 class Template;
 class Transform;
-}
+} // namespace engine
 class BasePopupTextTemplate;
 class ObtainNotifierScript;
 class TopPopupNotifier;

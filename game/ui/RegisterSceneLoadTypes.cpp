@@ -1,6 +1,5 @@
-#include "game/ui/RegisterGameUiTypes.h"
-
 #include "game/ui/MinimapCamViewScript.h"
+#include "game/ui/RegisterGameUiTypes.h"
 #include "game/ui/RenderTextureRescaler.h"
 #include "game/ui/SceneLoadManager.h"
 

@@ -1,5 +1,3 @@
-#include "game/ui/RegisterGameUiTypes.h"
-
 #include "game/ui/ButtonWithSound.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/MainMenuManager.h"
@@ -15,6 +13,7 @@
 #include "game/ui/PopUpWindowContent.h"
 #include "game/ui/PopUpWindowContentPerPlatform.h"
 #include "game/ui/PopUpWindowPageScript.h"
+#include "game/ui/RegisterGameUiTypes.h"
 #include "game/ui/SettingsScript.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/UtilityOverlays.h"

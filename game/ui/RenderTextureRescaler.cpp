@@ -27,8 +27,8 @@ void RenderTextureRescaler::Init()
 {
     rectTransform = gameObject()->GetComponent<engine::RectTransform>();
     rawImage = gameObject()->GetComponent<engine::RawImage>();
-    mapScript = GameUIScreensManager::HasInstance() ? dynamic_cast<MapScreenScript*>(GameUIScreensManager::Instance()->mapScreen.get())
-                                                    : nullptr;
+    mapScript =
+        GameUIScreensManager::HasInstance() ? dynamic_cast<MapScreenScript*>(GameUIScreensManager::Instance()->mapScreen.get()) : nullptr;
     const std::string shown = rawImage ? rawImage->texture() : std::string();
     if (shown.empty()) currentTexture = CreateRenderTexture();
     else if (!currentTexture || currentTexture->path() != shown) currentTexture = engine::Assets::Load<engine::RenderTexture>(shown);

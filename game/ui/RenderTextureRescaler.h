@@ -9,7 +9,7 @@ class Camera;
 class RawImage;
 class RectTransform;
 class RenderTexture;
-}
+} // namespace engine
 class MapScreenScript;
 
 // On the raw image that shows the map: keeps the texture the map camera draws into at the shape of

@@ -31,10 +31,7 @@ void SetPlayerFree(bool free)
 
 } // namespace
 
-void SceneLoadManager::OnSingletonInit()
-{
-    Registration<SceneLoadingState>::Register(this);
-}
+void SceneLoadManager::OnSingletonInit() { Registration<SceneLoadingState>::Register(this); }
 
 void SceneLoadManager::OnDestroyed()
 {
@@ -65,8 +62,8 @@ void SceneLoadManager::LoadScene(std::string sceneName, bool a, bool b, bool t)
     arriveInPlaceB = b;
     teleportOnArrival = t;
     const bool direct = (previousSceneName == museumSceneName && sceneName == citySceneName) ||
-                        (previousSceneName == citySceneName && sceneName == museumSceneName) ||
-                        previousSceneName == mainMenuSceneName || sceneName == mainMenuSceneName;
+                        (previousSceneName == citySceneName && sceneName == museumSceneName) || previousSceneName == mainMenuSceneName ||
+                        sceneName == mainMenuSceneName;
     if (direct) {
         StartSceneTransition(sceneName);
         return;
@@ -95,15 +92,12 @@ void SceneLoadManager::StartSceneTransition(const std::string& target)
     SetPlayerFree(false);
     ShowLoadingScreen(false, true, {}, {});
     engine::Tween::DelayedCall(gameObject(), kStartDelay, [this, target] {
-        if (sceneChanger)
-            sceneChanger->ChangeScene(target);
-        else
-            FailedLoad();
+        if (sceneChanger) sceneChanger->ChangeScene(target);
+        else FailedLoad();
     }).SetIgnoreTimeScale();
 }
 
-void SceneLoadManager::ShowLoadingScreen(bool pauseAtEnd, bool showTip, std::function<void()> onStart,
-                                         std::function<void()> onDone)
+void SceneLoadManager::ShowLoadingScreen(bool pauseAtEnd, bool showTip, std::function<void()> onStart, std::function<void()> onDone)
 {
     isInLoading = true;
     if (onStart) onStart();
@@ -143,10 +137,8 @@ void SceneLoadManager::PlayAnims(bool open, std::function<void()> done)
     for (std::size_t i = 0; i < anims.size(); ++i) {
         if (!anims[i]) continue;
         std::function<void()> onDone = i == 0 ? done : std::function<void()>();
-        if (open)
-            anims[i]->AnimationOpen({}, {}, onDone);
-        else
-            anims[i]->AnimationClose({}, {}, onDone);
+        if (open) anims[i]->AnimationOpen({}, {}, onDone);
+        else anims[i]->AnimationClose({}, {}, onDone);
     }
 }
 

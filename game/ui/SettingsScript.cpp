@@ -247,8 +247,7 @@ void SettingsScript::LoadSetting()
     SetViewDistance(store->viewDistance);
 }
 
-void SettingsScript::Fill(engine::Dropdown* dropdown, const std::vector<std::string>& ids, Handler handler, int value,
-                          bool detail)
+void SettingsScript::Fill(engine::Dropdown* dropdown, const std::vector<std::string>& ids, Handler handler, int value, bool detail)
 {
     if (!dropdown) return;
     dropdown->ClearOptions();
@@ -267,8 +266,7 @@ void SettingsScript::Fill(engine::Dropdown* dropdown, const std::vector<std::str
     dropdown->SetValue(value);
 }
 
-void SettingsScript::FillQualityDropdown(engine::Dropdown* dropdown, Handler handler, const std::string& extra, int value,
-                                         bool detail)
+void SettingsScript::FillQualityDropdown(engine::Dropdown* dropdown, Handler handler, const std::string& extra, int value, bool detail)
 {
     if (!dropdown) return;
     dropdown->gameObject()->SetActive(true);
@@ -291,20 +289,15 @@ void SettingsScript::SetSettingsDisplay()
          known ? static_cast<int>(language) : -1);
 
     if (store->graphicQuality == kCustom) isCustom_ = true;
-    FillQualityDropdown(graphicQualityDropdown.get(), &SettingsScript::SetGraphicQuality, "quality_custom",
-                        store->graphicQuality);
-    Fill(textureQualityDropdown.get(), {"quality_high", "quality_low"}, &SettingsScript::OnTextureQualityChosen,
-         store->textureQuality, true);
-    Fill(antiliasingDropdown.get(), {"quality_disable", "2x", "4x", "8x"}, &SettingsScript::OnAntialiasingChosen,
-         store->antiAliasing, true);
-    Fill(lightingDropdown.get(), {"general_off", "general_on"}, &SettingsScript::OnLightingChosen, store->lighting,
+    FillQualityDropdown(graphicQualityDropdown.get(), &SettingsScript::SetGraphicQuality, "quality_custom", store->graphicQuality);
+    Fill(textureQualityDropdown.get(), {"quality_high", "quality_low"}, &SettingsScript::OnTextureQualityChosen, store->textureQuality,
          true);
-    Fill(postProcessDropdown.get(), {"general_off", "general_on"}, &SettingsScript::OnPostProcessChosen,
-         store->postProcess, true);
-    FillQualityDropdown(shadowDropdown.get(), &SettingsScript::OnShadowChosen, "quality_disable", store->shadow,
-                        true);
-    FillQualityDropdown(viewDistanceDropdown.get(), &SettingsScript::OnViewDistanceChosen, "", store->viewDistance,
-                        true);
+    Fill(antiliasingDropdown.get(), {"quality_disable", "2x", "4x", "8x"}, &SettingsScript::OnAntialiasingChosen, store->antiAliasing,
+         true);
+    Fill(lightingDropdown.get(), {"general_off", "general_on"}, &SettingsScript::OnLightingChosen, store->lighting, true);
+    Fill(postProcessDropdown.get(), {"general_off", "general_on"}, &SettingsScript::OnPostProcessChosen, store->postProcess, true);
+    FillQualityDropdown(shadowDropdown.get(), &SettingsScript::OnShadowChosen, "quality_disable", store->shadow, true);
+    FillQualityDropdown(viewDistanceDropdown.get(), &SettingsScript::OnViewDistanceChosen, "", store->viewDistance, true);
     // Showing a value is not the player's change: the slider's bound handler would turn the preset to Custom.
     if (renderScaleSlider) renderScaleSlider->SetValueWithoutNotify(store->renderscale);
 
@@ -468,8 +461,7 @@ void SettingsScript::SetShadowQuality(int level)
                                                                    lowGraphicQualityMobile};
     if (level >= 0 && level < 3 && assets[level]) {
         const engine::RenderPipelineAsset& asset = *assets[level];
-        ApplyShadows(asset.shadowDistance,
-                     asset.supportsSoftShadows ? engine::ShadowQuality::All : engine::ShadowQuality::HardOnly);
+        ApplyShadows(asset.shadowDistance, asset.supportsSoftShadows ? engine::ShadowQuality::All : engine::ShadowQuality::HardOnly);
     } else {
         ApplyShadows(0.0f, engine::ShadowQuality::Disable);
     }

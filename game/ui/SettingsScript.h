@@ -173,10 +173,8 @@ protected:
 private:
     using Handler = void (SettingsScript::*)(int);
 
-    void Fill(engine::Dropdown* dropdown, const std::vector<std::string>& ids, Handler handler, int value,
-              bool detail = false);
-    void FillQualityDropdown(engine::Dropdown* dropdown, Handler handler, const std::string& extra, int value,
-                             bool detail = false);
+    void Fill(engine::Dropdown* dropdown, const std::vector<std::string>& ids, Handler handler, int value, bool detail = false);
+    void FillQualityDropdown(engine::Dropdown* dropdown, Handler handler, const std::string& extra, int value, bool detail = false);
     void OnLanguageChosen(int index);
     void OnDetailChosen(void (SettingsScript::*apply)(int), int index);
     void OnTextureQualityChosen(int index);

@@ -67,12 +67,18 @@ void TopPopupNotifier::ShowTopNotify(const NotifyData& notice)
     engine::GameObject* owner = gameObject();
     engine::Ref<engine::CanvasGroup> group = canvasGroup;
     engine::Ref<engine::RectTransform> strip = objTransform;
-    Tween::Value(owner, 0.0f, 1.0f, 0.2f, [group](float a) {
-        if (group) group->SetAlpha(a);
-    }).SetEase(EaseType::InCubic).SetIgnoreTimeScale();
-    Tween::Value(owner, hiddenPosition, shownPosition, 0.4f, [strip](glm::vec3 p) {
-        if (strip) strip->SetAnchoredPosition(glm::vec2(p));
-    }).SetEase(EaseType::OutCubic).SetIgnoreTimeScale();
+    Tween::Value(owner, 0.0f, 1.0f, 0.2f,
+                 [group](float a) {
+                     if (group) group->SetAlpha(a);
+                 })
+        .SetEase(EaseType::InCubic)
+        .SetIgnoreTimeScale();
+    Tween::Value(owner, hiddenPosition, shownPosition, 0.4f,
+                 [strip](glm::vec3 p) {
+                     if (strip) strip->SetAnchoredPosition(glm::vec2(p));
+                 })
+        .SetEase(EaseType::OutCubic)
+        .SetIgnoreTimeScale();
 }
 
 void TopPopupNotifier::SetLine(LocalisedTextLabel* label, const std::string& line, const NotifyData& notice)
@@ -89,9 +95,10 @@ void TopPopupNotifier::SetLine(LocalisedTextLabel* label, const std::string& lin
 void TopPopupNotifier::HideTopNotify()
 {
     engine::Ref<engine::CanvasGroup> group = canvasGroup;
-    Tween::Value(gameObject(), 1.0f, 0.0f, 0.2f, [group](float a) {
-        if (group) group->SetAlpha(a);
-    })
+    Tween::Value(gameObject(), 1.0f, 0.0f, 0.2f,
+                 [group](float a) {
+                     if (group) group->SetAlpha(a);
+                 })
         .SetEase(EaseType::InCubic)
         .SetIgnoreTimeScale()
         .SetOnComplete([this] { FinishHide(); });

@@ -13,7 +13,7 @@ namespace engine {
 class CanvasGroup;
 class Image;
 class RectTransform;
-}
+} // namespace engine
 class LocalisedTextLabel;
 
 // The strip at the top of the screen that shows one queued notice at a time, on unscaled time.

@@ -9,7 +9,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
-}
+} // namespace engine
 
 // A tab of a tab bar: colours its icon and text by selection and raises an event list for each.
 class UITabButton : public engine::Behaviour {

@@ -131,8 +131,7 @@ void UIUtilityManager::ShowPopUpText(const std::string& message, float duration,
 
 // ---- black fade
 
-LTAnimationData UIUtilityManager::FadePreset(const LTAnimationData& preset, float delay, float duration,
-                                             engine::EaseType ease) const
+LTAnimationData UIUtilityManager::FadePreset(const LTAnimationData& preset, float delay, float duration, engine::EaseType ease) const
 {
     LTAnimationData copy = preset;
     if (duration != -1.0f) copy.Duration = duration;
@@ -141,9 +140,9 @@ LTAnimationData UIUtilityManager::FadePreset(const LTAnimationData& preset, floa
     return copy;
 }
 
-void UIUtilityManager::FadeTransition(Action onFadeIn, Action onFadeOut, float fadeInDelay, float fadeInDuration,
-                                      float fadeOutDelay, float fadeOutDuration, engine::EaseType fadeInEase,
-                                      engine::EaseType fadeOutEase, bool prioritizeInvoke)
+void UIUtilityManager::FadeTransition(Action onFadeIn, Action onFadeOut, float fadeInDelay, float fadeInDuration, float fadeOutDelay,
+                                      float fadeOutDuration, engine::EaseType fadeInEase, engine::EaseType fadeOutEase,
+                                      bool prioritizeInvoke)
 {
     engine::Ref<UIUtilityManager> self(this);
     FadeInTransition(
@@ -187,9 +186,9 @@ void UIUtilityManager::FadeOutTransition(Action onDone, float delay, float durat
 
 // ---- dissolve
 
-void UIUtilityManager::CoolerFadeTransition(Action onFadeIn, Action onFadeOut, float fadeInDelay, float fadeInDuration,
-                                            float fadeOutDelay, float fadeOutDuration, engine::EaseType fadeInEase,
-                                            engine::EaseType fadeOutEase, bool prioritizeInvoke)
+void UIUtilityManager::CoolerFadeTransition(Action onFadeIn, Action onFadeOut, float fadeInDelay, float fadeInDuration, float fadeOutDelay,
+                                            float fadeOutDuration, engine::EaseType fadeInEase, engine::EaseType fadeOutEase,
+                                            bool prioritizeInvoke)
 {
     engine::Ref<UIUtilityManager> self(this);
     CoolerFadeInTransition(
@@ -366,10 +365,8 @@ void UIUtilityManager::NavigatePopUpContentPage(bool next)
 
 void UIUtilityManager::CheckOKBtn()
 {
-    if (std::find(pagesSeen_.begin(), pagesSeen_.end(), currPopUpPageIdx_) == pagesSeen_.end())
-        pagesSeen_.push_back(currPopUpPageIdx_);
-    if (static_cast<int>(pagesSeen_.size()) >= popUpPageLength_ && popUpWindowOkButton)
-        popUpWindowOkButton->SetInteractable(true);
+    if (std::find(pagesSeen_.begin(), pagesSeen_.end(), currPopUpPageIdx_) == pagesSeen_.end()) pagesSeen_.push_back(currPopUpPageIdx_);
+    if (static_cast<int>(pagesSeen_.size()) >= popUpPageLength_ && popUpWindowOkButton) popUpWindowOkButton->SetInteractable(true);
 }
 
 void UIUtilityManager::ClosePopUpWindow()
@@ -380,20 +377,17 @@ void UIUtilityManager::ClosePopUpWindow()
 
 // ---- yes/no window
 
-void UIUtilityManager::ShowPopUpWindow2Btns(const std::string& titleID, std::optional<glm::vec4> titleColor,
-                                            const std::string& contentID, const std::vector<SubstituteText>* contentSubs,
-                                            Action onYes, Action onNo, const std::string& yesTextID,
-                                            const std::string& noTextID, bool lockInputAndPause)
+void UIUtilityManager::ShowPopUpWindow2Btns(const std::string& titleID, std::optional<glm::vec4> titleColor, const std::string& contentID,
+                                            const std::vector<SubstituteText>* contentSubs, Action onYes, Action onNo,
+                                            const std::string& yesTextID, const std::string& noTextID, bool lockInputAndPause)
 {
     if (popUpWindow2BtnsTitle) {
         popUpWindow2BtnsTitle->SetStringID(titleID);
         if (engine::Label* title = popUpWindow2BtnsTitle->label()) title->SetColor(titleColor.value_or(glm::vec4(1.0f)));
     }
     if (popUpWindow2BtnsContent) {
-        if (contentSubs)
-            popUpWindow2BtnsContent->SetStringIDText(contentID, *contentSubs, {}, {});
-        else
-            popUpWindow2BtnsContent->SetStringID(contentID);
+        if (contentSubs) popUpWindow2BtnsContent->SetStringIDText(contentID, *contentSubs, {}, {});
+        else popUpWindow2BtnsContent->SetStringID(contentID);
     }
     if (popUpWindow2BtnsYesBtnText) popUpWindow2BtnsYesBtnText->SetStringID(yesTextID);
     if (popUpWindow2BtnsNoBtnText) popUpWindow2BtnsNoBtnText->SetStringID(noTextID);

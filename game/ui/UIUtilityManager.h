@@ -22,7 +22,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class Label;
-}
+} // namespace engine
 class LocalisedTextLabel;
 class OpenClosePopUp;
 class PopUpWindowPageScript;
@@ -102,8 +102,7 @@ public:
     void ShowPopUpText(const std::string& message, float duration = -1.0f, std::optional<glm::vec4> color = {});
     // Fades to black, runs onFadeIn, fades back and runs onFadeOut (with prioritise, the fade back starts before onFadeIn).
     void FadeTransition(Action onFadeIn = {}, Action onFadeOut = {}, float fadeInDelay = -1.0f, float fadeInDuration = -1.0f,
-                        float fadeOutDelay = -1.0f, float fadeOutDuration = -1.0f,
-                        engine::EaseType fadeInEase = engine::EaseType::InSine,
+                        float fadeOutDelay = -1.0f, float fadeOutDuration = -1.0f, engine::EaseType fadeInEase = engine::EaseType::InSine,
                         engine::EaseType fadeOutEase = engine::EaseType::OutSine, bool prioritizeInvoke = false);
     // Fades to black only; -1 keeps the preset's delay or duration.
     void FadeInTransition(Action onDone = {}, float delay = -1.0f, float duration = -1.0f,
@@ -143,10 +142,10 @@ public:
     // Closes the paged window and restores the state from before it opened.
     void ClosePopUpWindow();
     // Opens the yes/no window; empty text ids keep "general_ok" and "general_no".
-    void ShowPopUpWindow2Btns(const std::string& titleID = {}, std::optional<glm::vec4> titleColor = {},
-                              const std::string& contentID = {}, const std::vector<SubstituteText>* contentSubs = nullptr,
-                              Action onYes = {}, Action onNo = {}, const std::string& yesTextID = "general_ok",
-                              const std::string& noTextID = "general_no", bool lockInputAndPause = false);
+    void ShowPopUpWindow2Btns(const std::string& titleID = {}, std::optional<glm::vec4> titleColor = {}, const std::string& contentID = {},
+                              const std::vector<SubstituteText>* contentSubs = nullptr, Action onYes = {}, Action onNo = {},
+                              const std::string& yesTextID = "general_ok", const std::string& noTextID = "general_no",
+                              bool lockInputAndPause = false);
     // Closes the yes/no window and restores the state from before it opened.
     void ClosePopUpWindow2Btns();
 

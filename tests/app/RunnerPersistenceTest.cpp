@@ -4,11 +4,11 @@
 #include "support/Runner.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,8 +21,9 @@ protected:
     {
         const std::string script = dir.Path("play.json");
         std::ofstream(script) << steps;
-        return support::RunRunner({"--content", QUORVIX_TEST_FIXTURES "/content", "--scene", "Persistence", "--prefs", prefs, "--play", script},
-                                  dir.Path("run.log"));
+        return support::RunRunner(
+            {"--content", QUORVIX_TEST_FIXTURES "/content", "--scene", "Persistence", "--prefs", prefs, "--play", script},
+            dir.Path("run.log"));
     }
 
     support::TempDir dir;
@@ -59,7 +60,8 @@ TEST_F(RunnerPersistenceTest, ScriptFaultsEndTheRunWithAnError)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {R"([{"call": {"object": "Nobody", "component": "GameManager", "method": "AddCurrency"}}])", 3, "no active object is named 'Nobody'"},
+        {R"([{"call": {"object": "Nobody", "component": "GameManager", "method": "AddCurrency"}}])", 3,
+         "no active object is named 'Nobody'"},
         {R"([{"call": {"object": "GameManager", "component": "Nothing", "method": "AddCurrency"}}])", 3, "has no component 'Nothing'"},
         {R"([{"call": {"object": "GameManager", "component": "GameManager", "method": "Steal"}}])", 3, "has no method 'Steal'"},
         {R"([{"call": {"object": "GameManager", "component": "GameManager", "method": "ResetAutoSaveTimer", "args": [1]}}])", 3,

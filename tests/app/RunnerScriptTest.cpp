@@ -3,14 +3,14 @@
 #include "support/Runner.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -109,8 +109,14 @@ TEST_F(RunnerScriptTest, ScriptsThatCannotBeReadExitWithTheLoadError)
 TEST_F(RunnerScriptTest, WrongOptionsAreRefused)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--log", "loud"}, {"--log", ""}, {"--frames", "2000000000"}, {"--frames", "-1"}, {"--trace", "GameManager", "0"},
-        {"--trace", "GameManager"}, {"--trace", ":autoSaveDelay", "5"}, {"--trace", "GameManager:", "5"},
+        {"--log", "loud"},
+        {"--log", ""},
+        {"--frames", "2000000000"},
+        {"--frames", "-1"},
+        {"--trace", "GameManager", "0"},
+        {"--trace", "GameManager"},
+        {"--trace", ":autoSaveDelay", "5"},
+        {"--trace", "GameManager:", "5"},
         {"--trace", "GameManager:a,,b", "5"},
     };
     for (const auto& options : cases) {
@@ -178,8 +184,9 @@ TEST_F(RunnerScriptTest, TraceAndLogLinesCarryFrameAndTime)
 {
     const RunResult run = Play(R"([{"frames": 4}])", {"--trace", "GameManager:autoSaveDelay,nothing", "2", "--trace", "Nobody", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("trace 'GameManager' frame 2 time 0.0333333 position [0.0,0.0,0.0] autoSaveDelay 60.0 nothing (no such field)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("trace 'GameManager' frame 2 time 0.0333333 position [0.0,0.0,0.0] autoSaveDelay 60.0 nothing (no such field)\n"),
+        std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("trace 'GameManager' frame 4 "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("trace 'GameManager' frame 3 "), std::string::npos) << run.output;
@@ -190,8 +197,7 @@ TEST_F(RunnerScriptTest, TraceAndLogLinesCarryFrameAndTime)
 TEST_F(RunnerScriptTest, TheSameScriptAndSeedSaveTheSameRecord)
 {
     // A short script, and the museum's first session (walking, physics, a trip to the town and back).
-    const std::pair<const char*, const char*> cases[] = {{"Sandbox", "Sandbox/KeepLp.1.json"},
-                                                         {"Museum", "Museum/FirstSession.1.json"}};
+    const std::pair<const char*, const char*> cases[] = {{"Sandbox", "Sandbox/KeepLp.1.json"}, {"Museum", "Museum/FirstSession.1.json"}};
     for (const auto& [scene, file] : cases) {
         const std::string script = std::string(QUORVIX_TEST_FIXTURES "/../play/") + file;
         std::vector<std::string> records;

@@ -1,11 +1,10 @@
+#include "engine/platform/ClipDecoder.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/core/Loop.h"
-#include "engine/platform/ClipDecoder.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

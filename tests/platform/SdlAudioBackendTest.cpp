@@ -1,3 +1,5 @@
+#include "engine/platform/SdlAudioBackend.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -5,13 +7,10 @@
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
 #include "engine/core/LogCapture.h"
-#include "engine/platform/SdlAudioBackend.h"
+#include "engine/core/Loop.h"
 #include "support/ForeignAllocations.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +19,8 @@
 #include <fstream>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -91,9 +92,10 @@ TEST_F(SdlAudioBackendTest, AMissingFilePlaysSilenceWithOneWarning)
     EXPECT_TRUE(source->isPlaying()) << "the voice keeps its clock";
     EXPECT_FLOAT_EQ(Peak(), 0.0f);
     const auto lines = log.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.starts_with("[warning]") && l.find("plays silence") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.starts_with("[warning]") && l.find("plays silence") != std::string::npos; }),
+        1);
 }
 
 } // namespace

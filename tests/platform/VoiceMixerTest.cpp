@@ -1,9 +1,9 @@
 #include "engine/platform/VoiceMixer.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,18 +1,16 @@
-#include "game/player/CourseTest.h"
-
+#include "engine/input/Cursor.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
-#include "engine/input/Cursor.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "game/player/CourseTest.h"
 #include "game/player/SmoothLook.h"
 #include "support/ForeignAllocations.h"
-
-#include <SDL.h>
 
 #include <cstring>
 #include <memory>
 
+#include <SDL.h>
 #include <glm/geometric.hpp>
 
 namespace {

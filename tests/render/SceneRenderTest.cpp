@@ -109,8 +109,7 @@ TEST_F(SceneRenderTest, TheHudsButtonsShowTheirLabelsOnADarkPanel)
     const auto corners = engine::RectTransform::Of(button)->screenCorners();
     const int left = int(corners[0].x) + 2, right = int(corners[2].x) - 2;
     const int top = height - int(corners[2].y) + 2, bottom = height - int(corners[0].y) - 2;
-    ASSERT_TRUE(left >= 0 && right < width && top >= 0 && bottom < height)
-        << left << " " << right << " " << top << " " << bottom;
+    ASSERT_TRUE(left >= 0 && right < width && top >= 0 && bottom < height) << left << " " << right << " " << top << " " << bottom;
     int panel = 0, text = 0;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) {

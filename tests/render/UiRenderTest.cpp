@@ -143,7 +143,8 @@ TEST_F(UiRenderTest, ARawImageShowsWhatACameraDrewIntoItsTexture)
     eye->transform()->SetEulerAngles({-60, 0, 0}); // looking up into the sky
     auto* shown = Element("Map", canvas_, {50, 50}, {64, 32})->gameObject()->AddComponent<engine::RawImage>();
     // A texture from content, and one made at run time with multisampling.
-    for (auto texture : {engine::Assets::Load<engine::RenderTexture>("Looks/Map"), engine::RenderTexture::Create("Runtime/Map", 64, 32, 24, 2)}) {
+    for (auto texture :
+         {engine::Assets::Load<engine::RenderTexture>("Looks/Map"), engine::RenderTexture::Create("Runtime/Map", 64, 32, 24, 2)}) {
         ASSERT_NE(texture, nullptr);
         camera->targetTexture = texture;
         shown->SetTexture(texture->path());
@@ -166,10 +167,10 @@ TEST_F(UiRenderTest, ALabelsAlignmentPlacesItsTextInTheRect)
         engine::TextAnchor anchor;
         float across, up; // 0 left or bottom, 1 right or top
     } cases[] = {
-        {engine::TextAnchor::UpperLeft, 0.0f, 1.0f},   {engine::TextAnchor::UpperCenter, 0.5f, 1.0f},
-        {engine::TextAnchor::UpperRight, 1.0f, 1.0f},  {engine::TextAnchor::MiddleLeft, 0.0f, 0.5f},
+        {engine::TextAnchor::UpperLeft, 0.0f, 1.0f},    {engine::TextAnchor::UpperCenter, 0.5f, 1.0f},
+        {engine::TextAnchor::UpperRight, 1.0f, 1.0f},   {engine::TextAnchor::MiddleLeft, 0.0f, 0.5f},
         {engine::TextAnchor::MiddleCenter, 0.5f, 0.5f}, {engine::TextAnchor::MiddleRight, 1.0f, 0.5f},
-        {engine::TextAnchor::LowerLeft, 0.0f, 0.0f},   {engine::TextAnchor::LowerCenter, 0.5f, 0.0f},
+        {engine::TextAnchor::LowerLeft, 0.0f, 0.0f},    {engine::TextAnchor::LowerCenter, 0.5f, 0.0f},
         {engine::TextAnchor::LowerRight, 1.0f, 0.0f},
     };
     for (const auto& c : cases) {
@@ -214,11 +215,11 @@ TEST_F(UiRenderTest, AnImagesDissolveCutoffLeavesOutItsPixelsBelowTheNoise)
         float cutoff, edge;
         float least, most; // share of the pixels drawn
     } cases[] = {
-        {1.0f, 0.0f, 0.0f, 0.0f},    // where the dissolve fade starts: nothing drawn
-        {0.5f, 0.0f, 0.2f, 0.8f},    // half way: a part
-        {0.0f, 0.0f, 1.0f, 1.0f},    // every noise value reaches 0
-        {-0.2f, 0.2f, 1.0f, 1.0f},   // the end of the fade, minus the soft edge: all of it
-        {-1.0f, 0.0f, 1.0f, 1.0f},   // no dissolve
+        {1.0f, 0.0f, 0.0f, 0.0f}, // where the dissolve fade starts: nothing drawn
+        {0.5f, 0.0f, 0.2f, 0.8f}, // half way: a part
+        {0.0f, 0.0f, 1.0f, 1.0f}, // every noise value reaches 0
+        {-0.2f, 0.2f, 1.0f, 1.0f}, // the end of the fade, minus the soft edge: all of it
+        {-1.0f, 0.0f, 1.0f, 1.0f}, // no dissolve
     };
     for (const auto& c : cases) {
         image->SetMaterialFloat(engine::Image::kDissolveCutoff, c.cutoff);

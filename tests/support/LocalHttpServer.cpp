@@ -1,14 +1,14 @@
 #include "support/LocalHttpServer.h"
 
+#include <cerrno>
+#include <stdexcept>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <stdexcept>
 
 namespace support {
 namespace {
@@ -25,8 +25,10 @@ void SendAll(int fd, const std::string& data)
 
 std::string Format(const LocalHttpServer::Reply& reply)
 {
-    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Reply\r\n"
-        "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
+                       " Reply\r\n"
+                       "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+                       std::to_string(reply.body.size()) + "\r\n";
     if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
     return head + "\r\n" + reply.body;
 }
@@ -42,8 +44,8 @@ LocalHttpServer::LocalHttpServer(Reply reply) : default_(std::move(reply))
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
-    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listener_, 16) != 0
-        || getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || pipe2(wake_, O_CLOEXEC) != 0) {
+    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listener_, 16) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || pipe2(wake_, O_CLOEXEC) != 0) {
         if (listener_ >= 0) close(listener_);
         throw std::runtime_error("LocalHttpServer: can't listen on 127.0.0.1");
     }

@@ -80,8 +80,7 @@ const TypeInfo& ComponentType(const nlohmann::json& entry, LoadContext& c)
     const nlohmann::json* type = Member(entry, "type");
     Expect(type && type->is_string(), c, "type", "a component needs a \"type\" text");
     const TypeInfo* info = TypeRegistry::Find(type->get<std::string>());
-    Expect(info && info->kind() == TypeInfo::Kind::Component, c, "type",
-           "unknown component type '" + type->get<std::string>() + "'");
+    Expect(info && info->kind() == TypeInfo::Kind::Component, c, "type", "unknown component type '" + type->get<std::string>() + "'");
     return *info;
 }
 
@@ -89,9 +88,10 @@ void CheckComponent(const nlohmann::json& entry, LoadContext& c)
 {
     const TypeInfo& info = ComponentType(entry, c);
     ExpectKnownKeys(entry, c, {"type", "id", "enabled", "fields"});
-    ExpectKinds(entry, c, {{"id", &nlohmann::json::is_string, "expected a text"},
-                           {"enabled", &nlohmann::json::is_boolean, "expected true or false"},
-                           {"fields", &nlohmann::json::is_object, "expected an object of fields"}});
+    ExpectKinds(entry, c,
+                {{"id", &nlohmann::json::is_string, "expected a text"},
+                 {"enabled", &nlohmann::json::is_boolean, "expected true or false"},
+                 {"fields", &nlohmann::json::is_object, "expected an object of fields"}});
     if (const nlohmann::json* fields = Member(entry, "fields"))
         At(c, "fields", [&] {
             for (auto it = fields->begin(); it != fields->end(); ++it)
@@ -179,18 +179,18 @@ void ObjectBuilder::Check(const nlohmann::json& node, LoadContext& c, int templa
     }
     c.CountObject();
     ExpectKnownKeys(node, c, {"name", "id", "active", "layer", "tag", "transform", "components", "children"});
-    ExpectKinds(node, c, {{"name", &nlohmann::json::is_string, "expected a text"},
-                          {"id", &nlohmann::json::is_string, "expected a text"},
-                          {"active", &nlohmann::json::is_boolean, "expected true or false"},
-                          {"tag", &nlohmann::json::is_string, "expected a text"},
-                          {"transform", &nlohmann::json::is_object, "expected an object"},
-                          {"components", &nlohmann::json::is_array, "expected a list of components"},
-                          {"children", &nlohmann::json::is_array, "expected a list of objects"}});
+    ExpectKinds(node, c,
+                {{"name", &nlohmann::json::is_string, "expected a text"},
+                 {"id", &nlohmann::json::is_string, "expected a text"},
+                 {"active", &nlohmann::json::is_boolean, "expected true or false"},
+                 {"tag", &nlohmann::json::is_string, "expected a text"},
+                 {"transform", &nlohmann::json::is_object, "expected an object"},
+                 {"components", &nlohmann::json::is_array, "expected a list of components"},
+                 {"children", &nlohmann::json::is_array, "expected a list of objects"}});
     ExpectInt(node, c, "layer");
     if (const nlohmann::json* components = Member(node, "components"))
         At(c, "components", [&] {
-            for (std::size_t i = 0; i < components->size(); ++i)
-                At(c, std::to_string(i), [&] { CheckComponent((*components)[i], c); });
+            for (std::size_t i = 0; i < components->size(); ++i) At(c, std::to_string(i), [&] { CheckComponent((*components)[i], c); });
         });
     if (const nlohmann::json* children = Member(node, "children"))
         At(c, "children", [&] {
@@ -270,8 +270,7 @@ GameObject* ObjectBuilder::Create(const nlohmann::json& node, Transform* parent,
             if (entry.contains("id") && entry["id"].is_string()) context_.Register(entry["id"].get<std::string>(), component);
             if (const nlohmann::json* fields = Member(entry, "fields"))
                 pending_.push_back({component, info, *fields,
-                                    context_.place() + (context_.place() == "/" ? "" : "/") + "components/" +
-                                        std::to_string(i) + "/fields",
+                                    context_.place() + (context_.place() == "/" ? "" : "/") + "components/" + std::to_string(i) + "/fields",
                                     context_.scope()});
         }
     }

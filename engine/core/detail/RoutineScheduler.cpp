@@ -11,8 +11,7 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 Routine::Handle RoutineScheduler::Innermost(Routine::Handle h)
 {
-    while (h.promise().wait == Routine::WaitKind::Child && h.promise().child && !h.promise().child.done())
-        h = h.promise().child;
+    while (h.promise().wait == Routine::WaitKind::Child && h.promise().child && !h.promise().child.done()) h = h.promise().child;
     return h;
 }
 
@@ -24,8 +23,7 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p, Phase phase)
     case K::EndOfFrame: return phase == Phase::EndOfFrame;
     case K::Frame: return phase == Phase::Frame && Time::frameCount() > p.frame;
     case K::Seconds: return phase == Phase::Frame && Time::frameCount() > p.frame && Time::time() >= p.until;
-    case K::RealSeconds:
-        return phase == Phase::Frame && Time::frameCount() > p.frame && Time::unscaledTime() >= p.until;
+    case K::RealSeconds: return phase == Phase::Frame && Time::frameCount() > p.frame && Time::unscaledTime() >= p.until;
     case K::Until: return phase == Phase::Frame && Time::frameCount() > p.frame && (!p.condition || p.condition());
     case K::Child: return true;
     }

@@ -69,10 +69,8 @@ void World::Enable(Behaviour* behaviour)
     behaviour->live_ = true;
     Call(behaviour, &Behaviour::OnEnable);
     if (!behaviour->live_ || behaviour->destroyed()) return;
-    if (behaviour->started_)
-        AddToUpdate(behaviour);
-    else
-        pendingStart_.emplace_back(behaviour);
+    if (behaviour->started_) AddToUpdate(behaviour);
+    else pendingStart_.emplace_back(behaviour);
 }
 
 void World::Disable(Behaviour* behaviour)
@@ -86,10 +84,8 @@ void World::Disable(Behaviour* behaviour)
 void World::RefreshBehaviour(Behaviour* behaviour)
 {
     if (behaviour->destroyed()) return;
-    if (behaviour->enabled_)
-        Activate(behaviour);
-    else
-        Disable(behaviour);
+    if (behaviour->enabled_) Activate(behaviour);
+    else Disable(behaviour);
 }
 
 void World::RefreshHierarchy(GameObject* object)
@@ -196,8 +192,7 @@ template <World::Pass P> void World::RunPass()
     }
     if (--passDepth_ == 0 && list.holes) {
         std::erase(list.members, nullptr);
-        for (std::size_t i = 0; i < list.members.size(); ++i)
-            list.members[i]->passSlots_[static_cast<int>(P)] = static_cast<int>(i);
+        for (std::size_t i = 0; i < list.members.size(); ++i) list.members[i]->passSlots_[static_cast<int>(P)] = static_cast<int>(i);
         list.holes = false;
     }
 }
@@ -289,10 +284,8 @@ void World::FinishDestroys()
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         for (Object* o : batch) {
-            if (auto* go = dynamic_cast<GameObject*>(o))
-                RunDestroyHandlers(go);
-            else
-                RunDestroyHandlers(static_cast<Component*>(o));
+            if (auto* go = dynamic_cast<GameObject*>(o)) RunDestroyHandlers(go);
+            else RunDestroyHandlers(static_cast<Component*>(o));
         }
         std::vector<GameObject*> tops;
         for (Object* o : batch) {

@@ -71,7 +71,8 @@ bool ValidPageSize(uint32_t size) { return size >= 512 && size <= 65536 && std::
 // The page size of a database file, or why the file's bytes can't hold the pages its header counts.
 std::string CheckFile(const std::string& header, uintmax_t size, bool logged, uint32_t& pageSize)
 {
-    if (header.size() < kFileHeaderSize || header.compare(0, sizeof kFileMagic, kFileMagic, sizeof kFileMagic) != 0) return "not a SQLite database";
+    if (header.size() < kFileHeaderSize || header.compare(0, sizeof kFileMagic, kFileMagic, sizeof kFileMagic) != 0)
+        return "not a SQLite database";
     pageSize = Big(header, 16) >> 16;
     if (pageSize == 1) pageSize = 65536;
     if (!ValidPageSize(pageSize)) return "its header gives no valid page size";

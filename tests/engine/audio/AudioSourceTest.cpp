@@ -1,21 +1,22 @@
+#include "engine/audio/AudioSource.h"
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/core/LogCapture.h"
-
-#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,8 +42,7 @@ protected:
 
 TEST(DecibelsTest, LinearVolumeMapsOntoSixtyDecibels)
 {
-    const std::pair<float, float> cases[] = {{-0.1f, -60.0f}, {0.0f, -60.0f}, {0.25f, -45.0f},
-                                             {0.5f, -30.0f},  {1.0f, 0.0f},   {1.5f, 0.0f}};
+    const std::pair<float, float> cases[] = {{-0.1f, -60.0f}, {0.0f, -60.0f}, {0.25f, -45.0f}, {0.5f, -30.0f}, {1.0f, 0.0f}, {1.5f, 0.0f}};
     for (auto [volume, decibels] : cases) EXPECT_FLOAT_EQ(engine::Decibels::FromVolume(volume), decibels) << volume;
     EXPECT_FLOAT_EQ(engine::Decibels::ToGain(0.0f), 1.0f);
     EXPECT_NEAR(engine::Decibels::ToGain(-20.0f), 0.1f, 1e-6f);

@@ -1,23 +1,23 @@
-#include "engine/content/Assets.h"
 #include "engine/content/Content.h"
+
+#include "engine/content/Assets.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/EventList.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-
-#include "engine/core/LogCapture.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -318,7 +318,7 @@ TEST_F(ContentFaultTest, FaultsOutsideTheUsualChecksFailTheLoadWithFileAndPlace)
 {
     const struct {
         std::string scene;
-        std::string tpl;  // Templates/T.json, when given
+        std::string tpl; // Templates/T.json, when given
         const char* expected;
     } cases[] = {
         {R"({"objects": [{"components": [{"type": "Probe", "fields": {"speed": 1e400}}]}]})", "",
@@ -332,12 +332,11 @@ TEST_F(ContentFaultTest, FaultsOutsideTheUsualChecksFailTheLoadWithFileAndPlace)
          "Scenes/S.json at /objects/0/components/0/feilds: unknown key 'feilds'"},
         {R"({"objects": [{"template": "Templates/T"}]})", R"({"components": [{"type": "Probe", "enable": false}]})",
          "Scenes/S.json at /objects/0/template:Templates/T/components/0/enable: unknown key 'enable'"},
-        {R"({"objects": [{"template": "Templates/T", "id": 5}]})", R"({"name": "T"})",
-         "Scenes/S.json at /objects/0/id: expected a text"},
+        {R"({"objects": [{"template": "Templates/T", "id": 5}]})", R"({"name": "T"})", "Scenes/S.json at /objects/0/id: expected a text"},
         {R"({"objects": [{"template": "Templates/T", "components": []}]})", R"({"name": "T"})",
          "Scenes/S.json at /objects/0/components: unknown key 'components'"},
-        {R"({"objects": [{"template": "Templates/T", "name": "x", "overrides": {"Probe": {"count": 1}}}]})",
-         R"([{"name": "T"}])", "Scenes/S.json at /objects/0/template:Templates/T: expected an object"},
+        {R"({"objects": [{"template": "Templates/T", "name": "x", "overrides": {"Probe": {"count": 1}}}]})", R"([{"name": "T"}])",
+         "Scenes/S.json at /objects/0/template:Templates/T: expected an object"},
         {R"({"objects": [{"template": "Templates/T", "children": [{"name": "c"}]}]})", R"({"children": {"a": 1}})",
          "Scenes/S.json at /objects/0/template:Templates/T/children: expected a list of objects"},
         {R"({"objects": [{"template": "Templates/T", "overrides": {"Probe": {"count": 2}}}]})",

@@ -1,15 +1,14 @@
 #include "EngineTest.h"
 #include "LogCapture.h"
-
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <tuple>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -20,10 +19,7 @@ using ::testing::UnorderedElementsAre;
 
 using DestroyTest = EngineTest;
 
-long Count(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::count(lines.begin(), lines.end(), line);
-}
+long Count(const std::vector<std::string>& lines, const std::string& line) { return std::count(lines.begin(), lines.end(), line); }
 
 TEST_F(DestroyTest, ObjectCountsAsAbsentAtOnceAndFinishesAtTheEndOfTheFrame)
 {
@@ -56,9 +52,8 @@ TEST_F(DestroyTest, ObjectCountsAsAbsentAtOnceAndFinishesAtTheEndOfTheFrame)
     Loop::RunFrame(0.02f);
     auto frame = Take();
     ASSERT_EQ(frame.size(), 9u);
-    EXPECT_THAT(std::vector(frame.begin(), frame.end() - 2),
-                ElementsAre("other.PhysicsStep", "other.Update", "other.LateUpdate", "a.Disable", "a.Destroyed",
-                            "b.Disable", "b.Destroyed"));
+    EXPECT_THAT(std::vector(frame.begin(), frame.end() - 2), ElementsAre("other.PhysicsStep", "other.Update", "other.LateUpdate",
+                                                                         "a.Disable", "a.Destroyed", "b.Disable", "b.Destroyed"));
     EXPECT_THAT(std::vector(frame.end() - 2, frame.end()), UnorderedElementsAre("a.~", "b.~"));
 }
 
@@ -104,13 +99,11 @@ TEST_F(DestroyTest, CallsAfterDestructionStopWithinTheFrame)
     };
 
     Loop::RunFrame(0.02f);
-    EXPECT_THAT(Take(), ElementsAre("a.PhysicsStep", "b.PhysicsStep", "c.PhysicsStep", "a.Update", "b.Update",
-                                    "b.LateUpdate", "a.Disable", "a.Destroyed", "c.Disable", "c.Destroyed", "a.~",
-                                    "c.~"));
+    EXPECT_THAT(Take(), ElementsAre("a.PhysicsStep", "b.PhysicsStep", "c.PhysicsStep", "a.Update", "b.Update", "b.LateUpdate", "a.Disable",
+                                    "a.Destroyed", "c.Disable", "c.Destroyed", "a.~", "c.~"));
 }
 
-class DestroyInHandlerTest : public EngineTest,
-                             public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+class DestroyInHandlerTest : public EngineTest, public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
 TEST_P(DestroyInHandlerTest, BehaviourDestroyingItselfFinishesOnce)
 {
@@ -131,10 +124,8 @@ TEST_P(DestroyInHandlerTest, BehaviourDestroyingItselfFinishesOnce)
     auto* r = go->AddComponent<RecordingBehaviour>(journal, "r");
     r->hook = [r, handler, wholeObject](std::string_view h) {
         if (h != handler) return;
-        if (wholeObject)
-            Object::Destroy(r->gameObject());
-        else
-            Object::Destroy(r);
+        if (wholeObject) Object::Destroy(r->gameObject());
+        else Object::Destroy(r);
     };
     MakeRecorder("o");
     go->SetActive(true);
@@ -145,12 +136,10 @@ TEST_P(DestroyInHandlerTest, BehaviourDestroyingItselfFinishesOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, DestroyInHandlerTest,
-                         ::testing::Combine(::testing::Values("Create", "Enable", "Start", "PhysicsStep", "Update",
-                                                              "LateUpdate"),
+                         ::testing::Combine(::testing::Values("Create", "Enable", "Start", "PhysicsStep", "Update", "LateUpdate"),
                                             ::testing::Bool()),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "Object" : "Component");
+                             return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Object" : "Component");
                          });
 
 TEST_F(DestroyTest, DestroyingAgainFromDisableOrDestroyedIsHarmless)
@@ -180,8 +169,8 @@ TEST_F(DestroyTest, DestroyFromADestroyedHandlerFinishesInTheSameFrame)
 
     Object::Destroy(a->gameObject());
     Loop::RunFrame(0.02f);
-    EXPECT_THAT(Take(), ElementsAre("b.PhysicsStep", "b.Update", "b.LateUpdate", "a.Disable", "a.Destroyed", "a.~",
-                                    "b.Disable", "b.Destroyed", "b.~"));
+    EXPECT_THAT(Take(), ElementsAre("b.PhysicsStep", "b.Update", "b.LateUpdate", "a.Disable", "a.Destroyed", "a.~", "b.Disable",
+                                    "b.Destroyed", "b.~"));
 }
 
 enum class Target { Parent, Child, ParentBehaviour, ChildBehaviour };
@@ -219,15 +208,14 @@ TEST_P(DestroyOrderTest, ParentAndChildDestroyedInOneFrameFinishOnce)
     EXPECT_THAT(Object::FindObjectsOfType<RecordingBehaviour>(true), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, DestroyOrderTest,
-    ::testing::Values(std::vector{Target::Child, Target::Parent}, std::vector{Target::Parent, Target::Child},
-                      std::vector{Target::ChildBehaviour, Target::Parent},
-                      std::vector{Target::Parent, Target::ChildBehaviour},
-                      std::vector{Target::ParentBehaviour, Target::Parent},
-                      std::vector{Target::Parent, Target::ParentBehaviour},
-                      std::vector{Target::ChildBehaviour, Target::Child, Target::Parent, Target::Parent}),
-    OrderName);
+INSTANTIATE_TEST_SUITE_P(Orders, DestroyOrderTest,
+                         ::testing::Values(std::vector{Target::Child, Target::Parent}, std::vector{Target::Parent, Target::Child},
+                                           std::vector{Target::ChildBehaviour, Target::Parent},
+                                           std::vector{Target::Parent, Target::ChildBehaviour},
+                                           std::vector{Target::ParentBehaviour, Target::Parent},
+                                           std::vector{Target::Parent, Target::ParentBehaviour},
+                                           std::vector{Target::ChildBehaviour, Target::Child, Target::Parent, Target::Parent}),
+                         OrderName);
 
 TEST_F(DestroyTest, ComponentAddedToADestroyedObjectIsAbsent)
 {

@@ -1,14 +1,13 @@
 #pragma once
 #include "RecordingBehaviour.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 // Base fixture: a shared journal for recording behaviours, and a clean engine after each test.
 class EngineTest : public ::testing::Test {

@@ -1,7 +1,7 @@
-#include "EngineTest.h"
-
-#include "LogCapture.h"
 #include "engine/core/Event.h"
+
+#include "EngineTest.h"
+#include "LogCapture.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "EngineTest.h"
 #include "LogCapture.h"
-
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -8,10 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -61,9 +60,9 @@ TEST_F(LifecycleTest, FramePhasesRunInOrder)
     Take();
 
     Loop::RunFrame(0.02f);
-    EXPECT_THAT(Take(), ElementsAre("frameStarted", "a.Start", "b.Start", "a.PhysicsStep", "b.PhysicsStep",
-                                    "physicsStepped", "routine.PhysicsStep", "a.Update", "routine.Frame",
-                                    "a.LateUpdate", "routine.EndOfFrame", "b.Disable", "b.Destroyed", "b.~"));
+    EXPECT_THAT(Take(),
+                ElementsAre("frameStarted", "a.Start", "b.Start", "a.PhysicsStep", "b.PhysicsStep", "physicsStepped", "routine.PhysicsStep",
+                            "a.Update", "routine.Frame", "a.LateUpdate", "routine.EndOfFrame", "b.Disable", "b.Destroyed", "b.~"));
     EXPECT_FLOAT_EQ(stepped, Time::fixedDeltaTime());
 }
 
@@ -119,9 +118,8 @@ TEST_F(LifecycleTest, StartRunsOnceInTheFirstFrameTheBehaviourRuns)
     r->SetEnabled(false);
     r->SetEnabled(true);
     Loop::RunFrame(0.02f);
-    EXPECT_THAT(Take(), ElementsAre("r.Create", "r.Enable", "r.Disable", "r.Enable", "r.Start", "r.PhysicsStep",
-                                    "r.Update", "r.LateUpdate", "r.Disable", "r.Enable", "r.PhysicsStep", "r.Update",
-                                    "r.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("r.Create", "r.Enable", "r.Disable", "r.Enable", "r.Start", "r.PhysicsStep", "r.Update", "r.LateUpdate",
+                                    "r.Disable", "r.Enable", "r.PhysicsStep", "r.Update", "r.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStartsInTheNextFrame)
@@ -135,8 +133,7 @@ TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStartsInTheNextFrame)
     Loop::RunFrame(0.02f);
     EXPECT_THAT(Take(), ElementsAre("a.Start", "a.PhysicsStep", "a.Update", "b.Create", "b.Enable", "a.LateUpdate"));
     Loop::RunFrame(0.02f);
-    EXPECT_THAT(Take(), ElementsAre("b.Start", "a.PhysicsStep", "b.PhysicsStep", "a.Update", "b.Update",
-                                    "a.LateUpdate", "b.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("b.Start", "a.PhysicsStep", "b.PhysicsStep", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
 }
 
 // Counts its late updates; it has no other handler.
@@ -199,8 +196,7 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesItsSubtreeAndReactivatingEnable
     EXPECT_THAT(Take(), ElementsAre("p.Enable", "c.Enable"));
     EXPECT_FALSE(off->gameObject()->activeInHierarchy());
     Loop::RunFrame(0.02f);
-    EXPECT_THAT(Take(), ElementsAre("p.PhysicsStep", "c.PhysicsStep", "p.Update", "c.Update", "p.LateUpdate",
-                                    "c.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("p.PhysicsStep", "c.PhysicsStep", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ConstructionScopeRunsCreationAfterWiringInCreationOrder)
@@ -313,14 +309,12 @@ TEST_P(LifecycleErrorTest, ErrorIsLoggedAndEveryLaterHandlerStillRuns)
     Loop::RunFrame(0.02f);
 
     EXPECT_TRUE(log.HasError("boom in " + handler));
-    EXPECT_THAT(Only(journal, "t"),
-                ElementsAre("t.Create", "t.Enable", "t.Start", "t.PhysicsStep", "t.Update", "t.LateUpdate",
-                            "t.PhysicsStep", "t.Update", "t.LateUpdate", "t.Disable", "t.Destroyed", "t.~"));
+    EXPECT_THAT(Only(journal, "t"), ElementsAre("t.Create", "t.Enable", "t.Start", "t.PhysicsStep", "t.Update", "t.LateUpdate",
+                                                "t.PhysicsStep", "t.Update", "t.LateUpdate", "t.Disable", "t.Destroyed", "t.~"));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "o.Update"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, LifecycleErrorTest,
-                         ::testing::Values("Create", "Enable", "Start", "PhysicsStep", "Update", "LateUpdate",
-                                           "Disable", "Destroyed"));
+                         ::testing::Values("Create", "Enable", "Start", "PhysicsStep", "Update", "LateUpdate", "Disable", "Destroyed"));
 
 } // namespace

@@ -31,9 +31,8 @@ public:
     bool HasError(std::string_view text) const
     {
         auto all = lines();
-        return std::any_of(all.begin(), all.end(), [&](const std::string& line) {
-            return line.starts_with("[error]") && line.find(text) != std::string::npos;
-        });
+        return std::any_of(all.begin(), all.end(),
+                           [&](const std::string& line) { return line.starts_with("[error]") && line.find(text) != std::string::npos; });
     }
 
 private:

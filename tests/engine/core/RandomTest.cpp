@@ -1,11 +1,11 @@
 #include "engine/core/Random.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
-#include <glm/geometric.hpp>
 #include <set>
 #include <vector>
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -56,8 +56,8 @@ TEST_P(RandomRangeTest, IntRangeExcludesMaxAndCoversSmallSpans)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomRangeTest,
-                         ::testing::Values(IntRange{0, 10}, IntRange{-5, 5}, IntRange{0, 1}, IntRange{-3, -1},
-                                           IntRange{INT_MIN, INT_MAX}, IntRange{INT_MAX - 2, INT_MAX}));
+                         ::testing::Values(IntRange{0, 10}, IntRange{-5, 5}, IntRange{0, 1}, IntRange{-3, -1}, IntRange{INT_MIN, INT_MAX},
+                                           IntRange{INT_MAX - 2, INT_MAX}));
 
 TEST(RandomTest, EmptyIntRangeGivesMin)
 {

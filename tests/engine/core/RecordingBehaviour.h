@@ -9,10 +9,7 @@
 // Appends "<label>.<Handler>" to a journal for every handler call, and "<label>.~" when freed.
 class RecordingBehaviour : public engine::Behaviour {
 public:
-    RecordingBehaviour(std::vector<std::string>& journal, std::string label)
-        : journal_(journal), label_(std::move(label))
-    {
-    }
+    RecordingBehaviour(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
     ~RecordingBehaviour() override { journal_.push_back(label_ + ".~"); }
 
     // Runs after each handler call is recorded, with the handler's name ("Update", "Destroyed", ...).

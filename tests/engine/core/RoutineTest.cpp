@@ -1,17 +1,17 @@
+#include "engine/core/Routine.h"
+
 #include "EngineTest.h"
 #include "LogCapture.h"
-
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 
-#include <gmock/gmock.h>
-
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -90,11 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"PhysicsStep", [] { return Wait::PhysicsStep(); }, 1.0f, 0.02f, 1},
                       WaitCase{"PhysicsStepHalfFrames", [] { return Wait::PhysicsStep(); }, 1.0f, 0.01f, 2},
                       WaitCase{"PhysicsStepPaused", [] { return Wait::PhysicsStep(); }, 0.0f, 0.02f, -1},
-                      WaitCase{"Until", [] { return Wait::Until([] { return Time::frameCount() >= 3; }); }, 1.0f,
-                               0.02f, 3},
+                      WaitCase{"Until", [] { return Wait::Until([] { return Time::frameCount() >= 3; }); }, 1.0f, 0.02f, 3},
                       WaitCase{"UntilAlreadyTrue", [] { return Wait::Until([] { return true; }); }, 1.0f, 0.02f, 1},
-                      WaitCase{"While", [] { return Wait::While([] { return Time::frameCount() < 4; }); }, 1.0f,
-                               0.02f, 4}),
+                      WaitCase{"While", [] { return Wait::While([] { return Time::frameCount() < 4; }); }, 1.0f, 0.02f, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, WaitsStartedDuringAnUpdateResumeLaterInTheFrameOrInTheNext)
@@ -139,15 +137,13 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItAtOnceAndResumesTheCallerWhenItEnds)
 {
     RecordingBehaviour* host = MakeRecorder("host");
     host->StartRoutine(Outer(&notes, false));
-    EXPECT_THAT(notes, ElementsAre("outer begins", "middle begins", "inner begins", "inner ends f0",
-                                   "middle ends f0", "outer ends f0"));
+    EXPECT_THAT(notes, ElementsAre("outer begins", "middle begins", "inner begins", "inner ends f0", "middle ends f0", "outer ends f0"));
     notes.clear();
 
     host->StartRoutine(Outer(&notes, true));
     EXPECT_THAT(notes, ElementsAre("outer begins", "middle begins", "inner begins"));
     Loop::RunFrames(2, 0.02f);
-    EXPECT_THAT(notes, ElementsAre("outer begins", "middle begins", "inner begins", "inner ends f1",
-                                   "middle ends f1", "outer ends f1"));
+    EXPECT_THAT(notes, ElementsAre("outer begins", "middle begins", "inner begins", "inner ends f1", "middle ends f1", "outer ends f1"));
 }
 
 TEST_F(RoutineTest, StopRoutineAndStopAllRoutinesEndOnlyTheirOwn)
@@ -218,8 +214,8 @@ TEST_P(RoutineOwnerTest, RoutinesStopWhenTheOwnerGoesAway)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, RoutineOwnerTest,
-                         ::testing::Values(OwnerChange::DestroyObject, OwnerChange::DestroyBehaviour,
-                                           OwnerChange::DeactivateObject, OwnerChange::DeactivateParent),
+                         ::testing::Values(OwnerChange::DestroyObject, OwnerChange::DestroyBehaviour, OwnerChange::DeactivateObject,
+                                           OwnerChange::DeactivateParent),
                          [](const auto& info) {
                              switch (info.param) {
                              case OwnerChange::DestroyObject: return "DestroyObject";

@@ -1,15 +1,15 @@
+#include "engine/core/SceneManager.h"
+
 #include "EngineTest.h"
 #include "LogCapture.h"
-
 #include "engine/core/AsyncLoad.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -69,16 +69,15 @@ TEST_F(SceneManagerTest, SingleLoadUnloadsEveryLoadedSceneBeforeBuilding)
 {
     SceneManager::LoadScene("One");
     SceneManager::LoadScene("Two", LoadSceneMode::Additive);
-    EXPECT_THAT(Take(), ElementsAre("built One", "One.Create", "One.Enable", "loaded One single", "built Two",
-                                    "Two.Create", "Two.Enable", "loaded Two additive"));
+    EXPECT_THAT(Take(), ElementsAre("built One", "One.Create", "One.Enable", "loaded One single", "built Two", "Two.Create", "Two.Enable",
+                                    "loaded Two additive"));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
     EXPECT_THAT(LoadedNames(), ElementsAre("One", "Two"));
     Ref<GameObject> old = GameObject::Find("One");
 
     Scene* three = SceneManager::LoadScene("Three");
-    EXPECT_THAT(Take(), ElementsAre("One.Disable", "One.Destroyed", "unloaded One", "Two.Disable", "Two.Destroyed",
-                                    "unloaded Two", "built Three", "Three.Create", "Three.Enable",
-                                    "loaded Three single"));
+    EXPECT_THAT(Take(), ElementsAre("One.Disable", "One.Destroyed", "unloaded One", "Two.Disable", "Two.Destroyed", "unloaded Two",
+                                    "built Three", "Three.Create", "Three.Enable", "loaded Three single"));
     ASSERT_NE(three, nullptr);
     EXPECT_FALSE(old);
     EXPECT_EQ(SceneManager::GetActiveScene(), three);
@@ -118,8 +117,8 @@ TEST_F(SceneManagerTest, ObjectMadeWhileItsSceneUnloadsGoesWithTheScene)
     Take();
 
     SceneManager::LoadScene("Two");
-    EXPECT_THAT(Head(Take(), 8), ElementsAre("One.Disable", "One.Destroyed", "spawn.Create", "spawn.Enable",
-                                             "spawn.Disable", "spawn.Destroyed", "unloaded One", "built Two"));
+    EXPECT_THAT(Head(Take(), 8), ElementsAre("One.Disable", "One.Destroyed", "spawn.Create", "spawn.Enable", "spawn.Disable",
+                                             "spawn.Destroyed", "unloaded One", "built Two"));
     EXPECT_EQ(GameObject::Find("spawn"), nullptr);
     Loop::RunFrames(2, 0.02f);
     auto frames = Take();
@@ -181,8 +180,8 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveSingleLoads)
     Take();
 
     SceneManager::LoadScene("Two");
-    EXPECT_THAT(Take(), ElementsAre("One.Disable", "One.Destroyed", "unloaded One", "built Two", "Two.Create",
-                                    "Two.Enable", "loaded Two single"));
+    EXPECT_THAT(Take(),
+                ElementsAre("One.Disable", "One.Destroyed", "unloaded One", "built Two", "Two.Create", "Two.Enable", "loaded Two single"));
     EXPECT_THAT(LoadedNames(), ElementsAre("Two"));
     EXPECT_EQ(Object::FindObjectsOfType<RecordingBehaviour>().size(), 3u);
     Loop::RunFrame(0.02f);
@@ -212,8 +211,8 @@ TEST_F(SceneManagerTest, AsyncLoadReadsInTheFirstFrameAndActivatesInTheSecond)
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_THAT(LoadedNames(), ElementsAre("Two"));
     auto frame = Take();
-    EXPECT_THAT(Head(frame, 8), ElementsAre("One.Disable", "One.Destroyed", "unloaded One", "built Two", "Two.Create",
-                                            "Two.Enable", "loaded Two single", "completed"));
+    EXPECT_THAT(Head(frame, 8), ElementsAre("One.Disable", "One.Destroyed", "unloaded One", "built Two", "Two.Create", "Two.Enable",
+                                            "loaded Two single", "completed"));
     EXPECT_THAT(frame, Contains("One.~"));
 
     Loop::RunFrame(0.02f);

@@ -1,14 +1,14 @@
+#include "engine/core/Transform.h"
+
 #include "EngineTest.h"
 #include "LogCapture.h"
-
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
-
-#include <gmock/gmock.h>
 
 #include <cmath>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -20,8 +20,8 @@ using TransformTest = EngineTest;
 ::testing::AssertionResult Near(glm::vec3 actual, glm::vec3 expected)
 {
     if (glm::all(glm::lessThan(glm::abs(actual - expected), glm::vec3(1e-4f)))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
+                                         << expected.y << ", " << expected.z << ")";
 }
 
 ::testing::AssertionResult Near(glm::quat actual, glm::quat expected)
@@ -48,8 +48,7 @@ TEST_F(TransformTest, EulerAnglesApplyRollThenPitchThenYaw)
 {
     Transform* t = Make("t");
     t->SetLocalEulerAngles({30, 45, 60});
-    glm::quat expected = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)) *
-                         glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0)) *
+    glm::quat expected = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0)) *
                          glm::angleAxis(glm::radians(60.0f), glm::vec3(0, 0, 1));
     EXPECT_TRUE(Near(t->localRotation(), expected));
     EXPECT_TRUE(Near(t->localEulerAngles(), {30, 45, 60}));
@@ -132,14 +131,42 @@ TEST_P(TransformStaleTest, ChangesAboveReachTheKeptPlacement)
 INSTANTIATE_TEST_SUITE_P(
     Changes, TransformStaleTest,
     ::testing::Values(
-        StaleCase{"RootMoves", [](Transform* a, Transform*, Transform*) { a->SetLocalPosition({5, 0, 0}); }, {5, 1, 1}, {}, {1, 1, 1}},
-        StaleCase{"RootTurns", [](Transform* a, Transform*, Transform*) { a->SetLocalEulerAngles({0, 90, 0}); }, {2, 1, 0}, {0, 90, 0}, {1, 1, 1}},
+        StaleCase{"RootMoves",
+                  [](Transform* a, Transform*, Transform*) {
+                      a->SetLocalPosition({5, 0, 0});
+                  },
+                  {5, 1, 1},
+                  {},
+                  {1, 1, 1}},
+        StaleCase{"RootTurns",
+                  [](Transform* a, Transform*, Transform*) {
+                      a->SetLocalEulerAngles({0, 90, 0});
+                  },
+                  {2, 1, 0},
+                  {0, 90, 0},
+                  {1, 1, 1}},
         StaleCase{"RootGrows", [](Transform* a, Transform*, Transform*) { a->SetLocalScale(glm::vec3(2)); }, {1, 2, 2}, {}, {2, 2, 2}},
-        StaleCase{"MiddleTurnsInTheWorld", [](Transform*, Transform* b, Transform*) { b->SetRotation(Mathf::FromEuler({0, -90, 0})); },
-                  {0, 1, 0}, {0, -90, 0}, {1, 1, 1}},
-        StaleCase{"MiddleMovesInTheWorld", [](Transform*, Transform* b, Transform*) { b->SetPosition({0, 0, 0}); }, {0, 0, 1}, {}, {1, 1, 1}},
-        StaleCase{"MiddleLeavesKeepingLocal", [](Transform*, Transform* b, Transform*) { b->SetParent(nullptr, false); }, {0, 1, 1}, {}, {1, 1, 1}},
-        StaleCase{"LeafMovesUnderTheRoot", [](Transform* a, Transform*, Transform* c) { c->SetParent(a, false); }, {1, 0, 1}, {}, {1, 1, 1}},
+        StaleCase{"MiddleTurnsInTheWorld",
+                  [](Transform*, Transform* b, Transform*) {
+                      b->SetRotation(Mathf::FromEuler({0, -90, 0}));
+                  },
+                  {0, 1, 0},
+                  {0, -90, 0},
+                  {1, 1, 1}},
+        StaleCase{"MiddleMovesInTheWorld",
+                  [](Transform*, Transform* b, Transform*) {
+                      b->SetPosition({0, 0, 0});
+                  },
+                  {0, 0, 1},
+                  {},
+                  {1, 1, 1}},
+        StaleCase{"MiddleLeavesKeepingLocal",
+                  [](Transform*, Transform* b, Transform*) { b->SetParent(nullptr, false); },
+                  {0, 1, 1},
+                  {},
+                  {1, 1, 1}},
+        StaleCase{
+            "LeafMovesUnderTheRoot", [](Transform* a, Transform*, Transform* c) { c->SetParent(a, false); }, {1, 0, 1}, {}, {1, 1, 1}},
         StaleCase{"RootGoesUnderAGrownTurnedParent",
                   [](Transform* a, Transform*, Transform*) {
                       Transform* top = Make("top");
@@ -147,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                       top->SetLocalEulerAngles({0, 90, 0});
                       a->SetParent(top, false);
                   },
-                  {3, 3, -3}, {0, 90, 0}, {3, 3, 3}}),
+                  {3, 3, -3},
+                  {0, 90, 0},
+                  {3, 3, 3}}),
     [](const auto& info) { return info.param.name; });
 
 struct ReparentCase {

@@ -1,19 +1,19 @@
+#include "engine/input/InputAction.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/input/ControlDevice.h"
-#include "engine/input/InputAction.h"
 #include "engine/input/InputActionEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenStick.h"
 #include "engine/input/ScriptedDevice.h"
 
-#include "engine/core/LogCapture.h"
+#include <memory>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 

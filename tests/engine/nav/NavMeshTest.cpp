@@ -1,19 +1,16 @@
 #include "engine/nav/NavMesh.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
-#include "engine/core/Transform.h"
-
-#include "engine/core/LogCapture.h"
-
-#include <gtest/gtest.h>
-
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 

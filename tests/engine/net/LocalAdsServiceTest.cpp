@@ -1,11 +1,12 @@
-#include "engine/net/AdsListener.h"
 #include "engine/net/LocalAdsService.h"
 
-#include <gtest/gtest.h>
+#include "engine/net/AdsListener.h"
 
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -71,11 +72,13 @@ TEST(LocalAdsService, EachStepCanFail)
         Lines expected;
     };
     const Case cases[] = {
-        {"start", [](engine::LocalAdsSettings& s) { s.failInitialization = true; },
+        {"start",
+         [](engine::LocalAdsSettings& s) { s.failInitialization = true; },
          {"init-failed internal", "load-failed A not-initialized", "show-failed A not-initialized"}},
         {"load", [](engine::LocalAdsSettings& s) { s.failLoads = true; }, {"init", "load-failed A no-fill", "show-failed A not-ready"}},
         {"show", [](engine::LocalAdsSettings& s) { s.failShows = true; }, {"init", "loaded A", "show-failed A internal"}},
-        {"skip", [](engine::LocalAdsSettings& s) { s.outcome = engine::AdsShowCompletionState::Skipped; },
+        {"skip",
+         [](engine::LocalAdsSettings& s) { s.outcome = engine::AdsShowCompletionState::Skipped; },
          {"init", "loaded A", "start A", "complete A other"}},
     };
     for (const Case& c : cases) {

@@ -2,10 +2,10 @@
 
 #include "support/LocalHttpServer.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 using engine::OnlineClock;
 using support::LocalHttpServer;
@@ -27,8 +27,7 @@ OnlineClock::State WaitForFetch(const OnlineClock& clock)
 TEST(OnlineClock, ParsesUtcTimesAndRefusesOthers)
 {
     EXPECT_EQ(OnlineClock::ParseBody(R"({"utc_datetime":"2026-03-01T23:59:58Z"})"), Utc(2026, 3, 1, 23, 59, 58));
-    EXPECT_EQ(OnlineClock::ParseBody(R"({"utc_datetime":"2024-02-29T08:00:00.123456+00:00","x":1})"),
-              Utc(2024, 2, 29, 8, 0, 0, 123));
+    EXPECT_EQ(OnlineClock::ParseBody(R"({"utc_datetime":"2024-02-29T08:00:00.123456+00:00","x":1})"), Utc(2024, 2, 29, 8, 0, 0, 123));
     EXPECT_EQ(OnlineClock::ParseBody(R"({"utc_datetime":"2026-12-30T12:00:00.5"})"), Utc(2026, 12, 30, 12, 0, 0, 500));
     for (const char* bad : {"", "2026-03-01T10:00:00Z", "[]", R"({"utc_datetime":5})", R"({"utc_datetime":"2025-02-29T08:00:00Z"})",
                             R"({"utc_datetime":"2026-03-01T24:00:00Z"})", R"({"utc_datetime":"2026-03-01T10:00:00+07:00"})",

@@ -2,11 +2,11 @@
 
 #include "support/LocalHttpServer.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using engine::WebRequest;
 using support::LocalHttpServer;

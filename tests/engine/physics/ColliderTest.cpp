@@ -1,10 +1,8 @@
 #include "PhysicsTest.h"
-
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
-
 #include "engine/core/LogCapture.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 
 using ColliderTest = PhysicsTest;
 
@@ -19,7 +17,7 @@ TEST_F(ColliderTest, ClosestPointLiesOnTheSurfaceOrIsThePointInside)
         glm::vec3 point, expected;
     };
     const float d = std::sqrt(2.0f); // the rotated box's corner lies on the x axis
-    const Case cases[] = {{box, {3, 0, 0}, {d, 0, 0}},      {box, {0.2f, 0.1f, 0}, {0.2f, 0.1f, 0}},
+    const Case cases[] = {{box, {3, 0, 0}, {d, 0, 0}},       {box, {0.2f, 0.1f, 0}, {0.2f, 0.1f, 0}},
                           {sphere, {5, 3, 0}, {5, 0.5f, 0}}, {sphere, {5.1f, 0, 0}, {5.1f, 0, 0}},
                           {capsule, {0, 4, 5}, {0, 1, 5}},   {capsule, {2, 0.2f, 5}, {0.5f, 0.2f, 5}}};
     for (const Case& c : cases) {

@@ -1,5 +1,4 @@
 #include "PhysicsTest.h"
-
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 

@@ -1,12 +1,10 @@
 #include "PhysicsTest.h"
-
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/Physics.h"
-
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 
 class PhysicsContentTest : public PhysicsTest {
 protected:

@@ -1,20 +1,19 @@
 #pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsListener.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 // Writes every trigger and contact report it gets as "<kind> <other object's name>".
 class ReportLog : public engine::Behaviour, public engine::PhysicsListener {

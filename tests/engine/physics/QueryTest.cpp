@@ -1,5 +1,4 @@
 #include "PhysicsTest.h"
-
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Mesh.h"
@@ -157,12 +156,10 @@ TEST_F(QueryTest, OverlapsFindTouchingCollidersOnTheMask)
     EXPECT_EQ(Names(Physics::OverlapSphere({1, 0, 0}, 0.6f)), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(Names(Physics::OverlapSphere({1, 0, 0}, 0.4f)), (std::vector<std::string>{}));
     EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 1.5f}, {0.2f, 0.2f, 1.5f})), (std::vector<std::string>{"A", "C"}));
-    EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 1.5f}, {0.2f, 0.2f, 1.5f}, glm::identity<glm::quat>(),
-                                        ~engine::Layers::Mask(5))),
+    EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 1.5f}, {0.2f, 0.2f, 1.5f}, glm::identity<glm::quat>(), ~engine::Layers::Mask(5))),
               (std::vector<std::string>{"A"}));
     EXPECT_EQ(Names(Physics::OverlapCapsule({0, 0, 0}, {0, 3, 0}, 0.2f)), (std::vector<std::string>{"A", "Zone"}));
-    EXPECT_EQ(Names(Physics::OverlapCapsule({0, 0, 0}, {0, 3, 0}, 0.2f, engine::Layers::kAll,
-                                            QueryTriggerInteraction::Ignore)),
+    EXPECT_EQ(Names(Physics::OverlapCapsule({0, 0, 0}, {0, 3, 0}, 0.2f, engine::Layers::kAll, QueryTriggerInteraction::Ignore)),
               (std::vector<std::string>{"A"}));
 }
 

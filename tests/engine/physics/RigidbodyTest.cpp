@@ -1,5 +1,4 @@
 #include "PhysicsTest.h"
-
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
 
@@ -63,7 +62,7 @@ TEST_F(RigidbodyTest, KinematicPlatformReportsTheVelocityOfItsMotion)
     Steps(45);
     EXPECT_NEAR(platform->position().x, 2.0f, 1e-3f);
     EXPECT_NEAR(platform->position().y, 0.0f, 1e-6f); // not moved by gravity or the rider
-    EXPECT_GT(rider->position().x, 0.5f);               // friction carries the rider along
+    EXPECT_GT(rider->position().x, 0.5f); // friction carries the rider along
 }
 
 TEST_F(RigidbodyTest, ForceModesScaleByMassOrNot)

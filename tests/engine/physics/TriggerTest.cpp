@@ -1,5 +1,4 @@
 #include "PhysicsTest.h"
-
 #include "engine/physics/Physics.h"
 
 using Reports = std::vector<std::string>;

@@ -1,10 +1,5 @@
 #include "engine/prefs/Preferences.h"
 
-#include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
-#include <sqlite3.h>
-
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +10,11 @@
 #include <limits>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
 
 using engine::Preferences;
 namespace fs = std::filesystem;
@@ -240,10 +240,11 @@ TEST_F(PreferencesTest, OpenCreatesTheFoldersAndSchema)
     Preferences::Close();
     Connection db = Connect(nested);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db.get(), "SELECT (SELECT user_version FROM pragma_user_version), "
-                                 "(SELECT journal_mode FROM pragma_journal_mode), "
-                                 "(SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ',') FROM pragma_table_info('prefs'))",
-        -1, &stmt, nullptr);
+    sqlite3_prepare_v2(db.get(),
+                       "SELECT (SELECT user_version FROM pragma_user_version), "
+                       "(SELECT journal_mode FROM pragma_journal_mode), "
+                       "(SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ',') FROM pragma_table_info('prefs'))",
+                       -1, &stmt, nullptr);
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(stmt, 0), 1);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)), "wal");
@@ -317,9 +318,12 @@ Layout LayoutOf(const std::string& path)
 {
     Connection db = Connect(path);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db.get(), "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(
+        db.get(), "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'",
+        -1, &stmt, nullptr);
     Layout layout{0, 0};
-    if (sqlite3_step(stmt) == SQLITE_ROW) layout = {static_cast<size_t>(sqlite3_column_int(stmt, 0)), static_cast<size_t>(sqlite3_column_int(stmt, 1))};
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        layout = {static_cast<size_t>(sqlite3_column_int(stmt, 0)), static_cast<size_t>(sqlite3_column_int(stmt, 1))};
     sqlite3_finalize(stmt);
     return layout;
 }
@@ -379,53 +383,62 @@ constexpr size_t kFrame = 24 + 4096;
 const UnusableFile kUnusableFiles[] = {
     {"text", [](const std::string& p) { WriteFile(p, std::string(64, '\n') + "volume = 7\nname = ada\n"); }},
     {"other tables", [](const std::string& p) { MakeDatabase(p, "CREATE TABLE scores (name TEXT, points INTEGER);"); }},
-    {"wrong columns", [](const std::string& p) { MakeDatabase(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version=1;"); }},
+    {"wrong columns",
+     [](const std::string& p) { MakeDatabase(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version=1;"); }},
     {"newer version", [](const std::string& p) { MakeDatabase(p, std::string(kSchema) + "PRAGMA user_version=2;"); }},
     {"unknown kind", [](const std::string& p) { MakeDatabase(p, std::string(kSchema) + "INSERT INTO prefs VALUES ('k', 7, 'x');"); }},
-    {"value of another kind", [](const std::string& p) { MakeDatabase(p, std::string(kSchema) + "INSERT INTO prefs VALUES ('k', 1, 'x');"); }},
-    {"int out of range", [](const std::string& p) { MakeDatabase(p, std::string(kSchema) + "INSERT INTO prefs VALUES ('k', 1, 5000000000);"); }},
+    {"value of another kind",
+     [](const std::string& p) { MakeDatabase(p, std::string(kSchema) + "INSERT INTO prefs VALUES ('k', 1, 'x');"); }},
+    {"int out of range",
+     [](const std::string& p) { MakeDatabase(p, std::string(kSchema) + "INSERT INTO prefs VALUES ('k', 1, 5000000000);"); }},
     {"damaged table page",
-        [](const std::string& p) {
-            MakeDatabase(p, std::string(kSchema) + "INSERT INTO prefs VALUES ('k', 0, 'x');");
-            Connection db = Connect(p);
-            sqlite3_stmt* stmt = nullptr;
-            sqlite3_prepare_v2(db.get(), "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'prefs'", -1, &stmt, nullptr);
-            ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-            size_t size = static_cast<size_t>(sqlite3_column_int(stmt, 1));
-            size_t offset = static_cast<size_t>(sqlite3_column_int(stmt, 0) - 1) * size;
-            sqlite3_finalize(stmt);
-            db.reset();
-            std::string bytes = ReadFile(p);
-            ASSERT_GE(bytes.size(), offset + size);
-            WriteFile(p, bytes.replace(offset, size, size, '\xff'));
-        }},
+     [](const std::string& p) {
+         MakeDatabase(p, std::string(kSchema) + "INSERT INTO prefs VALUES ('k', 0, 'x');");
+         Connection db = Connect(p);
+         sqlite3_stmt* stmt = nullptr;
+         sqlite3_prepare_v2(db.get(), "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'prefs'",
+                            -1, &stmt, nullptr);
+         ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+         size_t size = static_cast<size_t>(sqlite3_column_int(stmt, 1));
+         size_t offset = static_cast<size_t>(sqlite3_column_int(stmt, 0) - 1) * size;
+         sqlite3_finalize(stmt);
+         db.reset();
+         std::string bytes = ReadFile(p);
+         ASSERT_GE(bytes.size(), offset + size);
+         WriteFile(p, bytes.replace(offset, size, size, '\xff'));
+     }},
     {"key stored twice",
-        [](const std::string& p) {
-            MakeDatabase(p, "CREATE TABLE prefs (key TEXT NOT NULL, kind INTEGER NOT NULL, value NOT NULL); PRAGMA user_version=1;"
-                            "INSERT INTO prefs VALUES ('QuorvixMobile', 0, 'stale'), ('QuorvixMobile', 0, 'latest');");
-        }},
+     [](const std::string& p) {
+         MakeDatabase(p, "CREATE TABLE prefs (key TEXT NOT NULL, kind INTEGER NOT NULL, value NOT NULL); PRAGMA user_version=1;"
+                         "INSERT INTO prefs VALUES ('QuorvixMobile', 0, 'stale'), ('QuorvixMobile', 0, 'latest');");
+     }},
     {"cut by one byte", [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout) { b.pop_back(); }); }},
-    {"cut by half a page", [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout l) { b.resize(b.size() - l.pageSize / 2); }); }},
+    {"cut by half a page",
+     [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout l) { b.resize(b.size() - l.pageSize / 2); }); }},
     {"cut by a page", [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout l) { b.resize(b.size() - l.pageSize); }); }},
     {"middle page zeroed",
-        [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout l) { b.replace(b.size() / l.pageSize / 2 * l.pageSize, l.pageSize, l.pageSize, '\0'); }); }},
+     [](const std::string& p) {
+         DamageStoreFile(p,
+                         [](std::string& b, Layout l) { b.replace(b.size() / l.pageSize / 2 * l.pageSize, l.pageSize, l.pageSize, '\0'); });
+     }},
     {"index page flipped",
-        [](const std::string& p) {
-            DamageStoreFile(p, [](std::string& b, Layout l) {
-                for (size_t i = l.indexPage * l.pageSize - 12; i < l.indexPage * l.pageSize; ++i) b[i] = static_cast<char>(b[i] ^ 0x5a);
-            });
-        }},
+     [](const std::string& p) {
+         DamageStoreFile(p, [](std::string& b, Layout l) {
+             for (size_t i = l.indexPage * l.pageSize - 12; i < l.indexPage * l.pageSize; ++i) b[i] = static_cast<char>(b[i] ^ 0x5a);
+         });
+     }},
     {"log cut inside a save",
-        [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.log.resize(kLogHeader + kFrame + kFrame / 2); }); }},
-    {"log cut inside its header", [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.log.resize(kLogHeader - 4); }); }},
+     [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.log.resize(kLogHeader + kFrame + kFrame / 2); }); }},
+    {"log cut inside its header",
+     [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.log.resize(kLogHeader - 4); }); }},
     {"log header flipped", [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.log[13] ^= 1; }); }},
     {"first log frame flipped, no index",
-        [](const std::string& p) {
-            RestoreAfterSecondSave(p, [](CrashState& s) {
-                s.log[kLogHeader + 100] ^= 1;
-                s.index.clear();
-            });
-        }},
+     [](const std::string& p) {
+         RestoreAfterSecondSave(p, [](CrashState& s) {
+             s.log[kLogHeader + 100] ^= 1;
+             s.index.clear();
+         });
+     }},
     {"empty file beside a log", [](const std::string& p) { RestoreAfterSecondSave(p, [](CrashState& s) { s.file.clear(); }); }},
 };
 
@@ -460,17 +473,17 @@ TEST_F(PreferencesTest, CrashStatesOpenWithTheLastFinishedSave)
         {"after the second save", [](std::vector<CrashState>&) {}, 2},
         {"after the second save, no index", [](std::vector<CrashState>& s) { s[1].index.clear(); }, 2},
         {"inside the second save's last frame",
-            [](std::vector<CrashState>& s) {
-                s[1].log.resize(s[1].log.size() - kFrame / 2);
-                s[1].index = s[0].index;
-            },
-            1},
+         [](std::vector<CrashState>& s) {
+             s[1].log.resize(s[1].log.size() - kFrame / 2);
+             s[1].index = s[0].index;
+         },
+         1},
         {"before the second save's last frame header",
-            [](std::vector<CrashState>& s) {
-                s[1].log.resize(s[1].log.size() - kFrame);
-                s[1].index = s[0].index;
-            },
-            1},
+         [](std::vector<CrashState>& s) {
+             s[1].log.resize(s[1].log.size() - kFrame);
+             s[1].index = s[0].index;
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

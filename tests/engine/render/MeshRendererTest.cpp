@@ -1,14 +1,14 @@
+#include "engine/render/MeshRenderer.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-
-#include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "engine/physics/Mesh.h"
 #include "engine/render/PrimitiveMeshes.h"
 
-#include <gtest/gtest.h>
+#include "engine/physics/Mesh.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 

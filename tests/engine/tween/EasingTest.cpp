@@ -1,9 +1,10 @@
-#include "engine/animation/AnimationCurve.h"
 #include "engine/tween/Easing.h"
 
-#include <gtest/gtest.h>
+#include "engine/animation/AnimationCurve.h"
 
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,8 +46,7 @@ TEST(EasingTest, MidpointsFollowTheirCurves)
         {EaseType::OutBounce, 0.5f, 0.765625f},
         {EaseType::InOutBounce, 0.5f, 0.5f},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(Easing::Evaluate(c.type, c.t), c.expected, 1e-4f) << "curve " << static_cast<int>(c.type);
+    for (const Case& c : cases) EXPECT_NEAR(Easing::Evaluate(c.type, c.t), c.expected, 1e-4f) << "curve " << static_cast<int>(c.type);
 }
 
 TEST(EasingTest, OvershootingCurvesLeaveTheRange)

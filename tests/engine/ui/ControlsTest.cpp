@@ -1,13 +1,12 @@
+#include "UiTest.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-
-#include "UiTest.h"
-#include "engine/core/LogCapture.h"
 
 #include <algorithm>
 #include <vector>
@@ -93,7 +92,8 @@ TEST_F(ControlsTest, SpritePathsLeavingTheContentFolderAreRefused)
     LogCapture capture;
     LoadScene("UiBadSprite");
     auto lines = capture.lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("'../secret' leaves the content folder") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("'../secret' leaves the content folder") != std::string::npos; }));
     auto* image = engine::GameObject::Find("Icon")->GetComponent<engine::Image>();
     EXPECT_TRUE(image->sprite().empty());
 }

@@ -1,6 +1,6 @@
-#include "UiTest.h"
-
 #include "engine/ui/InputField.h"
+
+#include "UiTest.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(InputFieldTest, TypingGoesToAFocusedFieldWithinItsLimit)
     field->ActivateInputField();
     field->SetCharacterLimit(5);
     field->Type("QU");
-    field->Type("\xC3\xA9t");  // "ét"
+    field->Type("\xC3\xA9t"); // "ét"
     field->Type("xyz");
     EXPECT_EQ(field->text(), "QU\xC3\xA9tx") << "five characters, the two-byte one counted once";
     field->Backspace();

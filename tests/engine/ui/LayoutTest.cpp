@@ -1,10 +1,9 @@
+#include "UiTest.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-
-#include "UiTest.h"
 
 #include <vector>
 

@@ -1,3 +1,4 @@
+#include "UiTest.h"
 #include "engine/ui/BeginDragHandler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DragHandler.h"
@@ -8,11 +9,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiInspector.h"
 
-#include "UiTest.h"
-
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,8 +33,11 @@ protected:
 using Clicks = std::map<std::string, int>;
 
 // Writes every drag event it gets, with the object named, into a shared list.
-class DragRecorder final : public engine::Behaviour, public engine::BeginDragHandler, public engine::DragHandler,
-                           public engine::EndDragHandler, public engine::DropHandler {
+class DragRecorder final : public engine::Behaviour,
+                           public engine::BeginDragHandler,
+                           public engine::DragHandler,
+                           public engine::EndDragHandler,
+                           public engine::DropHandler {
 public:
     std::vector<std::string>* log = nullptr;
     void OnBeginDrag(const engine::PointerEventData&) override { log->push_back("begin " + name()); }

@@ -1,5 +1,4 @@
 #include "UiTest.h"
-
 #include "engine/ui/CanvasGroup.h"
 
 namespace {
@@ -7,10 +6,7 @@ namespace {
 class RectTransformTest : public UiTest {
 protected:
     // A 400 x 200 panel whose centre is at screen (600, 300): its rect spans (400, 200) to (800, 400).
-    engine::RectTransform* MakePanel()
-    {
-        return MakeRect("Panel", MakeCanvas(), {100, 50}, {400, 200});
-    }
+    engine::RectTransform* MakePanel() { return MakeRect("Panel", MakeCanvas(), {100, 50}, {400, 200}); }
 };
 
 TEST_F(RectTransformTest, AnchorsPivotAndOffsetsPlaceTheRect)

@@ -1,8 +1,8 @@
-#include "engine/ui/HtmlColor.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
 
 #include "UiTest.h"
+#include "engine/ui/HtmlColor.h"
+#include "engine/ui/Label.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/RaycastBlocker.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/UiInspector.h"
 
 #include "UiTest.h"
 #include "engine/core/LogCapture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RaycastBlocker.h"
+#include "engine/ui/Toggle.h"
 
 #include <string>
 #include <vector>

@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 // A 1000 x 500 screen and helpers that build UI elements in code.
 class UiTest : public ::testing::Test {

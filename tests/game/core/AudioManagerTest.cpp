@@ -1,21 +1,22 @@
+#include "game/core/AudioManager.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
-#include "engine/core/Loop.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/AudioData.h"
 #include "game/core/AudioDataRandomClip.h"
-#include "game/core/AudioManager.h"
 #include "game/core/OfflineDataManager.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -311,9 +312,8 @@ TEST(AudioManagerContentTest, GameTemplateHasEverySound)
     ASSERT_NE(audio->AudioSourceSFX(), nullptr);
     EXPECT_EQ(audio->AudioSourceBGMs().size(), 2u);
     ASSERT_NE(audio->AudioMixer(), nullptr);
-    for (const char* name : {"Claim Reward", "Drama", "Easter Egg", "Notification", "Place", "place", "pickup", "throw",
-                             "Quest Finish", "Teleport", "duck", "Open inventory", "Open Display Case", "Open map",
-                             "Open Achievement", "click"}) {
+    for (const char* name : {"Claim Reward", "Drama", "Easter Egg", "Notification", "Place", "place", "pickup", "throw", "Quest Finish",
+                             "Teleport", "duck", "Open inventory", "Open Display Case", "Open map", "Open Achievement", "click"}) {
         audio->PlaySFX(name);
         EXPECT_EQ(audio->AudioSourceSFX()->oneShots().size(), 1u) << name;
         audio->AudioSourceSFX()->Stop();

@@ -11,12 +11,12 @@
 #include "game/interface/PopularityRating.h"
 #include "game/interface/QuestClaims.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -97,10 +97,12 @@ protected:
     FakeQuests quests;
     std::shared_ptr<engine::Template> rowTemplate = std::make_shared<engine::Template>(
         "Cheats/QuestRow", "Cheats/QuestRow.json",
-        nlohmann::json{{"name", "Row"},
-                       {"components", {{{"type", "CompleteQuestButton"}, {"fields", {{"text", {{"ref", "label"}}}, {"Indicator", {{"ref", "tick"}}}}}}}},
-                       {"children", {{{"name", "Label"}, {"id", "label"}, {"components", {{{"type", "Label"}}}}},
-                                     {{"name", "Tick"}, {"id", "tick"}}}}});
+        nlohmann::json{
+            {"name", "Row"},
+            {"components",
+             {{{"type", "CompleteQuestButton"}, {"fields", {{"text", {{"ref", "label"}}}, {"Indicator", {{"ref", "tick"}}}}}}}},
+            {"children",
+             {{{"name", "Label"}, {"id", "label"}, {"components", {{{"type", "Label"}}}}}, {{"name", "Tick"}, {"id", "tick"}}}}});
 };
 
 TEST_F(CheatsTest, PanelIsAbsentUnlessTheDeveloperSettingIsOn)

@@ -1,7 +1,7 @@
-#include "StoreTest.h"
-
-#include "engine/core/Time.h"
 #include "game/core/CooldownManager.h"
+
+#include "StoreTest.h"
+#include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/interface/SceneLoadingState.h"
 
@@ -99,8 +99,7 @@ TEST_F(CooldownManagerTest, StartRestartsAndTheSaveListsEveryCooldown)
     cooldowns->StartCooldown("nothing");
     EXPECT_FALSE(cooldowns->IsCooldownDone("treasure-hunt"));
     OfflineDataManager::Instance()->SaveAllData(true, false, false);
-    EXPECT_EQ(StoredRecord().cooldownsList,
-              (std::vector<CooldownSaveData>{{"fishing", 60.0f}, {"treasure-hunt", 0.0f}}));
+    EXPECT_EQ(StoredRecord().cooldownsList, (std::vector<CooldownSaveData>{{"fishing", 60.0f}, {"treasure-hunt", 0.0f}}));
 }
 
 } // namespace

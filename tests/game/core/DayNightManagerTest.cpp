@@ -1,14 +1,10 @@
-#include "StoreTest.h"
-
-#include "engine/core/Transform.h"
 #include "game/core/DayNightManager.h"
-#include "game/core/GameManager.h"
+
+#include "StoreTest.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-
-#include <glm/gtc/quaternion.hpp>
-
-#include <gtest/gtest.h>
+#include "game/core/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +12,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -99,7 +98,7 @@ TEST_F(DayNightManagerTest, SkyBlendSunAngleAndRangesFollowTheClock)
         float sky;
         float sunX;
     };
-    const Case cases[] = {{12.0f, 0.0f, 90.0f}, {6.0f, 0.5f, 0.0f},  {18.0f, 0.5f, 180.0f}, {3.0f, 1.0f, 0.0f},
+    const Case cases[] = {{12.0f, 0.0f, 90.0f},  {6.0f, 0.5f, 0.0f}, {18.0f, 0.5f, 180.0f}, {3.0f, 1.0f, 0.0f},
                           {19.0f, 1.0f, 180.0f}, {5.0f, 1.0f, 0.0f}, {22.0f, 1.0f, 180.0f}};
     for (const Case& c : cases) {
         clock->timeOfDay = c.time;

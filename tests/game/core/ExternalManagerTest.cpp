@@ -1,20 +1,21 @@
+#include "game/core/ExternalManager.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
-#include "engine/core/Loop.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Loop.h"
 #include "engine/net/AdsService.h"
 #include "engine/net/LocalAdsService.h"
 #include "game/core/AudioManager.h"
-#include "game/core/ExternalManager.h"
 #include "game/interface/PopupTexts.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -68,8 +69,8 @@ TEST_F(ExternalManagerTest, StartLoadsTheFiveUnitsInOrder)
     EXPECT_EQ(service->gameId(), "quorvix-local");
     EXPECT_EQ(service->loadRequests(),
               (std::vector<std::string>{"InterstitialScene", "InterstitialMiniGame", "InterstitialBattle", "DailyReward_", "MoneyReward"}));
-    for (AdType type : {AdType::DailyLogin, AdType::MoneyReward, AdType::InterstitialScene, AdType::InterstitialMiniGame,
-                        AdType::InterstitialBattle})
+    for (AdType type :
+         {AdType::DailyLogin, AdType::MoneyReward, AdType::InterstitialScene, AdType::InterstitialMiniGame, AdType::InterstitialBattle})
         EXPECT_TRUE(ads->IsAdvertisementReady(type)) << static_cast<int>(type);
 }
 
@@ -176,7 +177,8 @@ TEST_F(ExternalManagerTest, FailedShowStillCompletesTheTeleportWithTheMusicResum
     Run(0.25f);
     EXPECT_EQ(teleports, 3);
     EXPECT_TRUE(MusicPlaying());
-    ads->ShowRewardedVideo(nullptr, [&] { ++fails; }, AdType::MoneyReward);
+    ads->ShowRewardedVideo(
+        nullptr, [&] { ++fails; }, AdType::MoneyReward);
     Run(0.25f);
     EXPECT_EQ(fails, 1);
     EXPECT_TRUE(MusicPlaying());

@@ -1,9 +1,10 @@
-#include "engine/core/Loop.h"
 #include "game/core/GameInputManager.h"
 
-#include <gtest/gtest.h>
+#include "engine/core/Loop.h"
 
 #include <array>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,7 +13,7 @@ using Setter = void (GameInputManager::*)(bool);
 // The eight flags in their order, read back as one array.
 std::array<bool, 8> Flags(const GameInputManager& m)
 {
-    return {m.IsInTimelineCutscene(), m.IsInDialogueCutscene(), m.IsInDead(),           m.IsInUIPanel(),
+    return {m.IsInTimelineCutscene(), m.IsInDialogueCutscene(), m.IsInDead(),      m.IsInUIPanel(),
             m.IsEscapeDisabled(),     m.IsInClaimRewardPanel(), m.IsHUDDisabled(), m.IsTopRightBtnsDisabled()};
 }
 

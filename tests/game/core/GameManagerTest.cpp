@@ -1,5 +1,6 @@
-#include "StoreTest.h"
+#include "game/core/GameManager.h"
 
+#include "StoreTest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Assets.h"
@@ -7,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/AudioManager.h"
-#include "game/core/GameManager.h"
 #include "game/ui/ObtainNotifierScript.h"
 #include "game/ui/PopupTextManager.h"
 
@@ -152,9 +152,9 @@ TEST_F(GameManagerTest, CurrencyTextsAndIcons)
         const char* text;
     };
     for (const Case& c : {Case{CurrencyType::Lp, 1500.0f, true, "Lp1.500"}, Case{CurrencyType::Lp, 1500.0f, false, "1.500"},
-                          Case{CurrencyType::Crystal, 1500.0f, true, "1.500 Crystal"},
-                          Case{CurrencyType::Crystal, 1500.0f, false, "1.500"}, Case{other, 1500.0f, true, "1.500"},
-                          Case{CurrencyType::Lp, 2.5f, true, "Lp3"}, Case{CurrencyType::Lp, -1234567.0f, true, "Lp-1.234.567"}})
+                          Case{CurrencyType::Crystal, 1500.0f, true, "1.500 Crystal"}, Case{CurrencyType::Crystal, 1500.0f, false, "1.500"},
+                          Case{other, 1500.0f, true, "1.500"}, Case{CurrencyType::Lp, 2.5f, true, "Lp3"},
+                          Case{CurrencyType::Lp, -1234567.0f, true, "Lp-1.234.567"}})
         EXPECT_EQ(game->GetFormattedCurrency(c.type, c.amount, c.withUnit), c.text);
     EXPECT_EQ(game->GetSpriteCurrency(CurrencyType::Lp).path(), "Sprites/Lp");
     EXPECT_EQ(game->GetSpriteCurrency(other).path(), "Sprites/Crystal");

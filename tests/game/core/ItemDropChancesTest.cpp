@@ -4,12 +4,12 @@
 #include "game/core/BuildItem.h"
 #include "game/core/SpecialItemDropChances.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

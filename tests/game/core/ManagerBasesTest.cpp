@@ -8,10 +8,10 @@
 #include "game/core/Singleton.h"
 #include "game/core/SingletonSceneSpecific.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <map>
+
+#include <gtest/gtest.h>
 
 namespace {
 

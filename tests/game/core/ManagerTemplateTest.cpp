@@ -1,5 +1,4 @@
 #include "StoreTest.h"
-
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"

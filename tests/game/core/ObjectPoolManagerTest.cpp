@@ -3,10 +3,10 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <vector>
 
 namespace {
 
@@ -129,8 +129,7 @@ TEST_F(ObjectPoolManagerTest, DestroyedIdleObjectIsSkipped)
 
 TEST_F(ObjectPoolManagerTest, DeclaredPoolsFillAtStartExceptEmptyOnes)
 {
-    pools->_listPrePoolObject = {{"Car", pedestrian, 2, false, {}}, {"Ghost", pedestrian, 0, false, {}},
-                                 {"Car", pedestrian, 4, true, {}}};
+    pools->_listPrePoolObject = {{"Car", pedestrian, 2, false, {}}, {"Ghost", pedestrian, 0, false, {}}, {"Car", pedestrian, 4, true, {}}};
     LogCapture log;
     Frame();
     EXPECT_TRUE(pools->IsPoolExists("Car"));

@@ -1,6 +1,5 @@
 #include "RecordKeys.h"
 #include "StoreTest.h"
-
 #include "engine/core/LogCapture.h"
 #include "game/core/RecordJson.h"
 #include "game/core/SaveListMerge.h"
@@ -319,12 +318,11 @@ template <class T, class K, class Make> void ExpectMergeByKey(K T::*key, Make ma
 
 TEST(SaveListMerge, ChestsCupsAndSurfacesMergeByKey)
 {
-    ExpectMergeByKey(&ChestSaveData::ChestID,
-                     [](const char* id, int n) { return ChestSaveData{id, {{"item", n, ""}}}; });
-    ExpectMergeByKey(&BattleMonsterCupSaveData::cupNameID,
-                     [](const char* id, int n) { return BattleMonsterCupSaveData{id, n, n > 1}; });
-    ExpectMergeByKey(&PaintableSurfaceSaveData::surfaceID,
-                     [](const char* id, int n) { return PaintableSurfaceSaveData{id, "paint-" + std::to_string(n)}; });
+    ExpectMergeByKey(&ChestSaveData::ChestID, [](const char* id, int n) { return ChestSaveData{id, {{"item", n, ""}}}; });
+    ExpectMergeByKey(&BattleMonsterCupSaveData::cupNameID, [](const char* id, int n) { return BattleMonsterCupSaveData{id, n, n > 1}; });
+    ExpectMergeByKey(&PaintableSurfaceSaveData::surfaceID, [](const char* id, int n) {
+        return PaintableSurfaceSaveData{id, "paint-" + std::to_string(n)};
+    });
 }
 
 TEST_F(OfflineDataManagerTest, GroundItemsOfTwoScenesAreKeptAndSaved)
@@ -360,8 +358,8 @@ TEST_F(OfflineDataManagerTest, ConnectivityFollowsTheServerAndTheOverride)
     support::LocalHttpServer server(204);
     std::vector<std::string> ran;
     const auto check = [&] {
-        return store->CheckForInternet(0, "no_internet_notice", [&] { ran.push_back("connected"); },
-                                       [&] { ran.push_back("not connected"); });
+        return store->CheckForInternet(
+            0, "no_internet_notice", [&] { ran.push_back("connected"); }, [&] { ran.push_back("not connected"); });
     };
 
     store->connectivityCheckUrl = server.Url();

@@ -1,6 +1,5 @@
-#include "engine/physics/PhysicsTest.h"
-
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsTest.h"
 #include "game/core/GameEventOnDisable.h"
 #include "game/core/GameEventOnEnable.h"
 #include "game/core/OnCollisionEnter2DEvent.h"
@@ -93,9 +92,8 @@ TEST_F(RelayTest, CollisionRelaysPassTheContactRecord)
     body->AddComponent<OnCollisionStayEvent>()->onCollisionStay.AddListener([&](const engine::Collision&) {
         if (fired.back() != "stay") fired.push_back("stay");
     });
-    body->AddComponent<OnCollisionExitEvent>()->onCollisionExit.AddListener([&](const engine::Collision& c) {
-        fired.push_back("exit " + c.gameObject()->name());
-    });
+    body->AddComponent<OnCollisionExitEvent>()->onCollisionExit.AddListener(
+        [&](const engine::Collision& c) { fired.push_back("exit " + c.gameObject()->name()); });
     Steps(40);
     body->GetComponent<engine::Rigidbody>()->SetUseGravity(false);
     body->GetComponent<engine::Rigidbody>()->SetVelocity({0, 3, 0});

@@ -1,19 +1,20 @@
-#include "RecordKeys.h"
-
 #include "game/core/PlayerRecordCodec.h"
-#include "game/core/RecordJson.h"
 
-#include <gtest/gtest.h>
+#include "RecordKeys.h"
+#include "game/core/RecordJson.h"
 
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // Every field set, each to a value of its own, with awkward floats and texts.
-PlayerData_Storage PopulatedRecord() {
+PlayerData_Storage PopulatedRecord()
+{
     PlayerData_Storage r;
     r.isGuestSignIn = true;
     r.name = "Quote \" backslash \\ tab \t newline \n bell \x07 del \x7f";
@@ -73,7 +74,8 @@ PlayerData_Storage PopulatedRecord() {
     return r;
 }
 
-TEST(PlayerRecordCodecTest, EmptyRecordWritesEveryKeyInOrderWithoutWhitespace) {
+TEST(PlayerRecordCodecTest, EmptyRecordWritesEveryKeyInOrderWithoutWhitespace)
+{
     const std::string text = PlayerRecordCodec::Write(PlayerData_Storage{});
 
     EXPECT_EQ(RecordKeys::Of(text), RecordKeys::Expected());
@@ -84,7 +86,8 @@ TEST(PlayerRecordCodecTest, EmptyRecordWritesEveryKeyInOrderWithoutWhitespace) {
     }
 }
 
-TEST(PlayerRecordCodecTest, NestedRecordsWriteTheirKeysInOrderBaseFieldsFirst) {
+TEST(PlayerRecordCodecTest, NestedRecordsWriteTheirKeysInOrderBaseFieldsFirst)
+{
     const std::string text = PlayerRecordCodec::Write(PopulatedRecord());
     for (const char* fragment : {
              "\"questDataList\":[{\"questID\":\"q-1\",\"currProgress\":4,\"isClaimed\":true},",
@@ -103,7 +106,8 @@ TEST(PlayerRecordCodecTest, NestedRecordsWriteTheirKeysInOrderBaseFieldsFirst) {
     }
 }
 
-TEST(PlayerRecordCodecTest, PopulatedRecordReadsBackUnchanged) {
+TEST(PlayerRecordCodecTest, PopulatedRecordReadsBackUnchanged)
+{
     const PlayerData_Storage record = PopulatedRecord();
     const std::string text = PlayerRecordCodec::Write(record);
 
@@ -118,7 +122,8 @@ TEST(PlayerRecordCodecTest, PopulatedRecordReadsBackUnchanged) {
     EXPECT_EQ(PlayerRecordCodec::Write(back), text);
 }
 
-TEST(PlayerRecordCodecTest, OnlyKeysOfTheObjectAreReportedPresent) {
+TEST(PlayerRecordCodecTest, OnlyKeysOfTheObjectAreReportedPresent)
+{
     RecordJson old = RecordJson::parse(PlayerRecordCodec::Write(PopulatedRecord()));
     const std::vector<std::string> late = {"bgmVol", "sfxVol", "graphicQuality", "fullScreen", "resolution", "dailyQuestTimestamp"};
     for (const auto& key : late) old.erase(key);
@@ -137,9 +142,10 @@ TEST(PlayerRecordCodecTest, OnlyKeysOfTheObjectAreReportedPresent) {
     EXPECT_EQ(back.money, 0.1f);
 }
 
-TEST(PlayerRecordCodecTest, TextThatIsNotAnObjectIsRefusedAndLeavesAnEmptyRecord) {
-    for (const char* text : {"", "{", "{\"money\":}", "[1,2]", "42", "\"record\"", "null", "{\"money\":1} trailing", "\xFF{}",
-                             "{\"money\":1e39}"}) {
+TEST(PlayerRecordCodecTest, TextThatIsNotAnObjectIsRefusedAndLeavesAnEmptyRecord)
+{
+    for (const char* text :
+         {"", "{", "{\"money\":}", "[1,2]", "42", "\"record\"", "null", "{\"money\":1} trailing", "\xFF{}", "{\"money\":1e39}"}) {
         PlayerData_Storage out = PopulatedRecord();
         std::string error;
         PlayerRecordCodec::Details details;
@@ -155,11 +161,11 @@ TEST(PlayerRecordCodecTest, TextThatIsNotAnObjectIsRefusedAndLeavesAnEmptyRecord
     EXPECT_NE(error.find("column 11"), std::string::npos) << error;
 }
 
-TEST(PlayerRecordCodecTest, ValueOfTheWrongKindLeavesItsFieldEmptyAndTheRestIsRead) {
+TEST(PlayerRecordCodecTest, ValueOfTheWrongKindLeavesItsFieldEmptyAndTheRestIsRead)
+{
     for (const char* field : {"\"money\":\"lots\"", "\"name\":5", "\"name\":null", "\"bagItemSlotAmount\":1.5",
-                              "\"bagItemSlotAmount\":4294967296", "\"adCounter\":-2147483649", "\"fullScreen\":1",
-                              "\"questDataList\":{}", "\"dailyQuestProgress\":\"1,2\"",
-                              "\"playerMarkerPos\":[1,2,3]", "\"groundItemsList\":true"}) {
+                              "\"bagItemSlotAmount\":4294967296", "\"adCounter\":-2147483649", "\"fullScreen\":1", "\"questDataList\":{}",
+                              "\"dailyQuestProgress\":\"1,2\"", "\"playerMarkerPos\":[1,2,3]", "\"groundItemsList\":true"}) {
         const std::string text = std::string("{") + field + ",\"mainQuestCompleted\":7}";
         PlayerData_Storage out;
         std::string error;
@@ -172,7 +178,8 @@ TEST(PlayerRecordCodecTest, ValueOfTheWrongKindLeavesItsFieldEmptyAndTheRestIsRe
     }
 }
 
-TEST(PlayerRecordCodecTest, BrokenListEntriesAndVectorPartsReadAsEmptyValuesInPlace) {
+TEST(PlayerRecordCodecTest, BrokenListEntriesAndVectorPartsReadAsEmptyValuesInPlace)
+{
     const std::string text = "{\"questDataList\":[1,{\"questID\":\"q\",\"isClaimed\":\"yes\",\"extra\":[]}],"
                              "\"dailyQuestProgress\":[5,\"x\",6],\"playerMarkerPos\":{\"y\":2,\"z\":\"far\"},\"future\":{}}";
     PlayerData_Storage out;
@@ -185,7 +192,8 @@ TEST(PlayerRecordCodecTest, BrokenListEntriesAndVectorPartsReadAsEmptyValuesInPl
     EXPECT_EQ(details.presentKeys, (std::set<std::string>{"questDataList", "dailyQuestProgress", "playerMarkerPos"}));
 }
 
-TEST(PlayerRecordCodecTest, IntegerIsAcceptedForAFloat) {
+TEST(PlayerRecordCodecTest, IntegerIsAcceptedForAFloat)
+{
     const std::string text = "{\"money\":12,\"moneyMp\":-3,\"moneyTicket\":18446744073709551615,"
                              "\"cooldownsList\":[{\"cooldownID\":\"c\",\"timer\":30}]}";
     PlayerData_Storage out;
@@ -197,7 +205,8 @@ TEST(PlayerRecordCodecTest, IntegerIsAcceptedForAFloat) {
     EXPECT_EQ(out.cooldownsList, (std::vector<CooldownSaveData>{{"c", 30.0f}}));
 }
 
-TEST(PlayerRecordCodecTest, FloatThatIsNotFiniteIsWrittenAsNullAndReadsBackAbsent) {
+TEST(PlayerRecordCodecTest, FloatThatIsNotFiniteIsWrittenAsNullAndReadsBackAbsent)
+{
     PlayerData_Storage record;
     record.money = std::nanf("");
     record.currTime = -HUGE_VALF;
@@ -212,7 +221,8 @@ TEST(PlayerRecordCodecTest, FloatThatIsNotFiniteIsWrittenAsNullAndReadsBackAbsen
     EXPECT_EQ(details.presentKeys.count("money") + details.presentKeys.count("currTime"), 0u);
 }
 
-TEST(PlayerRecordCodecTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
+TEST(PlayerRecordCodecTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters)
+{
     struct Case {
         std::string text;
         std::string readBack;
@@ -220,10 +230,10 @@ TEST(PlayerRecordCodecTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters
     const std::string replacement = "\xEF\xBF\xBD";
     for (const Case& c : std::vector<Case>{
              {"ab\xFF", "ab" + replacement},
-             {"\xC3", replacement},                                      // cut short
-             {"\xC0\xAF", replacement + replacement},                    // overlong
-             {"\xED\xA0\x80", replacement + replacement + replacement},  // surrogate
-             {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},  // past U+10FFFF
+             {"\xC3", replacement}, // cut short
+             {"\xC0\xAF", replacement + replacement}, // overlong
+             {"\xED\xA0\x80", replacement + replacement + replacement}, // surrogate
+             {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement}, // past U+10FFFF
              {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
          }) {
         PlayerData_Storage record;

@@ -1,5 +1,4 @@
 #include "StoreTest.h"
-
 #include "engine/core/LogCapture.h"
 #include "game/core/GameManager.h"
 #include "game/core/RecordJson.h"

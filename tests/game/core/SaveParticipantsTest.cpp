@@ -1,9 +1,9 @@
-#include "StoreTest.h"
+#include "game/interface/SaveParticipants.h"
 
+#include "StoreTest.h"
 #include "game/core/GameManager.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/interface/SaveParticipant.h"
-#include "game/interface/SaveParticipants.h"
 
 #include <memory>
 #include <string>
@@ -62,8 +62,7 @@ TEST_F(SaveParticipantsTest, LoadFollowsTheLoadOrderAfterTheCurrenciesAndSkipsAb
     GameManager* game = LoadedScene();
     EXPECT_EQ(game->moneyLp(), 40.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"load " + N(Key::Quests) + " Lp 40", "load " + N(Key::Inventory) + " Lp 40",
-                                             "load " + N(Key::Popularity) + " Lp 40",
-                                             "load " + N(Key::PaintedSurfaces) + " Lp 40"}))
+                                             "load " + N(Key::Popularity) + " Lp 40", "load " + N(Key::PaintedSurfaces) + " Lp 40"}))
         << "ground items are collected, not loaded";
 }
 
@@ -86,14 +85,12 @@ TEST_F(SaveParticipantsTest, EachSaveCollectsItsPartsInTheCollectOrderThenTheCor
     };
     const std::vector<Case> cases = {
         {"full", [](OfflineDataManager* s) { s->SaveAllData(true, false, true); },
-         with({Key::Quests, Key::DailyQuest, Key::Achievements, Key::MuseumRooms, Key::Inventory, Key::GroundItems,
-               Key::DisplayCases, Key::Monsters, Key::Plants, Key::Cooldowns, Key::Chests, Key::BattleCups,
-               Key::PaintedSurfaces})},
+         with({Key::Quests, Key::DailyQuest, Key::Achievements, Key::MuseumRooms, Key::Inventory, Key::GroundItems, Key::DisplayCases,
+               Key::Monsters, Key::Plants, Key::Cooldowns, Key::Chests, Key::BattleCups, Key::PaintedSurfaces})},
         {"core values only", [](OfflineDataManager* s) { s->SaveAllData(false, false, false); }, with({})},
         {"quests", [](OfflineDataManager* s) { s->SaveQuests(false, false); }, with({Key::Quests, Key::DailyQuest})},
         {"unlocks", [](OfflineDataManager* s) { s->SaveUnlocks(false, false); }, with({Key::MuseumRooms, Key::DisplayCases})},
-        {"inventory", [](OfflineDataManager* s) { s->SaveInventory(false, false); },
-         with({Key::Inventory, Key::GroundItems, Key::Chests})},
+        {"inventory", [](OfflineDataManager* s) { s->SaveInventory(false, false); }, with({Key::Inventory, Key::GroundItems, Key::Chests})},
     };
     for (const Case& c : cases) {
         log.clear();

@@ -5,9 +5,9 @@
 #include "game/core/OfflineDataManager.h"
 #include "game/core/PlayerRecordCodec.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 // Base fixture of the save store tests: preferences in memory, a clean engine after each test.
 class StoreTest : public ::testing::Test {

@@ -1,8 +1,8 @@
 #include "game/core/TextFormat.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,9 +12,18 @@ TEST(TextFormatTest, GroupsThousandsWithPointsAndRoundsHalvesAwayFromZero)
         double value;
         const char* text;
     } cases[] = {
-        {0, "0"},           {999, "999"},   {1000, "1.000"},     {-1234.5, "-1.235"}, {1e9, "1.000.000.000"},
-        {0.5, "1"},         {2.5, "3"},     {12.6, "13"},        {1234567, "1.234.567"}, {-0.4, "0"},
-        {std::numeric_limits<double>::quiet_NaN(), "NaN"}, {-std::numeric_limits<double>::infinity(), "-∞"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.000"},
+        {-1234.5, "-1.235"},
+        {1e9, "1.000.000.000"},
+        {0.5, "1"},
+        {2.5, "3"},
+        {12.6, "13"},
+        {1234567, "1.234.567"},
+        {-0.4, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {-std::numeric_limits<double>::infinity(), "-∞"},
     };
     for (const auto& c : cases) EXPECT_EQ(TextFormat::Format(c.value), c.text) << c.value;
 }

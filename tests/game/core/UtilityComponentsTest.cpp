@@ -16,12 +16,12 @@
 #include "game/core/TransformExtensions.h"
 #include "game/core/VectorExtensions.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -76,7 +76,8 @@ TEST_F(UtilityComponentsTest, DescendantsAreWalkedDepthFirstInPreOrder)
     EXPECT_EQ(names, (std::vector<std::string>{"a", "a1", "a1b", "a2", "b"}));
 
     std::vector<std::string> visited;
-    TransformExtensions::ForEachChildRecursive(root->transform(), [&](engine::Transform* t) { visited.push_back(t->gameObject()->name()); });
+    TransformExtensions::ForEachChildRecursive(root->transform(),
+                                               [&](engine::Transform* t) { visited.push_back(t->gameObject()->name()); });
     EXPECT_EQ(visited, names);
     TransformExtensions::ForEachChildRecursive(root->transform(), {});
     collected.clear();

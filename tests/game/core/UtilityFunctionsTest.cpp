@@ -1,16 +1,16 @@
-#include "game/core/TimelineSignalScript.h"
 #include "game/core/UtilityFunctions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "game/core/TimelineSignalScript.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/interface/StoryTimelines.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,8 +23,7 @@ public:
         calls.push_back("feed " + text + "|" + labelID + "|" + substitute + "|" + std::to_string(useTextID) + "|" +
                         std::to_string(static_cast<int>(iconType)));
     }
-    void AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID, const engine::Sprite&,
-                   float duration) override
+    void AddBanner(const std::string& textID, const std::string& subtextID, bool useTextID, const engine::Sprite&, float duration) override
     {
         calls.push_back("banner " + textID + "|" + subtextID + "|" + std::to_string(useTextID) + "|" + std::to_string(duration));
     }

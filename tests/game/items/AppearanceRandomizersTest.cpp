@@ -19,12 +19,11 @@
 #include "game/items/PropertyBlockPainter.h"
 #include "game/items/RandomColorManager.h"
 
-#include <gtest/gtest.h>
-
-#include <glm/geometric.hpp>
-
 #include <set>
 #include <vector>
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 

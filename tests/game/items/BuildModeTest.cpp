@@ -1,3 +1,4 @@
+#include "TestCourseScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
@@ -26,15 +27,12 @@
 #include "game/player/PlaceObjCollisionDetector.h"
 #include "game/player/PlacedObjectStorage.h"
 
-#include "TestCourseScene.h"
-
-#include <gtest/gtest.h>
-
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -320,7 +318,8 @@ TEST_F(BuildModeTest, AWallItemIsPlacedKinematicAndItsDefinitionStaysSo)
 TEST_F(BuildModeTest, InvalidItemsAreRefusedAndTheLastItemStays)
 {
     std::vector<std::string> lines;
-    const int listener = engine::Log::AddListener(engine::Log::Level::Debug, [&](engine::Log::Level, const std::string& line) { lines.push_back(line); });
+    const int listener =
+        engine::Log::AddListener(engine::Log::Level::Debug, [&](engine::Log::Level, const std::string& line) { lines.push_back(line); });
     placer->SetObjectToPlace(Item("Vase"), nullptr);
     auto broken = CopyOf("Vase");
     broken->prefabPath = "Items/Templates/No Such Thing";

@@ -1,9 +1,9 @@
-#include "../core/StoreTest.h"
+#include "game/items/Chest.h"
 
+#include "../core/StoreTest.h"
 #include "engine/core/Transform.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
-#include "game/items/Chest.h"
 #include "game/items/ChestSceneInstance.h"
 
 #include <string>
@@ -67,7 +67,8 @@ TEST_F(ChestTest, AFilledChestIsFoundAgainAfterARestartUnderItsID)
 TEST_F(ChestTest, SavingMergesByIdAndKeepsOtherScenesChests)
 {
     PlayerData_Storage saved;
-    saved.chestDataList = {ChestSaveData{"Museum_chest", {{"chair", 0, ""}}}, ChestSaveData{"chest-a", {{"lamp", 1, ""}, {"lamp", 12, ""}}}};
+    saved.chestDataList = {ChestSaveData{"Museum_chest", {{"chair", 0, ""}}},
+                           ChestSaveData{"chest-a", {{"lamp", 1, ""}, {"lamp", 12, ""}}}};
     PutText(PlayerRecordCodec::Write(saved));
     auto chests = StartScene({{"Chest A", "chest-a"}});
     EXPECT_EQ(chests[0]->GetItemStock(Item("lamp")), 1) << "slot 12 lies outside a 10-slot chest";

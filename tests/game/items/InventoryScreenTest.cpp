@@ -5,7 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,8 +25,6 @@
 #include "game/items/UIChestItemSlots.h"
 #include "game/items/UIHandItemSlots.h"
 #include "game/items/UISwapItemSlot.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "game/player/InteractionButtonManager.h"
 #include "game/player/PickupPlaceScript.h"
 #include "game/player/PlayerInteractScript.h"
@@ -32,10 +32,10 @@
 #include "game/ui/ButtonWithSound.h"
 #include "game/ui/GameUIScreensManager.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -170,7 +170,8 @@ TEST_F(InventoryScreenTest, DraggingSwapsSlotsAcrossTheBagTheHandAndTheChest)
     };
     inventory->onListGlobalBagItemAdded.AddListener(record("bag+"));
     inventory->onListHandItemAdded_.AddListener(record("hand+"));
-    chest->onListChestItemAdded.AddListener([record = record("chest+")](Chest*, int slot, ItemChangeSource source) { record(slot, source); });
+    chest->onListChestItemAdded.AddListener(
+        [record = record("chest+")](Chest*, int slot, ItemChangeSource source) { record(slot, source); });
     PutInBag("box", 0);
     PutInBag("lamp", 1);
     chest->AddItemToSlot(ItemOf("chair"), 0, "");

@@ -5,10 +5,10 @@
 #include "game/items/InventoryManager.h"
 #include "game/museum/MonsterManager.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -100,9 +100,11 @@ TEST_F(InventoryTest, MovingSwapsAcrossTheInventoriesAndRaisesEachSide)
     inventory->AddItemToSlot(Item("jar-sealed"), 2, "emberling|3", Type::Hand);
     inventory->AddItemToSlot(Item("chair"), 7, "", Type::GlobalBag);
     std::vector<std::string> raised;
-    inventory->onListHandItemMoved.AddListener([&](int slot, ItemChangeSource s) { raised.push_back("hand " + std::to_string(slot) + " " + std::to_string(int(s))); });
+    inventory->onListHandItemMoved.AddListener(
+        [&](int slot, ItemChangeSource s) { raised.push_back("hand " + std::to_string(slot) + " " + std::to_string(int(s))); });
     inventory->onListGlobalBagItemMoved.AddListener([&](int slot, ItemChangeSource) { raised.push_back("bag " + std::to_string(slot)); });
-    inventory->onRuntimeItemMoved().AddListener([&](Type, int from, Type, int to) { raised.push_back(std::to_string(from) + ">" + std::to_string(to)); });
+    inventory->onRuntimeItemMoved().AddListener(
+        [&](Type, int from, Type, int to) { raised.push_back(std::to_string(from) + ">" + std::to_string(to)); });
     inventory->MoveItem(2, Type::Hand, 7, Type::GlobalBag);
     EXPECT_EQ(raised, (std::vector<std::string>{"hand 2 2", "bag 7", "2>7"}));
     EXPECT_EQ(inventory->GetItemRuntime(2, Type::Hand)->ItemData->ItemID(), "chair");
@@ -147,8 +149,9 @@ TEST_F(InventoryTest, SavedBagSizesAreClampedAtBothEnds)
 
 TEST_F(InventoryTest, LoadingDropsBadRecordsOnceAndSavingSkipsNothingElse)
 {
-    inventory->LoadListItem(Type::GlobalBag, {{"chair", 4, ""}, {"chair", 55, ""}, {"ghost", 1, ""}, {"", 2, ""},
-                                              {"jar-sealed", 9, "frostfin|4"}, {"box", 4, ""}});
+    inventory->LoadListItem(
+        Type::GlobalBag,
+        {{"chair", 4, ""}, {"chair", 55, ""}, {"ghost", 1, ""}, {"", 2, ""}, {"jar-sealed", 9, "frostfin|4"}, {"box", 4, ""}});
     EXPECT_EQ(inventory->SaveListItem(Type::GlobalBag),
               (std::vector<ItemDataWithPropertiesSaveData>{{"box", 4, ""}, {"jar-sealed", 9, "frostfin|4"}}));
     inventory->LoadListItem(Type::GlobalBag, {{"lamp", 0, ""}});

@@ -3,11 +3,11 @@
 #include "game/core/DataManager.h"
 #include "game/core/MonsterCaptured.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,8 +30,11 @@ TEST_F(ItemDataTest, AffordabilityCodes)
     int code = 0;
     EXPECT_FALSE(price.CanAfford(code));
     EXPECT_EQ(code, -99);
-    const std::vector<std::pair<std::vector<float>, int>> cases{
-        {{}, 1}, {{100.0f}, 1}, {{99.5f}, -3}, {{std::nanf("")}, -3}, {{10.0f}, -3}};
+    const std::vector<std::pair<std::vector<float>, int>> cases{{{}, 1},
+                                                                {{100.0f}, 1},
+                                                                {{99.5f}, -3},
+                                                                {{std::nanf("")}, -3},
+                                                                {{10.0f}, -3}};
     for (const auto& [arguments, expected] : cases) {
         EXPECT_EQ(price.CanAfford(code, arguments), expected == 1);
         EXPECT_EQ(code, expected);
@@ -55,12 +58,18 @@ TEST_F(ItemDataTest, ANewItemIsOtherWithOnePriceAndWallItemsArePinnedKinematic)
 
 TEST_F(ItemDataTest, AJarTextIsAMonsterOnlyWithAnIDAndAWholeTierFromOneToFive)
 {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"", ""},           {"emberling", ""},      {"emberling|", ""},  {"emberling|x", ""}, {"emberling|3x", ""},
-        {"emberling|0", ""}, {"emberling|9", ""},   {"|3", ""},          {"emberling|-2", ""}, {"emberling|3", "emberling|3"},
-        {"emberling|5|extra", "emberling|5"}};
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(MonsterCaptured::FromItemProperties(text).ToItemProperties(), expected) << text;
+    const std::vector<std::pair<std::string, std::string>> cases{{"", ""},
+                                                                 {"emberling", ""},
+                                                                 {"emberling|", ""},
+                                                                 {"emberling|x", ""},
+                                                                 {"emberling|3x", ""},
+                                                                 {"emberling|0", ""},
+                                                                 {"emberling|9", ""},
+                                                                 {"|3", ""},
+                                                                 {"emberling|-2", ""},
+                                                                 {"emberling|3", "emberling|3"},
+                                                                 {"emberling|5|extra", "emberling|5"}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(MonsterCaptured::FromItemProperties(text).ToItemProperties(), expected) << text;
     MonsterCaptured monster("emberling", 2, 40);
     monster.Clear();
     EXPECT_TRUE(monster.IsEmpty());

@@ -1,3 +1,4 @@
+#include "TestCourseScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Material.h"
@@ -10,11 +11,9 @@
 #include "game/items/PaintableSurfaceScript.h"
 #include "game/items/PropertyBlockPainter.h"
 
-#include "TestCourseScene.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "../core/StoreTest.h"
+#include "game/museum/MonsterManager.h"
 
+#include "../core/StoreTest.h"
 #include "game/core/GameManager.h"
 #include "game/core/MonsterCaptured.h"
-#include "game/museum/MonsterManager.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,4 @@
 #include "CourseTest.h"
-
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -27,8 +26,7 @@ TEST_F(BodyFaultsTest, SwimmingUpReachesTheSurface)
     Place({70.0f, 1.05f, 15.0f});
     ASSERT_TRUE(movement->belowWater());
     script.Press("Jump");
-    EXPECT_TRUE(RunUntil([&] { return movement->swimming() && !movement->belowWater(); }, 4.0f))
-        << "the surface was never reached";
+    EXPECT_TRUE(RunUntil([&] { return movement->swimming() && !movement->belowWater(); }, 4.0f)) << "the surface was never reached";
     script.Release("Jump");
     Run(1.0f);
     EXPECT_TRUE(movement->swimming());

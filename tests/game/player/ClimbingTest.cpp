@@ -1,5 +1,4 @@
 #include "CourseTest.h"
-
 #include "engine/physics/Rigidbody.h"
 
 namespace {

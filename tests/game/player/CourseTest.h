@@ -10,9 +10,9 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 // The test course with its player, driven through the scripted input device at 60 frames a second.
 class CourseTest : public ::testing::Test {

@@ -12,9 +12,9 @@
 #include "game/player/SmoothLook.h"
 #include "game/player/Switcher.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "CourseTest.h"
 #include "HandHelpers.h"
-
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/core/BuildItem.h"
 #include "game/core/GameInputManager.h"
 #include "game/core/OfflineDataManager.h"
@@ -18,7 +18,6 @@
 #include "game/player/PickupPlaceScript.h"
 #include "game/player/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"
-#include "engine/ui/Label.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/LocalisedTextLabel.h"
 #include "game/ui/SettingsScript.h"
@@ -77,9 +76,8 @@ TEST_F(FacadeTest, HandInputReachesTheHandFirstActionFirst)
         int slot;
     };
     // Wheel down selects the next slot, up the previous; the number keys select their slot.
-    for (Step step : {Step{"Item Change", {-1.0f, 0.0f}, 1}, Step{"Item Change", {1.0f, 0.0f}, 0},
-                      Step{"Item Change", {1.0f, 0.0f}, 7}, Step{"Item 3 Select", {1.0f, 0.0f}, 2},
-                      Step{"Item 1 Select", {1.0f, 0.0f}, 0}}) {
+    for (Step step : {Step{"Item Change", {-1.0f, 0.0f}, 1}, Step{"Item Change", {1.0f, 0.0f}, 0}, Step{"Item Change", {1.0f, 0.0f}, 7},
+                      Step{"Item 3 Select", {1.0f, 0.0f}, 2}, Step{"Item 1 Select", {1.0f, 0.0f}, 0}}) {
         SCOPED_TRACE(step.slot);
         if (std::string(step.action) == "Item Change") {
             script.SetValue(step.action, step.value);
@@ -140,8 +138,8 @@ TEST_F(FacadeTest, ViewDistanceMinusOneTakesTheSettingsScreensDistanceOfTheSaved
         int level;
         float farClip;
     };
-    for (Case c : {Case{-1.0f, 1, 450.0f}, Case{-1.0f, 2, 200.0f}, Case{-1.0f, 0, 900.0f}, Case{250.0f, 1, 250.0f},
-                   Case{-1.0f, 7, 250.0f}}) {
+    for (Case c :
+         {Case{-1.0f, 1, 450.0f}, Case{-1.0f, 2, 200.0f}, Case{-1.0f, 0, 900.0f}, Case{250.0f, 1, 250.0f}, Case{-1.0f, 7, 250.0f}}) {
         SCOPED_TRACE(c.level);
         OfflineDataManager::Instance()->viewDistance = c.level;
         facade->OverrideCameraViewDistance(c.distance);
@@ -156,7 +154,6 @@ TEST_F(FacadeTest, HidingTheHandHidesTheHeldObjectsParent)
     facade->SetPlayerHandVisible(true);
     EXPECT_TRUE(hand->objectParent->gameObject()->activeSelf());
 }
-
 
 TEST_F(FacadeTest, TheGiveItemGateTakesOnlyTheHeldBoxOutOfTheHand)
 {

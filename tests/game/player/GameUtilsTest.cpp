@@ -1,16 +1,17 @@
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
-#include "engine/core/Time.h"
-#include "game/player/DestroyAfter.h"
 #include "game/player/GameUtils.h"
 
-#include <gtest/gtest.h>
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "game/player/DestroyAfter.h"
 
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -25,10 +25,7 @@ inline engine::GameObject* PickableInFrontOf(engine::Transform* camera, const st
 
 // Writes down the text ids of the top banners shown.
 struct BannerRecorder : PlayerNotices {
-    void AddFeedLine(const std::string&, const std::string&, const std::string&, bool, NotifyIconType,
-                     const engine::Sprite&) override
-    {
-    }
+    void AddFeedLine(const std::string&, const std::string&, const std::string&, bool, NotifyIconType, const engine::Sprite&) override {}
     void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float) override
     {
         banners.push_back(textID);

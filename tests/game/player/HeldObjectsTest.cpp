@@ -1,5 +1,4 @@
 #include "HandHelpers.h"
-
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"

@@ -1,3 +1,5 @@
+#include "game/player/InputManager.h"
+
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
@@ -5,7 +7,6 @@
 #include "engine/input/ControlDevice.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedDevice.h"
-#include "game/player/InputManager.h"
 
 #include <gtest/gtest.h>
 

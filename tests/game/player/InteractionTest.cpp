@@ -1,25 +1,24 @@
 #include "CourseTest.h"
 #include "HandHelpers.h"
-
 #include "engine/input/Cursor.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/core/BuildItem.h"
 #include "game/core/GameManager.h"
 #include "game/interface/MinigameRewardPanel.h"
+#include "game/interface/PlayerNotices.h"
 #include "game/player/GenericInteractEventScript.h"
+#include "game/player/GenericInteractOnlyOneTimeScript.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractionButtonManager.h"
-#include "game/interface/PlayerNotices.h"
-#include "game/player/GenericInteractOnlyOneTimeScript.h"
 #include "game/player/OnTriggerGiveItem.h"
 #include "game/player/OnTriggerPayMoney.h"
-#include "game/player/PlayerOutOfBoundsTeleport.h"
 #include "game/player/PlayerInteractScript.h"
+#include "game/player/PlayerOutOfBoundsTeleport.h"
 #include "game/player/PlayerScript.h"
 #include "game/ui/LanguageLibraryManager.h"
 #include "game/ui/UIUtilityManager.h"
@@ -239,7 +238,6 @@ TEST_F(InteractionTest, OutOfBoundsVolumeFadesAndPutsThePlayerBackUnlocked)
     EXPECT_TRUE(RunUntil([&] { return !movement->movementDisabled; }, 1.0f)) << "the player stayed locked after the fade";
     EXPECT_FALSE(Trekkor::InputManager::instance()->disableMouseLook);
 }
-
 
 TEST_F(InteractionTest, CourseTriggersCarryLabelsInBothLanguagesAndThePayGateRefusesThenPays)
 {

@@ -1,5 +1,4 @@
 #include "CourseTest.h"
-
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 

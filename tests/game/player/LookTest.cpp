@@ -1,5 +1,4 @@
 #include "CourseTest.h"
-
 #include "engine/core/Mathf.h"
 #include "game/player/SmoothLook.h"
 

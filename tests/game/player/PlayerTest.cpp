@@ -1,5 +1,4 @@
 #include "CourseTest.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"

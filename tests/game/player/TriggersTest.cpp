@@ -1,7 +1,6 @@
 #include "../core/StoreTest.h"
-
-#include "engine/physics/BoxCollider.h"
 #include "engine/content/Assets.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/core/BuildItem.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"

@@ -1,5 +1,4 @@
 #include "CourseTest.h"
-
 #include "engine/core/LogCapture.h"
 
 #include <algorithm>
@@ -29,7 +28,8 @@ TEST_F(WaterTest, SwimsUnderTheSurfaceAndRunsOutOfBreath)
     EXPECT_TRUE(movement->drowning) << "drowning after two thirds of the breath";
     auto damage = [&] {
         auto lines = log.lines();
-        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("ApplyDamage: 7") != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("ApplyDamage: 7") != std::string::npos; });
     };
     EXPECT_EQ(damage(), 0);
     Run(5.0f);

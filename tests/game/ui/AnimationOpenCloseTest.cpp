@@ -1,10 +1,10 @@
-#include "UiGameTest.h"
+#include "game/ui/AnimationOpenClose.h"
 
+#include "UiGameTest.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/ui/AnimationClickDownAndUp.h"
-#include "game/ui/AnimationOpenClose.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST_F(AnimationOpenCloseTest, OpenAndCloseKeepTheirTimingsPausedOrNot)
         engine::Time::SetTimeScale(c.timeScale);
         AnimationOpenClose* anim = MakePanel(c.ignoreTimeScale);
         int opened = 0, started = 0;
-        anim->AnimationOpen({}, [&] { ++started; }, [&] { ++opened; });
+        anim->AnimationOpen(
+            {}, [&] { ++started; }, [&] { ++opened; });
         EXPECT_TRUE(anim->IsAnimating());
         EXPECT_EQ(Scale(anim), 0.0f);
         Run(0.45f);

@@ -1,5 +1,4 @@
 #include "UiGameTest.h"
-
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,8 +37,11 @@ TEST_F(CommonWidgetsTest, FPSCounterShowsTheLastMeasurementOfEachRefresh)
         const char* shown;
     };
     // A measurement comes every half second; the frames between keep the last one.
-    const Step steps[] = {{60.0f, 0.6f, "60 FPS"}, {30.0f, 0.2f, "60 FPS"}, {30.0f, 0.6f, "30 FPS"},
-                          {75.0f, 0.6f, "75 FPS"}, {144.0f, 0.6f, "144 FPS"}};
+    const Step steps[] = {{60.0f, 0.6f, "60 FPS"},
+                          {30.0f, 0.2f, "60 FPS"},
+                          {30.0f, 0.6f, "30 FPS"},
+                          {75.0f, 0.6f, "75 FPS"},
+                          {144.0f, 0.6f, "144 FPS"}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.frameRate);
         engine::Loop::RunFrames(static_cast<int>(std::lround(step.seconds * step.frameRate)), 1.0f / step.frameRate);

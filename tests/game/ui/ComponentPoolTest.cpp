@@ -2,17 +2,16 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Transform.h"
-
-#include "engine/core/LogCapture.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -55,8 +54,8 @@ TEST_F(ComponentPoolTest, EnsureCountOnEmptyPoolCreatesUnderParent)
 {
     std::vector<PoolItem*> created;
     std::vector<int> filled;
-    pool.EnsureCount(3, itemTemplate, parent, [&](int i, PoolItem*) { filled.push_back(i); }, {},
-                     [&](PoolItem* item) { created.push_back(item); });
+    pool.EnsureCount(
+        3, itemTemplate, parent, [&](int i, PoolItem*) { filled.push_back(i); }, {}, [&](PoolItem* item) { created.push_back(item); });
     EXPECT_EQ(created, pool.allItems());
     EXPECT_EQ(filled, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(pool.activeItems().size(), 3u);
@@ -181,8 +180,8 @@ TEST_F(ComponentPoolTest, EnsureCountOverTimeShowsOneItemPerWait)
     std::vector<int> filled;
     Calls hidden;
     int done = -1;
-    owner->StartRoutine(pool.EnsureCountOverTime(2, itemTemplate, parent, 0.5, [&](int i, PoolItem*) { filled.push_back(i); },
-                                                 Record(hidden), [&](int n) { done = n; }));
+    owner->StartRoutine(pool.EnsureCountOverTime(
+        2, itemTemplate, parent, 0.5, [&](int i, PoolItem*) { filled.push_back(i); }, Record(hidden), [&](int n) { done = n; }));
     engine::Loop::RunFrames(20, 1.0f / 60.0f);
     EXPECT_EQ(filled, (std::vector<int>{0}));
     engine::Loop::RunFrames(20, 1.0f / 60.0f);

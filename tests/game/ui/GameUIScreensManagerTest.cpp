@@ -1,5 +1,4 @@
 #include "ScreenFixture.h"
-
 #include "engine/core/GameObject.h"
 #include "game/ui/OpenClosePopUp.h"
 

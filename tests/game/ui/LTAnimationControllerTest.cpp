@@ -1,10 +1,10 @@
-#include "UiGameTest.h"
+#include "game/ui/LTAnimationController.h"
 
+#include "UiGameTest.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/ui/LTAnimationController.h"
 
 #include <vector>
 

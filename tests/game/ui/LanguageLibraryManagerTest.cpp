@@ -1,7 +1,7 @@
-#include "UiGameTest.h"
-
-#include "game/core/OfflineDataManager.h"
 #include "game/ui/LanguageLibraryManager.h"
+
+#include "UiGameTest.h"
+#include "game/core/OfflineDataManager.h"
 
 namespace {
 

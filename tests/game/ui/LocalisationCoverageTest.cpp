@@ -1,8 +1,5 @@
 #include "UiGameTest.h"
-
 #include "game/ui/LanguageLibraryManager.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <filesystem>
@@ -11,6 +8,8 @@
 #include <map>
 #include <regex>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -127,8 +126,7 @@ TEST_F(LocalisationCoverageTest, EveryIdInCodeHasBothTexts)
     for (const char* folder : {"game", "app"})
         for (const auto& entry : fs::recursive_directory_iterator(source / folder))
             if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") CollectCodeIds(entry.path(), uses);
-    for (const char* id : {"cant-open-map-here", "popup-obtain-item", "quality_high", "general_ok"})
-        EXPECT_TRUE(uses.count(id)) << id;
+    for (const char* id : {"cant-open-map-here", "popup-obtain-item", "quality_high", "general_ok"}) EXPECT_TRUE(uses.count(id)) << id;
     EXPECT_EQ(Missing(uses), "");
 }
 

@@ -1,8 +1,8 @@
-#include "UiGameTest.h"
+#include "game/ui/LocalisedTextLabel.h"
 
+#include "UiGameTest.h"
 #include "engine/ui/Label.h"
 #include "game/core/OfflineDataManager.h"
-#include "game/ui/LocalisedTextLabel.h"
 
 #include <vector>
 

@@ -1,3 +1,5 @@
+#include "game/ui/MainMenuManager.h"
+
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
@@ -9,12 +11,11 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "game/core/OfflineDataManager.h"
-#include "game/ui/MainMenuManager.h"
 #include "game/ui/OpenClosePopUp.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

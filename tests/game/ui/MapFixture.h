@@ -1,6 +1,5 @@
 #pragma once
 #include "ScreenFixture.h"
-
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"

@@ -1,5 +1,4 @@
 #include "MapFixture.h"
-
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "game/ui/AnimationOpenClose.h"

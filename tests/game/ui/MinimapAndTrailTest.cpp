@@ -1,5 +1,4 @@
 #include "MapFixture.h"
-
 #include "engine/core/LogCapture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"

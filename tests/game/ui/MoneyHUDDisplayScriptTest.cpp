@@ -1,9 +1,9 @@
-#include "UiGameTest.h"
+#include "game/ui/MoneyHUDDisplayScript.h"
 
+#include "UiGameTest.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
 #include "game/ui/AnimationOpenClose.h"
-#include "game/ui/MoneyHUDDisplayScript.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-#include "UiGameTest.h"
+#include "game/ui/ObtainNotifierScript.h"
 
+#include "UiGameTest.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -8,7 +9,6 @@
 #include "game/core/OfflineDataManager.h"
 #include "game/ui/LocalisedTextLabel.h"
 #include "game/ui/NotifierEntry.h"
-#include "game/ui/ObtainNotifierScript.h"
 
 #include <map>
 #include <vector>

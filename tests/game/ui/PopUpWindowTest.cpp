@@ -1,5 +1,4 @@
 #include "ScreenFixture.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
@@ -100,8 +99,8 @@ TEST_F(PopUpWindowTest, YesNoWindowRunsItsActionsUnderDefaultTexts)
 {
     UIUtilityManager* ui = Utility();
     std::vector<std::string> ran;
-    ui->ShowPopUpWindow2Btns("popup_window_alert_title", {}, "no_internet_notice", nullptr, [&] { ran.push_back("yes"); },
-                             [&] { ran.push_back("no"); });
+    ui->ShowPopUpWindow2Btns(
+        "popup_window_alert_title", {}, "no_internet_notice", nullptr, [&] { ran.push_back("yes"); }, [&] { ran.push_back("no"); });
     Run(0.5f);
     EXPECT_EQ(Text(ui->popUpWindow2BtnsYesBtnText), "OK");
     EXPECT_EQ(Text(ui->popUpWindow2BtnsNoBtnText), "No");

@@ -1,8 +1,8 @@
-#include "UiGameTest.h"
+#include "game/ui/PopupNotices.h"
 
+#include "UiGameTest.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/ui/ObtainNotifierScript.h"
-#include "game/ui/PopupNotices.h"
 #include "game/ui/PopupTextManager.h"
 #include "game/ui/TopPopupNotifier.h"
 

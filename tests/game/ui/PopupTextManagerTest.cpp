@@ -1,14 +1,13 @@
-#include "UiGameTest.h"
+#include "game/ui/PopupTextManager.h"
 
+#include "UiGameTest.h"
 #include "engine/content/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/ui/LocalisedTextLabel.h"
 #include "game/ui/MovePopupTextTemplate.h"
-#include "game/ui/PopupTextManager.h"
 
 #include <nlohmann/json.hpp>
-
 
 namespace {
 
@@ -16,13 +15,16 @@ namespace {
 std::shared_ptr<engine::Template> PopupTemplate(const std::string& name)
 {
     nlohmann::json slide = {{"Duration", 0.25}, {"IgnoreTimeScale", true}};
-    nlohmann::json fields = {{"popupText", {{"ref", "text"}}}, {"iconParent", {{"ref", "icon"}}},
-                             {"_animateIn", slide}, {"_animateOut", slide}};
+    nlohmann::json fields = {{"popupText", {{"ref", "text"}}},
+                             {"iconParent", {{"ref", "icon"}}},
+                             {"_animateIn", slide},
+                             {"_animateOut", slide}};
     fields["_animateOut"]["ValueTo"] = {0, -100, 0};
-    nlohmann::json root = {{"name", name},
-                           {"components", {{{"type", "MovePopupTextTemplate"}, {"fields", fields}}}},
-                           {"children", {{{"name", "Text"}, {"id", "text"}, {"components", {{{"type", "LocalisedTextLabel"}}}}},
-                                         {{"name", "Icon"}, {"id", "icon"}}}}};
+    nlohmann::json root = {
+        {"name", name},
+        {"components", {{{"type", "MovePopupTextTemplate"}, {"fields", fields}}}},
+        {"children",
+         {{{"name", "Text"}, {"id", "text"}, {"components", {{{"type", "LocalisedTextLabel"}}}}}, {{"name", "Icon"}, {"id", "icon"}}}}};
     return std::make_shared<engine::Template>("UI/" + name, "UI/" + name + ".json", root);
 }
 

@@ -1,3 +1,5 @@
+#include "game/ui/SceneLoadManager.h"
+
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
@@ -7,23 +9,22 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/OfflineDataManager.h"
 #include "engine/ui/Button.h"
+#include "game/core/OfflineDataManager.h"
 #include "game/player/ChangeSceneTeleportManager.h"
+#include "game/player/InputManager.h"
 #include "game/player/OnTriggerChangeSceneTeleport.h"
 #include "game/player/PlacedObjectStorage.h"
-#include "game/player/InputManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovement.h"
 #include "game/ui/LocalisedTextLabel.h"
 #include "game/ui/OpenClosePopUp.h"
-#include "game/ui/SceneLoadManager.h"
 #include "game/ui/UIUtilityManager.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -128,7 +129,8 @@ TEST_F(SceneLoadManagerTest, PlayButtonArrivesWithoutPlacingThePlayer)
     Seconds(1.2f);
     ASSERT_EQ(Active(), "Museum");
     EXPECT_TRUE(Free());
-    EXPECT_LT(glm::distance(PlayerGround(), glm::vec2(0.0f, -7.0f)), 0.05f) << "the player left the museum's own start (its placement at x 0, z -7)";
+    EXPECT_LT(glm::distance(PlayerGround(), glm::vec2(0.0f, -7.0f)), 0.05f)
+        << "the player left the museum's own start (its placement at x 0, z -7)";
 }
 
 TEST_F(SceneLoadManagerTest, TeleporterAsksFirstWhenObjectsOnTheGroundWouldBeLost)

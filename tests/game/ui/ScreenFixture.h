@@ -1,6 +1,5 @@
 #pragma once
 #include "UiGameTest.h"
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameInputManager.h"
@@ -29,18 +28,12 @@ public:
     void SetCursor(bool visible) override { cursor = visible; }
     void SetLook(bool canLook) override { look = canLook; }
     void SetPlayerCanMove(bool canMove) override { move = canMove; }
-    void AddFeedLine(const std::string&, const std::string&, const std::string&, bool, NotifyIconType,
-                     const engine::Sprite&) override
-    {
-    }
+    void AddFeedLine(const std::string&, const std::string&, const std::string&, bool, NotifyIconType, const engine::Sprite&) override {}
     void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float duration) override
     {
         banners.push_back(textID + "@" + std::to_string(static_cast<int>(duration)));
     }
-    void AddPopupText(const std::string& textID, const std::string& popupName) override
-    {
-        popupTexts.push_back(popupName + ":" + textID);
-    }
+    void AddPopupText(const std::string& textID, const std::string& popupName) override { popupTexts.push_back(popupName + ":" + textID); }
     void ShowNoticeWindow(const std::string& textID) override { noticeWindows.push_back(textID); }
 
     bool cursor = false;
@@ -76,10 +69,7 @@ protected:
         return screens;
     }
     // A fake screen on its own object.
-    static FakeScreen* MakeScreen(const std::string& name)
-    {
-        return engine::GameObject::Create(name)->AddComponent<FakeScreen>();
-    }
+    static FakeScreen* MakeScreen(const std::string& name) { return engine::GameObject::Create(name)->AddComponent<FakeScreen>(); }
     // Sends the notices to the recorder instead of the popups.
     void RecordNotices() { PlayerNotices::Register(&player); }
     static GameInputManager* Flags() { return GameInputManager::Instance(); }

@@ -1,5 +1,6 @@
-#include "UiGameTest.h"
+#include "game/ui/SettingsScript.h"
 
+#include "UiGameTest.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DisplaySettings.h"
 #include "engine/prefs/Preferences.h"
@@ -19,7 +20,6 @@
 #include "game/interface/Registration.h"
 #include "game/ui/LanguageLibraryManager.h"
 #include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/SettingsScript.h"
 
 #include <memory>
 
@@ -74,9 +74,9 @@ protected:
         screen->camFarClipHighMobile = 900.0f;
         screen->camFarClipLowMobile = 400.0f;
         screen->camFarClipSuperLowMobile = 150.0f;
-        for (auto* field : {&screen->languageDropdown, &screen->graphicQualityDropdown, &screen->textureQualityDropdown,
-                            &screen->antiliasingDropdown, &screen->lightingDropdown, &screen->shadowDropdown,
-                            &screen->viewDistanceDropdown, &screen->postProcessDropdown})
+        for (auto* field :
+             {&screen->languageDropdown, &screen->graphicQualityDropdown, &screen->textureQualityDropdown, &screen->antiliasingDropdown,
+              &screen->lightingDropdown, &screen->shadowDropdown, &screen->viewDistanceDropdown, &screen->postProcessDropdown})
             *field = engine::GameObject::Create("Dropdown")->AddComponent<engine::Dropdown>();
         for (auto* field : {&screen->bgmSlider, &screen->sfxSlider, &screen->sensSlider})
             *field = engine::GameObject::Create("Slider")->AddComponent<engine::Slider>();
@@ -126,12 +126,12 @@ TEST_F(SettingsScriptTest, EachPresetSetsTheRenderStateOfItsRow)
         bool postProcessOn;
     };
     const Row rows[] = {
-        {0, 2, "RenderPipelines/High", 900.0f, engine::CameraAntialiasing::FastApproximate, "100%", 4, 60.0f,
-         engine::ShadowQuality::All, true, true},
-        {1, 1, "RenderPipelines/Medium", 400.0f, engine::CameraAntialiasing::None, "100%", 2, 35.0f,
-         engine::ShadowQuality::HardOnly, false, false},
-        {2, 0, "RenderPipelines/Low", 150.0f, engine::CameraAntialiasing::None, "50%", 1, 20.0f,
-         engine::ShadowQuality::HardOnly, false, false},
+        {0, 2, "RenderPipelines/High", 900.0f, engine::CameraAntialiasing::FastApproximate, "100%", 4, 60.0f, engine::ShadowQuality::All,
+         true, true},
+        {1, 1, "RenderPipelines/Medium", 400.0f, engine::CameraAntialiasing::None, "100%", 2, 35.0f, engine::ShadowQuality::HardOnly, false,
+         false},
+        {2, 0, "RenderPipelines/Low", 150.0f, engine::CameraAntialiasing::None, "50%", 1, 20.0f, engine::ShadowQuality::HardOnly, false,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.preset);
@@ -284,8 +284,7 @@ TEST_F(SettingsScriptTest, PickingALanguageStoresItAndRelabels)
     EXPECT_EQ(store->LanguageUsed(), GameLanguage::Indonesia);
     EXPECT_EQ(told, GameLanguage::Indonesia);
     EXPECT_EQ(label->label()->text(), LanguageLibraryManager::GetText("quality_high", GameLanguage::Indonesia));
-    EXPECT_EQ(screen->languageDropdown->options()[1].text,
-              LanguageLibraryManager::GetText("language_indonesia", GameLanguage::English));
+    EXPECT_EQ(screen->languageDropdown->options()[1].text, LanguageLibraryManager::GetText("language_indonesia", GameLanguage::English));
 }
 
 } // namespace

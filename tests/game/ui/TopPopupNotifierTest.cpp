@@ -1,12 +1,12 @@
-#include "UiGameTest.h"
+#include "game/ui/TopPopupNotifier.h"
 
+#include "UiGameTest.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/TopPopupNotifier.h"
 
 #include <vector>
 

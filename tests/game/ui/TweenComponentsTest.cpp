@@ -1,5 +1,4 @@
 #include "UiGameTest.h"
-
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/LTWaypointMovement.h"

@@ -1,5 +1,4 @@
 #include "ScreenFixture.h"
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -50,8 +49,7 @@ TEST_F(UIUtilityManagerTest, MessagesWaitWhilePausedButTheDissolveGoesOn)
     Run(1.0f);
     EXPECT_EQ(ui->_popUpText->text(), "paused");
     EXPECT_TRUE(dissolved);
-    EXPECT_FLOAT_EQ(ui->coolerTransitionPanel->materialFloat("_Cutoff"),
-                    -ui->coolerTransitionPanel->materialFloat("_EdgeSmoothing"));
+    EXPECT_FLOAT_EQ(ui->coolerTransitionPanel->materialFloat("_Cutoff"), -ui->coolerTransitionPanel->materialFloat("_EdgeSmoothing"));
 }
 
 TEST_F(UIUtilityManagerTest, FadeRunsItsActionBlackBetweenTheTwoFades)
@@ -140,8 +138,7 @@ TEST_F(UIUtilityManagerTest, NoConnectionTellsThePlayerByMessageMode)
     UIUtilityManager* ui = Utility();
     OfflineDataManager* store = OfflineDataManager::Instance();
     int notConnected = 0;
-    for (int mode : {0, 1, 2, 3})
-        EXPECT_FALSE(store->CheckForInternet(mode, "no_internet_notice", {}, [&] { ++notConnected; }));
+    for (int mode : {0, 1, 2, 3}) EXPECT_FALSE(store->CheckForInternet(mode, "no_internet_notice", {}, [&] { ++notConnected; }));
     unsetenv(OfflineDataManager::kConnectivityUrlVariable);
     EXPECT_EQ(notConnected, 4);
     EXPECT_EQ(player.popupTexts, std::vector<std::string>{"Left Popup Text:no_internet_notice"});

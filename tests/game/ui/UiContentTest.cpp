@@ -1,5 +1,4 @@
 #include "UiGameTest.h"
-
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/ui/BasePopupTextTemplate.h"

@@ -2,18 +2,17 @@
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-
-#include "engine/core/LogCapture.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 // Game UI tests: the fixture language library as content, a headless clock and a clean engine after each test.
 class UiGameTest : public ::testing::Test {
@@ -30,10 +29,7 @@ protected:
     // Uses tests/fixtures/ui/<folder> as the content folder.
     static void UseContent(const std::string& folder) { engine::Content::SetRoot(QUORVIX_TEST_FIXTURES "/ui/" + folder); }
     // Runs frames of kFrame real seconds covering the given seconds.
-    static void Run(float seconds)
-    {
-        engine::Loop::RunFrames(static_cast<int>(std::lround(seconds / kFrame)), kFrame);
-    }
+    static void Run(float seconds) { engine::Loop::RunFrames(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
     // Runs frames until the condition holds (at most limit real seconds); answers the real seconds it took.
     static float RunUntil(const std::function<bool()>& condition, float limit = 20.0f)
     {

@@ -135,9 +135,8 @@ UiDrawer::TextCache& UiDrawer::Layout(const Label& label, glm::vec2 box, float s
 {
     TextCache& entry = texts_[&label];
     entry.lastFrame = frame_;
-    if (entry.generation == font_.generation() && entry.text == label.text() && entry.fontSize == label.fontSize() &&
-        entry.box == box && entry.scale == scale && entry.color == label.color() && entry.rich == label.richText() &&
-        entry.alignment == label.alignment())
+    if (entry.generation == font_.generation() && entry.text == label.text() && entry.fontSize == label.fontSize() && entry.box == box &&
+        entry.scale == scale && entry.color == label.color() && entry.rich == label.richText() && entry.alignment == label.alignment())
         return entry;
     entry.text = label.text();
     entry.fontSize = label.fontSize();
