@@ -53,12 +53,23 @@ bool PlayScript::CheckStep(const nlohmann::json& step, std::string& error)
     }
     if (kind == "seconds") return StepShape::Number(step, "seconds", 0.0, kMaxSeconds, error);
     if (kind == "expect") return Expectation::Check(value, error);
+    if (kind == "screenshot") return CheckShotName(value, error);
     if (ScriptActions::Has(kind)) return ScriptActions::Check(kind, value, error);
     error = "unknown step \"" + kind + "\"";
     return false;
 }
 
-ExitCode PlayScript::Run(const std::function<void(int frames)>& runFrames) const
+// A plain file name ending in .png: a script cannot write outside the screenshot folder.
+bool PlayScript::CheckShotName(const nlohmann::json& name, std::string& error)
+{
+    const std::string text = name.is_string() ? name.get<std::string>() : "";
+    const bool plain = text.size() > 4 && text.ends_with(".png") && text.find_first_of("/\\") == std::string::npos && text[0] != '.';
+    if (!plain) error = "\"screenshot\" takes a file name ending in .png, without folders";
+    return plain;
+}
+
+ExitCode PlayScript::Run(const std::function<void(int frames)>& runFrames,
+                         const std::function<bool(const std::string& name, std::string& error)>& shoot) const
 {
     LogWatch log;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
@@ -77,7 +88,9 @@ ExitCode PlayScript::Run(const std::function<void(int frames)>& runFrames) const
             const Expectation::Outcome outcome = Expectation::Evaluate(value, log);
             if (outcome.kind == Expectation::Outcome::Kind::Failed) return fail(ExitCode::ExpectationFailed, outcome.message);
             if (outcome.kind == Expectation::Outcome::Kind::Error) return fail(ExitCode::StepFailed, outcome.message);
-        } else if (std::string error; !ScriptActions::Run(kind, value, error)) {
+        } else if (std::string error; kind == "screenshot" && !shoot(value.get<std::string>(), error)) {
+            return fail(ExitCode::StepFailed, error);
+        } else if (kind != "screenshot" && !ScriptActions::Run(kind, value, error)) {
             return fail(ExitCode::StepFailed, error);
         }
     }

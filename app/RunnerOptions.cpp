@@ -50,10 +50,12 @@ const char* RunnerOptions::Usage()
            "  --seed N         seed of the random numbers (default 1)\n"
            "  --content DIR    content folder (default the source tree's content/)\n"
            "  --log LEVEL      debug, warning, error or off (default debug)\n"
-           "  --play FILE      play script (a JSON list of steps) to run in place of --frames\n"
+           "  --play FILE      play script (a JSON list of steps) to run in place of --frames;\n"
+           "                   headless unless --window is given\n"
            "  --headless       run without a window even when a display is available\n"
            "  --window WxH     window size in pixels (default 1280x720; else the saved display setting)\n"
            "  --screenshot FILE  write the last frame of a windowed run to a PNG file\n"
+           "  --shots DIR      folder of a windowed play script's screenshot steps (default: .)\n"
            "  --trace OBJECT[:FIELD,...] EVERY\n"
            "                   every EVERY frames, print the object's frame, time, position, velocity and fields\n"
            "  --help           this text\n"
@@ -78,6 +80,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(int argc, char** argv)
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--window") ok = (v = value()) && ToSize(v, o.windowWidth, o.windowHeight) && (o.windowGiven = true);
         else if (arg == "--screenshot") ok = (v = value()) && (o.screenshot = v, true);
+        else if (arg == "--shots") ok = (v = value()) && (o.shots = v, true);
         else if (arg == "--prefs") ok = (v = value()) && (o.prefs = v, true);
         else if (arg == "--seed") ok = (v = value()) && ToNumber(v, o.seed);
         else if (arg == "--content") ok = (v = value()) && (o.content = v, true);

@@ -27,6 +27,8 @@ public:
     int windowWidth = 1280;
     int windowHeight = 720;
     std::string screenshot;
+    // Folder of the play script's screenshot steps (--shots DIR).
+    std::string shots = ".";
 
     // Parses the arguments; nullopt with a message on stderr when they are wrong.
     static std::optional<RunnerOptions> Parse(int argc, char** argv);

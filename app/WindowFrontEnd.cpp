@@ -1,5 +1,6 @@
 #include "WindowFrontEnd.h"
 
+#include "RunLimits.h"
 #include "RunnerOptions.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -19,8 +20,8 @@
 bool WindowFrontEnd::Headless(const RunnerOptions& options)
 {
     if (options.headless) return true;
-    if (!options.play.empty()) {
-        engine::Log::Debug("play scripts run headless");
+    if (!options.play.empty() && !options.windowGiven) {
+        engine::Log::Debug("play scripts run headless without --window");
         return true;
     }
     if (engine::Window::DisplayAvailable()) return false;
@@ -74,17 +75,41 @@ bool WindowFrontEnd::Run(int frames)
         if (frame == 0 && !sizeGiven_) ApplySavedDisplay();
         const glm::ivec2 size = window_.drawableSize();
         draw_(size.x, size.y);
-        if (!screenshot_.empty() && frames >= 0 && frame == frames - 1) {
-            std::string error;
-            if (!engine::PngFile::Write(screenshot_, size.x, size.y, ReadPixels(size.x, size.y), error)) {
-                engine::Log::Error("screenshot: {}", error);
-                return false;
-            }
-            engine::Log::Debug("screenshot: {} ({}x{})", screenshot_, size.x, size.y);
+        if (std::string error; !screenshot_.empty() && frames >= 0 && frame == frames - 1 && !Write(screenshot_, size, error)) {
+            engine::Log::Error("screenshot: {}", error);
+            return false;
         }
         window_.Swap();
         delta = pacer.Wait(engine::DisplaySettings::targetFrameRate());
     }
+    return true;
+}
+
+void WindowFrontEnd::Play(int frames, const std::function<void()>& afterFrame)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        pump_->Pump();
+        window_.ApplyDisplaySettings();
+        window_.ApplyCursor(pump_->focused());
+        engine::Loop::RunFrame(1.0f / kFramesPerSecond);
+        afterFrame();
+        const glm::ivec2 size = window_.drawableSize();
+        draw_(size.x, size.y);
+        window_.Swap();
+    }
+}
+
+bool WindowFrontEnd::Shoot(const std::string& file, std::string& error)
+{
+    const glm::ivec2 size = window_.drawableSize();
+    draw_(size.x, size.y);
+    return Write(file, size, error);
+}
+
+bool WindowFrontEnd::Write(const std::string& file, glm::ivec2 size, std::string& error) const
+{
+    if (!engine::PngFile::Write(file, size.x, size.y, ReadPixels(size.x, size.y), error)) return false;
+    engine::Log::Debug("screenshot: {} ({}x{})", file, size.x, size.y);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "game/RegisterAllTypes.h"
 #include "game/player/GameInit.h"
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -83,19 +84,33 @@ int main(int argc, char** argv)
 
     if (!engine::SceneManager::LoadScene(options->scene)) return static_cast<int>(ExitCode::SceneNotLoaded);
     constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
-    auto runFrames = [&tracers](int count) {
+    auto afterFrame = [&tracers] {
+        for (const Tracer& tracer : tracers) tracer.AfterFrame();
+    };
+    auto runFrames = [&afterFrame](int count) {
         for (int i = 0; i < count; ++i) {
             engine::Loop::RunFrame(kFrameSeconds);
-            for (const Tracer& tracer : tracers) tracer.AfterFrame();
+            afterFrame();
         }
     };
+    // Screenshot steps write into the --shots folder in a window and are skipped headless.
+    auto shoot = [&window, &options](const std::string& name, std::string& error) {
+        if (!window) {
+            engine::Log::Debug("play script: no window; screenshot '{}' skipped", name);
+            return true;
+        }
+        return window->Shoot((std::filesystem::path(options->shots) / name).string(), error);
+    };
     ExitCode result = ExitCode::Ok;
-    if (window) {
+    if (window && play) {
+        engine::Log::Debug("scene '{}' loaded; playing {} in a window", options->scene, options->play);
+        result = play->Run([&](int count) { window->Play(count, afterFrame); }, shoot);
+    } else if (window) {
         engine::Log::Debug("scene '{}' loaded; playing in a window", options->scene);
         if (!window->Run(options->framesGiven ? options->frames : -1)) result = ExitCode::StepFailed;
     } else if (play) {
         engine::Log::Debug("scene '{}' loaded; playing {}", options->scene, options->play);
-        result = play->Run(runFrames);
+        result = play->Run(runFrames, shoot);
     } else {
         engine::Log::Debug("scene '{}' loaded; running {} frames", options->scene, options->frames);
         runFrames(options->frames);

@@ -89,6 +89,9 @@ TEST_F(RunnerScriptTest, ScriptsThatCannotBeReadExitWithTheLoadError)
         {R"([{"seconds": -1}])", 2, "\"seconds\" takes a number from 0 to 86400"},
         {AddCurrency("[0, 1e39, true]").c_str(), 2, "an argument is a flag, a number, a text or null"},
         {R"([{"jump": true}])", 2, "unknown step \"jump\""},
+        {R"([{"screenshot": "../menu.png"}])", 2, "\"screenshot\" takes a file name ending in .png, without folders"},
+        {R"([{"screenshot": "menu.bmp"}])", 2, "\"screenshot\" takes a file name ending in .png"},
+        {R"([{"screenshot": 1}])", 2, "\"screenshot\" takes a file name ending in .png"},
         {R"([{"call": {"object": "GameManager", "component": "GameManager", "method": "AddCurrency", "arg": []}}])", 2,
          "unknown key \"arg\""},
         {R"([{"expect": {"object": "GameManager"}}])", 2, "\"expect\" takes one of"},
@@ -124,6 +127,12 @@ TEST_F(RunnerScriptTest, WrongOptionsAreRefused)
         EXPECT_EQ(run.exitCode, 2) << options[0] << " " << options[1] << "\n" << run.output;
         EXPECT_EQ(run.output.find("loaded"), std::string::npos) << "nothing runs\n" << run.output;
     }
+}
+
+TEST_F(RunnerScriptTest, HeadlessScreenshotStepsAreSkippedWithALogLine)
+{
+    ExpectCases({{R"([{"screenshot": "menu.png"}, {"frames": 1}])", 0, "no window; screenshot 'menu.png' skipped"}});
+    EXPECT_FALSE(std::filesystem::exists("menu.png"));
 }
 
 TEST_F(RunnerScriptTest, ExpectationsSayWhatWasExpectedAndWhatWasFound)

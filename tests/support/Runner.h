@@ -15,10 +15,11 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the runner executable headless with the arguments (each passed as one word), writing what it prints to log.
-inline RunResult RunRunner(const std::vector<std::string>& args, const std::string& log)
+// Runs the runner executable (headless unless asked otherwise) with the arguments (each passed as one
+// word), writing what it prints to log.
+inline RunResult RunRunner(const std::vector<std::string>& args, const std::string& log, bool headless = true)
 {
-    std::string command = std::string(QUORVIX_RUNNER) + " --headless";
+    std::string command = std::string(QUORVIX_RUNNER) + (headless ? " --headless" : "");
     for (const std::string& arg : args) {
         std::string quoted;
         for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -1,0 +1,82 @@
+#include "engine/platform/Window.h"
+#include "support/ForeignAllocations.h"
+#include "support/Runner.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+namespace {
+
+// RGBA pixels of a PNG file; empty when it cannot be read.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+};
+
+Picture Read(const std::string& file)
+{
+    Picture picture;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (!pixels) return {};
+    picture.rgba.assign(pixels, pixels + static_cast<std::size_t>(picture.width) * picture.height * 4);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+std::size_t DistinctColours(const Picture& picture)
+{
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
+        colours.insert(picture.rgba[i] | picture.rgba[i + 1] << 8 | picture.rgba[i + 2] << 16);
+    return colours.size();
+}
+
+// The share of pixels whose colour differs between two pictures of one size.
+double DifferingShare(const Picture& a, const Picture& b)
+{
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+        differing += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+    return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
+}
+
+TEST(RunnerTourTest, TheWindowedTourShootsFourDistinctScreens)
+{
+    const bool display = [] {
+        support::ForeignAllocations foreign;
+        return engine::Window::DisplayAvailable();
+    }();
+    if (!display) GTEST_SKIP() << "no display: the tour draws in a window (run it under xvfb-run)";
+    const std::filesystem::path dir = QUORVIX_TOUR_DIR;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const support::RunResult run =
+        support::RunRunner({"--window", "1280x720", "--scene", "MainMenu", "--play", QUORVIX_TOUR_SCRIPT, "--shots", dir.string(),
+                            "--prefs", (dir / "prefs.sqlite").string(), "--log", "warning"},
+                           (dir / "run.log").string(), false);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const std::array<const char*, 4> names = {"main-menu.png", "museum.png", "inventory.png", "map.png"};
+    std::vector<Picture> pictures;
+    for (const char* name : names) {
+        pictures.push_back(Read((dir / name).string()));
+        const Picture& picture = pictures.back();
+        ASSERT_EQ(picture.width, 1280) << name;
+        ASSERT_EQ(picture.height, 720) << name;
+        EXPECT_GT(DistinctColours(picture), 32u) << name << " is blank";
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_GT(DifferingShare(pictures[i], pictures[j]), 0.05) << names[i] << " looks like " << names[j];
+}
+
+} // namespace
