@@ -105,6 +105,10 @@ int main(int argc, char** argv)
     if (window && play) {
         engine::Log::Debug("scene '{}' loaded; playing {} in a window", options->scene, options->play);
         result = play->Run([&](int count) { window->Play(count, afterFrame); }, shoot);
+        if (std::string error; !options->screenshot.empty() && !window->Shoot(options->screenshot, error)) {
+            engine::Log::Error("screenshot: {}", error);
+            result = ExitCode::StepFailed;
+        }
     } else if (window) {
         engine::Log::Debug("scene '{}' loaded; playing in a window", options->scene);
         if (!window->Run(options->framesGiven ? options->frames : -1)) result = ExitCode::StepFailed;
