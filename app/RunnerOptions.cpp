@@ -30,11 +30,11 @@ bool SetLevel(const char* text, engine::Log::Level& out)
     return level.has_value();
 }
 
-bool AddTrace(RunnerOptions& o, const char* spec, const char* every)
+bool AddTrace(RunnerOptions& o, const char* target, const char* every)
 {
     int frames = 0;
-    if (!spec || !every || !ToNumber(every, frames) || frames < 1 || frames > kMaxFrames) return false;
-    o.traces.emplace_back(spec, frames);
+    if (!target || !every || !ToNumber(every, frames) || frames < 1 || frames > kMaxFrames) return false;
+    o.traces.emplace_back(target, frames);
     return true;
 }
 } // namespace

@@ -24,16 +24,16 @@ std::optional<nlohmann::json> FieldOf(const engine::GameObject& object, const st
 }
 } // namespace
 
-std::optional<Tracer> Tracer::Parse(const std::string& spec, int every)
+std::optional<Tracer> Tracer::Parse(const std::string& target, int every)
 {
     if (every < 1) return std::nullopt;
     Tracer tracer;
     tracer.every_ = every;
-    const auto colon = spec.find(':');
-    tracer.object_ = spec.substr(0, colon);
+    const auto colon = target.find(':');
+    tracer.object_ = target.substr(0, colon);
     if (tracer.object_.empty()) return std::nullopt;
     if (colon == std::string::npos) return tracer;
-    std::istringstream fields(spec.substr(colon + 1));
+    std::istringstream fields(target.substr(colon + 1));
     for (std::string field; std::getline(fields, field, ',');) {
         if (field.empty()) return std::nullopt;
         tracer.fields_.push_back(field);

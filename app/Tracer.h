@@ -7,7 +7,7 @@
 class Tracer {
 public:
     // Reads "OBJECT[:field,field]" and the frame interval; nullopt when they are malformed.
-    static std::optional<Tracer> Parse(const std::string& spec, int every);
+    static std::optional<Tracer> Parse(const std::string& target, int every);
     // Runs after each frame; prints a line on every interval's last frame.
     void AfterFrame() const;
 

@@ -55,10 +55,10 @@ int main(int argc, char** argv)
     }
     engine::Log::Configure(options->log);
     std::vector<Tracer> tracers;
-    for (const auto& [spec, every] : options->traces) {
-        auto tracer = Tracer::Parse(spec, every);
+    for (const auto& [target, every] : options->traces) {
+        auto tracer = Tracer::Parse(target, every);
         if (!tracer) {
-            engine::Log::Error("--trace takes OBJECT or OBJECT:field,field and a frame interval, not '{}'", spec);
+            engine::Log::Error("--trace takes OBJECT or OBJECT:field,field and a frame interval, not '{}'", target);
             return static_cast<int>(ExitCode::BadInput);
         }
         tracers.push_back(*tracer);

@@ -38,14 +38,14 @@ std::optional<std::vector<float>> Convert(const void* data, int bytes, SDL_Audio
 
 std::optional<std::vector<float>> DecodeWav(const std::filesystem::path& file, int rate, std::string& error)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &bytes)) {
         error = std::string("not a readable WAV file: ") + SDL_GetError();
         return std::nullopt;
     }
-    auto samples = Convert(data, static_cast<int>(bytes), spec.format, spec.channels, spec.freq, rate, error);
+    auto samples = Convert(data, static_cast<int>(bytes), format.format, format.channels, format.freq, rate, error);
     SDL_FreeWAV(data);
     return samples;
 }

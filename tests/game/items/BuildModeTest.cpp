@@ -1,4 +1,4 @@
-#include "TestCourseScene.h"
+#include "support/TestCourseScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"

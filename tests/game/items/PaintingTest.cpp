@@ -1,4 +1,4 @@
-#include "TestCourseScene.h"
+#include "support/TestCourseScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Material.h"

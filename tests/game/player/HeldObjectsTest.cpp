@@ -21,35 +21,23 @@
 #include "game/player/PlaceObjCollisionDetector.h"
 #include "game/player/PlacedObjectStorage.h"
 #include "game/player/RigidbodyKinematicerScript.h"
+#include "support/TestCourseScene.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The test course with the player's hand, the inventory and the placed-object storage.
-class HeldObjectsTest : public ::testing::Test {
+class HeldObjectsTest : public TestCourseScene {
 protected:
-    void SetUp() override
+    void LoadCourse() override
     {
-        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        engine::SceneFiles::Install();
-        LoadCourse();
-    }
-    void TearDown() override
-    {
-        engine::Loop::Shutdown();
-        engine::Preferences::Close();
-    }
-    void LoadCourse()
-    {
-        ASSERT_NE(engine::SceneManager::LoadScene("TestCourse"), nullptr);
-        Run(60);
+        TestCourseScene::LoadCourse();
         hand = engine::Object::FindObjectOfType<PickupPlaceScript>();
         ASSERT_NE(hand, nullptr);
         ASSERT_TRUE(InventoryManager::HasInstance());
         ASSERT_TRUE(PlacedObjectStorage::HasInstance());
     }
-    static void Run(int frames) { engine::Loop::RunFrames(frames, 1.0f / 60.0f); }
     engine::Transform* Camera() const { return hand->playerCamera->transform(); }
     // The course's pickable of the item, held still right in front of the camera.
     engine::GameObject* InFrontOfCamera(const std::string& itemID) { return PickableInFrontOf(Camera(), itemID); }
