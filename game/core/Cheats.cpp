@@ -3,7 +3,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/core/CompleteQuestButton.h"
 #include "game/core/DeveloperSettings.h"
 #include "game/core/GameInputManager.h"
 #include "game/core/GameManager.h"
@@ -46,32 +45,28 @@ void Cheats::OpenCheatList()
     if (!quests) return;
     for (const QuestClaims::Quest& quest : quests->GetAllQuestDatas()) {
         if (quest.claimed) continue;
-        CompleteQuestButton* row = TakeRow();
+        QuestRow* row = TakeRow();
         if (!row) return;
-        row->cheatInstance = this;
-        if (row->Indicator) row->Indicator->SetActive(false);
-        row->isSelected = false;
-        if (row->text) row->text->SetText(quest.questID);
-        row->QuestID = quest.questID;
+        row->Show(this, quest.questID);
         shownRows_.emplace_back(row);
     }
 }
 
-CompleteQuestButton* Cheats::TakeRow()
+QuestRow* Cheats::TakeRow()
 {
     if (CacheRoot && CacheRoot->childCount() > 0) {
         engine::Transform* cached = CacheRoot->GetChild(0);
         cached->gameObject()->SetActive(true);
         cached->SetParent(ClearQuestRoot.get(), false);
-        if (auto* row = cached->gameObject()->GetComponent<CompleteQuestButton>()) return row;
+        if (auto* row = cached->gameObject()->GetComponent<QuestRow>()) return row;
     }
     engine::GameObject* made = QuestButtonTemplate ? QuestButtonTemplate->Instantiate(ClearQuestRoot.get()) : nullptr;
-    auto* row = made ? made->GetComponent<CompleteQuestButton>() : nullptr;
-    if (!row) engine::Log::Error("'{}': the quest row template makes no CompleteQuestButton", name());
+    auto* row = made ? made->GetComponent<QuestRow>() : nullptr;
+    if (!row) engine::Log::Error("'{}': the quest row template makes no quest row", name());
     return row;
 }
 
-void Cheats::ParkRow(CompleteQuestButton* row)
+void Cheats::ParkRow(QuestRow* row)
 {
     row->ResetComponent();
     row->transform()->SetParent(CacheRoot.get(), false);
@@ -128,7 +123,7 @@ void Cheats::ClearQuest()
     const auto selected = selectedQuestIDs_;
     for (const std::string& id : selected) {
         Claim(id);
-        auto shown = std::find_if(shownRows_.begin(), shownRows_.end(), [&id](const auto& row) { return row && row->QuestID == id; });
+        auto shown = std::find_if(shownRows_.begin(), shownRows_.end(), [&id](const auto& row) { return row && row->questID() == id; });
         if (shown != shownRows_.end()) ParkRow(shown->get());
     }
     selectedQuestIDs_.clear();

@@ -1,26 +1,25 @@
 #pragma once
 #include "engine/content/Template.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/core/QuestRow.h"
+#include "game/core/QuestSelection.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class CompleteQuestButton;
-
 // The developer cheat panel: currencies, popularity and achievement progress, and claiming quests.
 // It exists only while the developer setting is on (DeveloperSettings); otherwise it removes itself.
-class Cheats : public engine::Behaviour {
+class Cheats : public QuestSelection {
 public:
     // The panel.
     engine::Ref<engine::GameObject> CheatList;
     // Opens the panel; hidden while it is open.
     engine::Ref<engine::GameObject> OpenButton;
-    // One row of the quest list (carries a CompleteQuestButton).
+    // One row of the quest list (carries a QuestRow).
     std::shared_ptr<engine::Template> QuestButtonTemplate;
     // Parent of the rows shown.
     engine::Ref<engine::Transform> ClearQuestRoot;
@@ -46,13 +45,13 @@ public:
     // Claims the selected quests in selection order and parks their rows.
     void ClearQuest();
     // Appends a quest to the selection.
-    void AddSelectedQuest(const std::string& questID);
+    void AddSelectedQuest(const std::string& questID) override;
     // Removes the first occurrence of a quest from the selection.
-    void RemoveSelectedQuest(const std::string& questID);
+    void RemoveSelectedQuest(const std::string& questID) override;
     // The selected quests in selection order.
     const std::vector<std::string>& selectedQuestIDs() const { return selectedQuestIDs_; }
     // The rows in the list.
-    const std::vector<engine::Ref<CompleteQuestButton>>& shownRows() const { return shownRows_; }
+    const std::vector<engine::Ref<QuestRow>>& shownRows() const { return shownRows_; }
 
     // Adds the type to the content registry.
     static void Register();
@@ -65,12 +64,12 @@ protected:
 
 private:
     // A row from the cache, else a new one under ClearQuestRoot; null when the template has no row.
-    CompleteQuestButton* TakeRow();
+    QuestRow* TakeRow();
     // Empties a row, moves it under CacheRoot and drops it from the list.
-    void ParkRow(CompleteQuestButton* row);
+    void ParkRow(QuestRow* row);
     // Claims a quest when a quest manager is present.
     static void Claim(const std::string& questID);
 
     std::vector<std::string> selectedQuestIDs_;
-    std::vector<engine::Ref<CompleteQuestButton>> shownRows_;
+    std::vector<engine::Ref<QuestRow>> shownRows_;
 };

@@ -1,16 +1,24 @@
 #include "game/core/CompleteQuestButton.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "game/core/Cheats.h"
 
 void CompleteQuestButton::OnSelect()
 {
     isSelected = !isSelected;
     if (Indicator) Indicator->SetActive(isSelected);
-    Cheats* owner = cheatInstance.get();
+    QuestSelection* owner = cheatInstance.get();
     if (!owner || QuestID.empty()) return;
     if (isSelected) owner->AddSelectedQuest(QuestID);
     else owner->RemoveSelectedQuest(QuestID);
+}
+
+void CompleteQuestButton::Show(QuestSelection* owner, const std::string& questID)
+{
+    cheatInstance = owner;
+    if (Indicator) Indicator->SetActive(false);
+    isSelected = false;
+    if (text) text->SetText(questID);
+    QuestID = questID;
 }
 
 void CompleteQuestButton::ResetComponent()

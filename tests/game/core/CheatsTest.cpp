@@ -87,10 +87,17 @@ protected:
         made->transform()->SetParent(parent->transform(), false);
         return made;
     }
+    // The rows in the list, as the quest buttons they are.
+    static std::vector<CompleteQuestButton*> Rows(const Cheats* cheats)
+    {
+        std::vector<CompleteQuestButton*> out;
+        for (const auto& row : cheats->shownRows()) out.push_back(dynamic_cast<CompleteQuestButton*>(row.get()));
+        return out;
+    }
     static Ids RowIds(const Cheats* cheats)
     {
         Ids out;
-        for (const auto& row : cheats->shownRows()) out.push_back(row->QuestID + (row->text ? "/" + row->text->text() : ""));
+        for (const CompleteQuestButton* row : Rows(cheats)) out.push_back(row->QuestID + (row->text ? "/" + row->text->text() : ""));
         return out;
     }
 
@@ -148,7 +155,7 @@ TEST_F(CheatsTest, SelectedQuestsAreClaimedInOrderAndTheirRowsParked)
     cheats->OpenCheatList();
     Frame();
     EXPECT_FALSE(cheats->ClearQuestButton->interactable());
-    const auto rows = cheats->shownRows();
+    const auto rows = Rows(cheats);
     rows[2]->OnSelect();
     rows[0]->OnSelect();
     rows[1]->OnSelect();
@@ -178,7 +185,7 @@ TEST_F(CheatsTest, ClosingWithASelectionClaimsNothing)
 {
     Cheats* cheats = Panel();
     cheats->OpenCheatList();
-    cheats->shownRows()[0]->OnSelect();
+    Rows(cheats)[0]->OnSelect();
     cheats->CloseCheatList();
     EXPECT_TRUE(cheats->selectedQuestIDs().empty());
     EXPECT_TRUE(quests.claimed.empty());
