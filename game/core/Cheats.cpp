@@ -7,7 +7,7 @@
 #include "game/core/GameInputManager.h"
 #include "game/core/GameManager.h"
 #include "game/interface/AchievementProgress.h"
-#include "game/interface/PopularityRating.h"
+#include "game/interface/GameSignals.h"
 #include "game/interface/QuestClaims.h"
 
 #include <algorithm>
@@ -98,14 +98,14 @@ void Cheats::AddCrystal()
 
 void Cheats::AddPopularity()
 {
-    if (PopularityRating* rating = PopularityRating::Registered()) rating->AddRating(kRatingGift);
+    GameSignals::ratingGained.Raise(kRatingGift);
 }
 
 void Cheats::AddAllAchievementProgress()
 {
     AchievementProgress* achievements = AchievementProgress::Registered();
     if (!achievements) return;
-    for (const std::string& id : achievements->AchievementIDs()) achievements->AddAchievementProgress(id, kAchievementStep);
+    for (const std::string& id : achievements->AchievementIDs()) GameSignals::achievementProgress.Raise(id, kAchievementStep);
 }
 
 void Cheats::Claim(const std::string& questID)

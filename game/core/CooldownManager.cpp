@@ -5,13 +5,7 @@
 #include "game/interface/SaveParticipants.h"
 #include "game/interface/SceneLoadingState.h"
 
-void CooldownManager::OnSingletonInit() { SaveParticipants::Join(SaveParticipantKey::Cooldowns, this); }
-
-void CooldownManager::OnDestroyed()
-{
-    SaveParticipants::LeaveAll(this);
-    SingletonSceneSpecific::OnDestroyed();
-}
+void CooldownManager::OnSingletonInit() { saveJoin_.Join(SaveParticipantKey::Cooldowns, this); }
 
 CooldownData* CooldownManager::Find(const std::string& id)
 {

@@ -4,6 +4,7 @@
 #include "game/core/CooldownSaveData.h"
 #include "game/core/SingletonSceneSpecific.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <string>
 #include <vector>
@@ -36,11 +37,13 @@ public:
 
 protected:
     void OnSingletonInit() override;
-    void OnDestroyed() override;
 
 private:
     CooldownData* Find(const std::string& id);
     const CooldownData* Find(const std::string& id) const;
     void Tick();
     engine::Routine TickRoutine();
+
+    // Its place under its key among the save participants.
+    SaveParticipants::Handle saveJoin_;
 };

@@ -29,13 +29,7 @@ glm::vec3 Wrapped(glm::vec3 degrees)
 void DayNightManager::OnCreate()
 {
     SceneInstance::OnCreate();
-    SaveParticipants::Join(SaveParticipantKey::TimeOfDay, this);
-}
-
-void DayNightManager::OnDestroyed()
-{
-    SaveParticipants::LeaveAll(this);
-    SceneInstance::OnDestroyed();
+    saveJoin_.Join(SaveParticipantKey::TimeOfDay, this);
 }
 
 void DayNightManager::SetTimeDay(DayPeriod value)

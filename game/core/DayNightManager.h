@@ -6,6 +6,7 @@
 #include "game/core/DayPeriod.h"
 #include "game/core/SceneInstance.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <memory>
 
@@ -93,7 +94,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroyed() override;
     // Advances the clock in scaled time, lights the scene and raises the events.
     void OnUpdate() override;
+
+private:
+    // Its place under its key among the save participants.
+    SaveParticipants::Handle saveJoin_;
 };

@@ -18,14 +18,8 @@
 void GameManager::OnCreate()
 {
     SceneInstance::OnCreate();
-    SaveParticipants::Join(SaveParticipantKey::Currencies, this);
+    saveJoin_.Join(SaveParticipantKey::Currencies, this);
     SaveParticipants::BeginSceneLoad(this);
-}
-
-void GameManager::OnDestroyed()
-{
-    SaveParticipants::LeaveAll(this);
-    SceneInstance::OnDestroyed();
 }
 
 void GameManager::OnStart()

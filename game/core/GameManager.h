@@ -9,6 +9,7 @@
 #include "game/core/SceneBGM.h"
 #include "game/core/SceneInstance.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <functional>
 #include <string>
@@ -74,7 +75,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroyed() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -86,4 +86,6 @@ private:
 
     float _moneyLp = 0.0f;
     float _moneyCrsytal = 0.0f;
+    // Its place among the save participants; leaving also ends its scene load.
+    SaveParticipants::Handle saveJoin_;
 };

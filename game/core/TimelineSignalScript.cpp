@@ -1,11 +1,11 @@
 #include "game/core/TimelineSignalScript.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "game/interface/StoryTimelines.h"
+#include "game/interface/GameSignals.h"
 
 void TimelineSignalScript::Finished(int chapter, int questStep)
 {
-    if (StoryTimelines* story = StoryTimelines::Registered()) story->TimelineFinished(chapter, questStep);
+    GameSignals::timelineFinished.Raise(chapter, questStep);
 }
 
 void TimelineSignalScript::TimelineCh0Q10Finished() { Finished(0, 10); }

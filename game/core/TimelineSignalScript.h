@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-// Receives the signals of story timelines and passes them to the story scene of their chapter.
+// Receives the signals of story timelines and reports them with their chapter and quest step.
 class TimelineSignalScript : public engine::Behaviour {
 public:
     // Bound to the signal that ends the timeline of chapter 0, step 10.

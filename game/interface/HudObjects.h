@@ -1,8 +1,9 @@
 #pragma once
+#include "game/interface/Registration.h"
 
 // The HUD objects that the input flags show and hide. The screen manager implements it and
 // registers itself while it lives.
-class HudObjects {
+class HudObjects : public Registration<HudObjects> {
 public:
     virtual ~HudObjects() = default;
 
@@ -10,11 +11,4 @@ public:
     virtual void SetHudVisible(bool visible) = 0;
     // Shows or hides the top-right HUD buttons; nothing when the scene has none.
     virtual void SetTopRightButtonsVisible(bool visible) = 0;
-
-    // Makes the implementation the one in use (null: none).
-    static void Register(HudObjects* hud);
-    // Withdraws the implementation when it is the one in use.
-    static void Unregister(const HudObjects* hud);
-    // The implementation in use, or null.
-    static HudObjects* Registered();
 };

@@ -1,9 +1,11 @@
 #pragma once
+#include "game/interface/Registration.h"
+
 #include <functional>
 
 // The loader screen and the autosave icon as the save store reaches them. The UI implements it
-// and registers its implementation.
-class LoadingOverlays {
+// and registers while it lives.
+class LoadingOverlays : public Registration<LoadingOverlays> {
 public:
     virtual ~LoadingOverlays() = default;
 
@@ -14,9 +16,4 @@ public:
     virtual void DoneLoader() = 0;
     // Shows the autosave icon for duration seconds of unscaled time.
     virtual void ShowAutoSaveIcon(float duration) = 0;
-
-    // Makes the implementation the one in use (null: none).
-    static void Register(LoadingOverlays* overlays);
-    // The implementation in use, or null when no UI registered one.
-    static LoadingOverlays* Registered();
 };

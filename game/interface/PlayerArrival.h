@@ -5,7 +5,7 @@
 
 // What the scene loader does to the player on arrival in a scene. The player facade implements it
 // and registers itself (Registration) while it lives.
-class PlayerArrival {
+class PlayerArrival : public Registration<PlayerArrival> {
 public:
     virtual ~PlayerArrival() = default;
 

@@ -1,8 +1,9 @@
 #pragma once
+#include "game/interface/Registration.h"
 
 // The player's cursor, look and movement as the layers beneath the player reach them. The player
 // facade implements it and registers itself while it lives.
-class PlayerControls {
+class PlayerControls : public Registration<PlayerControls> {
 public:
     virtual ~PlayerControls() = default;
 
@@ -12,11 +13,4 @@ public:
     virtual void SetLook(bool canLook) = 0;
     // Allows moving and jumping.
     virtual void SetPlayerCanMove(bool canMove) = 0;
-
-    // Makes the implementation the one in use (null: none).
-    static void Register(PlayerControls* controls);
-    // Withdraws the implementation when it is the one in use.
-    static void Unregister(const PlayerControls* controls);
-    // The implementation in use, or null when the scene has no player.
-    static PlayerControls* Registered();
 };

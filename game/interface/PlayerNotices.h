@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/ui/Sprite.h"
 #include "game/interface/NotifyIconType.h"
+#include "game/interface/Registration.h"
 
 #include <string>
 
 // Messages to the player sent up from the layers beneath the UI: lines of the obtained-item feed,
-// notices of the top banner, popup texts and notice windows. The UI implements it and registers its implementation.
-class PlayerNotices {
+// notices of the top banner, popup texts and notice windows. The UI implements it and registers while it lives.
+class PlayerNotices : public Registration<PlayerNotices> {
 public:
     virtual ~PlayerNotices() = default;
 
@@ -21,9 +22,4 @@ public:
     virtual void AddPopupText(const std::string& textID, const std::string& popupName);
     // Shows a notice window with one text-only page holding the text of a localisation id (default: nothing).
     virtual void ShowNoticeWindow(const std::string& textID);
-
-    // Makes the implementation the one in use (null: none).
-    static void Register(PlayerNotices* notices);
-    // The implementation in use, or null when no UI registered one.
-    static PlayerNotices* Registered();
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/interface/Registration.h"
+
 #include <vector>
 
 namespace engine {
@@ -7,7 +9,7 @@ class Camera;
 
 // The player's look sensitivity and cameras as the settings reach them. The player facade
 // implements it and registers itself (Registration) while it lives.
-class PlayerView {
+class PlayerView : public Registration<PlayerView> {
 public:
     virtual ~PlayerView() = default;
 

@@ -1,10 +1,12 @@
 #pragma once
+#include "game/interface/Registration.h"
+
 #include <string>
 #include <vector>
 
 // Quests as the layers beneath the quest manager see them: the list and claiming. The quest manager
-// implements it and registers its implementation.
-class QuestClaims {
+// implements it and registers while it lives.
+class QuestClaims : public Registration<QuestClaims> {
 public:
     // One quest of the list.
     struct Quest {
@@ -19,9 +21,4 @@ public:
     virtual std::vector<Quest> GetAllQuestDatas() const = 0;
     // Claims the quest: marks it claimed, grants its rewards and saves.
     virtual void ClaimCompletedQuest(const std::string& questID) = 0;
-
-    // Makes the implementation the one in use (null: none).
-    static void Register(QuestClaims* implementation);
-    // The implementation in use, or null when no quest manager registered one.
-    static QuestClaims* Registered();
 };

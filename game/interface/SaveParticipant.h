@@ -3,11 +3,11 @@
 class OfflineDataManager;
 
 // A manager that owns a part of the saved record: it takes its part from the save store after a
-// load and puts it back before a save. It registers under its key in SaveParticipants.
+// load and puts it back before a save. It registers under its key in SaveParticipants with a handle it holds.
 class SaveParticipant {
 public:
-    // Leaves every key it still holds.
-    virtual ~SaveParticipant();
+    // Participants are destroyed through this base.
+    virtual ~SaveParticipant() = default;
 
     // Runs in the game manager's load after each scene load, in the load order; reads this part.
     // A manager that reads its part once per run keeps that rule itself.

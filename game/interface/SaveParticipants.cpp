@@ -1,49 +1,45 @@
 #include "game/interface/SaveParticipants.h"
 
+#include "game/interface/SaveParticipant.h"
+
 #include <array>
 #include <cstddef>
 
 namespace {
 
 struct Registry {
-    std::array<SaveParticipant*, static_cast<std::size_t>(SaveParticipantKey::Count)> byKey{};
+    std::array<RegistrationList<SaveParticipant>, static_cast<std::size_t>(SaveParticipantKey::Count)> byKey;
     const SaveParticipant* loader = nullptr;
     bool loaded = false;
 };
 
+// Never destroyed, so participants may leave it at exit in any order.
 Registry& registry()
 {
-    static Registry instance;
-    return instance;
+    static auto* instance = new Registry();
+    return *instance;
 }
 
-SaveParticipant*& Slot(SaveParticipantKey key) { return registry().byKey.at(static_cast<std::size_t>(key)); }
-
-void DropLoader(const SaveParticipant* participant)
-{
-    if (registry().loader != participant) return;
-    registry().loader = nullptr;
-    registry().loaded = false;
-}
+RegistrationList<SaveParticipant>& Slot(SaveParticipantKey key) { return registry().byKey.at(static_cast<std::size_t>(key)); }
 
 } // namespace
 
-void SaveParticipants::Join(SaveParticipantKey key, SaveParticipant* participant) { Slot(key) = participant; }
-
-void SaveParticipants::Leave(SaveParticipantKey key, const SaveParticipant* participant)
+void SaveParticipants::Handle::Join(SaveParticipantKey key, SaveParticipant* participant)
 {
-    if (Slot(key) == participant) Slot(key) = nullptr;
-    DropLoader(participant);
+    Leave();
+    RegistrationList<SaveParticipant>::Handle::Join(Slot(key), participant);
 }
 
-void SaveParticipants::LeaveAll(const SaveParticipant* participant)
+void SaveParticipants::Handle::Leave()
 {
-    for (SaveParticipant*& slot : registry().byKey)
-        if (slot == participant) slot = nullptr;
-    DropLoader(participant);
+    if (implementation() && registry().loader == implementation()) {
+        registry().loader = nullptr;
+        registry().loaded = false;
+    }
+    RegistrationList<SaveParticipant>::Handle::Leave();
 }
 
-SaveParticipant* SaveParticipants::Find(SaveParticipantKey key) { return Slot(key); }
+SaveParticipant* SaveParticipants::Find(SaveParticipantKey key) { return Slot(key).Current(); }
 
 void SaveParticipants::BeginSceneLoad(const SaveParticipant* loader)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/interface/RegistrationList.h"
 #include "game/interface/SaveParticipantKey.h"
 
 class SaveParticipant;
@@ -7,13 +8,20 @@ class SaveParticipant;
 // loader (the game manager) has pushed the saved state into them.
 class SaveParticipants {
 public:
-    // Registers the participant under the key, replacing an earlier one.
-    static void Join(SaveParticipantKey key, SaveParticipant* participant);
-    // Removes the participant from the key when it holds it; a loader that leaves takes the loaded state with it.
-    static void Leave(SaveParticipantKey key, const SaveParticipant* participant);
-    // Removes the participant from every key and as the loader.
-    static void LeaveAll(const SaveParticipant* participant);
-    // The participant under the key, or null.
+    // A participant's place under one key, held by the participant: it leaves when destroyed, and a
+    // loader that leaves takes the loaded state with it.
+    class Handle : public RegistrationList<SaveParticipant>::Handle {
+    public:
+        Handle() = default;
+        // Leaves its key.
+        ~Handle() { Leave(); }
+        // Registers the participant under the key, in front of an earlier one until it leaves.
+        void Join(SaveParticipantKey key, SaveParticipant* participant);
+        // Leaves the key (no-op when it has not joined).
+        void Leave();
+    };
+
+    // The newest live participant under the key, or null.
     static SaveParticipant* Find(SaveParticipantKey key);
     // A new loader takes over; the scene counts as not loaded until it calls MarkSceneLoaded.
     static void BeginSceneLoad(const SaveParticipant* loader);

@@ -3,7 +3,7 @@
 
 // Whether the scene loader shows its loading screen, as the layers beneath the loader read it.
 // The loader implements it and registers itself (Registration) while it lives.
-class SceneLoadingState {
+class SceneLoadingState : public Registration<SceneLoadingState> {
 public:
     virtual ~SceneLoadingState() = default;
 
@@ -13,7 +13,7 @@ public:
     // True while a registered loader shows its loading screen; false without a loader.
     static bool LoadingScreenShown()
     {
-        const SceneLoadingState* loader = Registration<SceneLoadingState>::Registered();
+        const SceneLoadingState* loader = Registered();
         return loader && loader->IsInLoading();
     }
 };

@@ -9,7 +9,7 @@ class Transform;
 
 // The scene's teleporters as the scene loader and the map reach them. The scene's teleport manager
 // implements it and registers itself (Registration) while it lives.
-class SceneTeleporters {
+class SceneTeleporters : public Registration<SceneTeleporters> {
 public:
     virtual ~SceneTeleporters() = default;
 

@@ -58,20 +58,13 @@ void ChestSceneInstance::Register()
 void ChestSceneInstance::OnCreate()
 {
     SceneInstance<ChestSceneInstance>::OnCreate();
-    SaveParticipants::Join(SaveParticipantKey::Chests, this);
-    ChestSelection::Register(this);
+    saveJoin_.Join(SaveParticipantKey::Chests, this);
+    selectionJoin_.Join(this);
 }
 
 void ChestSceneInstance::OnStart()
 {
     if (_listChest.empty()) CollectChestsInScene();
-}
-
-void ChestSceneInstance::OnDestroyed()
-{
-    SaveParticipants::LeaveAll(this);
-    ChestSelection::Leave(this);
-    SceneInstance<ChestSceneInstance>::OnDestroyed();
 }
 
 std::vector<ItemDataRuntime>& ChestSceneInstance::GetListChestItem(Chest& chest)

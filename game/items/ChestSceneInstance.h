@@ -5,6 +5,7 @@
 #include "game/core/SceneInstance.h"
 #include "game/interface/ChestSelection.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <map>
 #include <string>
@@ -50,9 +51,12 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroyed() override;
 
 private:
     int _selectedIndex = -1;
     std::map<std::string, std::vector<ItemDataRuntime>> _chestItems;
+    // Its place under its key among the save participants.
+    SaveParticipants::Handle saveJoin_;
+    // Its registration as the chest selection in use.
+    Registration<ChestSelection>::Handle selectionJoin_;
 };

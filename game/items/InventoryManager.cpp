@@ -36,17 +36,9 @@ void InventoryManager::Register()
 void InventoryManager::OnSingletonInit()
 {
     SingletonSceneSpecific<InventoryManager>::OnSingletonInit();
-    HandInventory::Register(this);
-    BagGrants::Register(this);
-    SaveParticipants::Join(SaveParticipantKey::Inventory, this);
-}
-
-void InventoryManager::OnDestroyed()
-{
-    HandInventory::Leave(this);
-    BagGrants::Leave(this);
-    SaveParticipants::LeaveAll(this);
-    SingletonSceneSpecific<InventoryManager>::OnDestroyed();
+    handJoin_.Join(this);
+    bagJoin_.Join(this);
+    saveJoin_.Join(SaveParticipantKey::Inventory, this);
 }
 
 bool InventoryManager::AddToBag(const Item& item, int amount, const std::string& properties)

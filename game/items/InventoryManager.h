@@ -9,6 +9,7 @@
 #include "game/interface/InventoryType.h"
 #include "game/interface/ItemChangeSource.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 #include "game/items/ItemRuntimeComparer.h"
 #include "game/items/ItemSortType.h"
 
@@ -142,7 +143,6 @@ public:
 
 protected:
     void OnSingletonInit() override;
-    void OnDestroyed() override;
 
 private:
     bool IsInitialised(InventoryType inventory);
@@ -155,4 +155,9 @@ private:
 
     bool handLoaded_ = false;
     bool bagLoaded_ = false;
+    // Its registrations as the hand and the bag in use.
+    Registration<HandInventory>::Handle handJoin_;
+    Registration<BagGrants>::Handle bagJoin_;
+    // Its place under its key among the save participants.
+    SaveParticipants::Handle saveJoin_;
 };

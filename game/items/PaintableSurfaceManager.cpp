@@ -17,13 +17,7 @@ void PaintableSurfaceManager::Register()
 void PaintableSurfaceManager::OnCreate()
 {
     SceneInstance<PaintableSurfaceManager>::OnCreate();
-    SaveParticipants::Join(SaveParticipantKey::PaintedSurfaces, this);
-}
-
-void PaintableSurfaceManager::OnDestroyed()
-{
-    SaveParticipants::LeaveAll(this);
-    SceneInstance<PaintableSurfaceManager>::OnDestroyed();
+    saveJoin_.Join(SaveParticipantKey::PaintedSurfaces, this);
 }
 
 std::vector<PaintableSurfaceSaveData> PaintableSurfaceManager::Save() const

@@ -3,6 +3,7 @@
 #include "game/core/PaintableSurfaceSaveData.h"
 #include "game/core/SceneInstance.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <vector>
 
@@ -28,5 +29,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroyed() override;
+
+private:
+    // Its place under its key among the save participants.
+    SaveParticipants::Handle saveJoin_;
 };

@@ -34,11 +34,5 @@ void UIHandItemSlots::SetSelected(int slot)
 void UIHandItemSlots::OnCreate()
 {
     UIBaseListItemSlots::OnCreate();
-    HotbarSlots::Register(this);
-}
-
-void UIHandItemSlots::OnDestroyed()
-{
-    HotbarSlots::Leave(this);
-    UIBaseListItemSlots::OnDestroyed();
+    hotbarJoin_.Join(this);
 }

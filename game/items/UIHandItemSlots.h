@@ -22,6 +22,8 @@ public:
 protected:
     // Runs when the list is made: it becomes the hotbar the held objects mark.
     void OnCreate() override;
-    // Runs when the list is destroyed.
-    void OnDestroyed() override;
+
+private:
+    // Its registration as the hotbar slots in use.
+    Registration<HotbarSlots>::Handle hotbarJoin_;
 };

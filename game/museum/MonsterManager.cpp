@@ -19,15 +19,8 @@ void MonsterManager::Register()
 void MonsterManager::OnSingletonInit()
 {
     SingletonSceneSpecific<MonsterManager>::OnSingletonInit();
-    MonsterRegistry::Register(this);
-    SaveParticipants::Join(SaveParticipantKey::Monsters, this);
-}
-
-void MonsterManager::OnDestroyed()
-{
-    MonsterRegistry::Leave(this);
-    SaveParticipants::LeaveAll(this);
-    SingletonSceneSpecific<MonsterManager>::OnDestroyed();
+    registryJoin_.Join(this);
+    saveJoin_.Join(SaveParticipantKey::Monsters, this);
 }
 
 void MonsterManager::Initialize()

@@ -5,6 +5,7 @@
 #include "game/core/SingletonSceneSpecific.h"
 #include "game/interface/MonsterRegistry.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <memory>
 #include <string>
@@ -49,7 +50,6 @@ public:
 
 protected:
     void OnSingletonInit() override;
-    void OnDestroyed() override;
 
 private:
     void LoadFrom(const std::vector<SaveMonsterDiscoverData>& saved);
@@ -61,4 +61,8 @@ private:
     std::vector<SaveMonsterDiscoverData> _discoveryList;
     bool _isLoaded = false;
     bool _isInitialised = false;
+    // Its registration as the monster registry in use.
+    Registration<MonsterRegistry>::Handle registryJoin_;
+    // Its place under its key among the save participants.
+    SaveParticipants::Handle saveJoin_;
 };

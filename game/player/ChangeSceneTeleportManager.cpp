@@ -9,13 +9,7 @@ void ChangeSceneTeleportManager::OnCreate()
     teleporters.clear();
     for (OnTriggerChangeSceneTeleport* teleporter : gameObject()->GetComponentsInChildren<OnTriggerChangeSceneTeleport>(true))
         teleporters.emplace_back(teleporter);
-    Registration<SceneTeleporters>::Register(this);
-}
-
-void ChangeSceneTeleportManager::OnDestroyed()
-{
-    Registration<SceneTeleporters>::Leave(this);
-    SceneInstance::OnDestroyed();
+    teleportersJoin_.Join(this);
 }
 
 engine::Transform* ChangeSceneTeleportManager::GetTeleportPosition(const std::string& sceneName, bool exactOnly)

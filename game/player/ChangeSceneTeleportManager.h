@@ -22,5 +22,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroyed() override;
+
+private:
+    // Its registration as the scene's teleporters in use.
+    Registration<SceneTeleporters>::Handle teleportersJoin_;
 };

@@ -51,7 +51,7 @@ void PickupPlaceScript::OnCreate()
     if (!playerCamera) playerCamera = gameObject()->GetComponentInChildren<engine::Camera>();
     // An object in the hand would push the body carrying it.
     engine::Physics::IgnoreLayerCollision(kHeldLayer, kPlayerLayer);
-    SaveParticipants::Join(SaveParticipantKey::HandObjects, this);
+    saveJoin_.Join(SaveParticipantKey::HandObjects, this);
 }
 
 void PickupPlaceScript::OnStart()
@@ -71,7 +71,6 @@ void PickupPlaceScript::OnDestroyed()
 {
     for (auto& c : inventoryListeners_) c.Disconnect();
     inventoryListeners_.clear();
-    SaveParticipants::LeaveAll(this);
 }
 
 void PickupPlaceScript::LoadFromStore(OfflineDataManager&) { LoadObjectsInHand(); }

@@ -9,6 +9,7 @@
 #include "game/interface/InventoryType.h"
 #include "game/interface/ItemChangeSource.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <array>
 #include <functional>
@@ -181,4 +182,6 @@ private:
     std::vector<engine::Connection> inventoryListeners_;
     // The popup names an object (alive or destroyed since).
     bool naming_ = false;
+    // Its place under its key among the save participants.
+    SaveParticipants::Handle saveJoin_;
 };

@@ -27,13 +27,7 @@ void PlacedObjectStorage::OnCreate()
 {
     SceneInstance<PlacedObjectStorage>::OnCreate();
     objectParent = transform();
-    SaveParticipants::Join(SaveParticipantKey::GroundItems, this);
-}
-
-void PlacedObjectStorage::OnDestroyed()
-{
-    SaveParticipants::LeaveAll(this);
-    SceneInstance<PlacedObjectStorage>::OnDestroyed();
+    saveJoin_.Join(SaveParticipantKey::GroundItems, this);
 }
 
 void PlacedObjectStorage::OnStart()

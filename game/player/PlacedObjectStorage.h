@@ -3,6 +3,7 @@
 #include "game/core/ItemGroundedWithPropertiesSaveData.h"
 #include "game/core/SceneInstance.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <string>
 #include <utility>
@@ -38,9 +39,11 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroyed() override;
 
 private:
     void LoadForThisScene();
     void RemoveAuthoredPickables();
+
+    // Its place under its key among the save participants.
+    SaveParticipants::Handle saveJoin_;
 };

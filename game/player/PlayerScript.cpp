@@ -34,24 +34,15 @@ void PlayerScript::OnSingletonInit()
     if (!pickupScript) pickupScript = gameObject()->GetComponent<PickupPlaceScript>();
     if (!playerInteractScript) playerInteractScript = gameObject()->GetComponent<PlayerInteractScript>();
     inputManager = Trekkor::InputManager::instance();
-    PlayerControls::Register(this);
-    Registration<PlayerArrival>::Register(this);
-    Registration<PlayerView>::Register(this);
-    Registration<PlayerLocation>::Register(this);
+    controlsJoin_.Join(this);
+    arrivalJoin_.Join(this);
+    viewJoin_.Join(this);
+    locationJoin_.Join(this);
 }
 
 engine::Transform* PlayerScript::PlayerTransform() { return playerMovementScript ? playerMovementScript->transform() : nullptr; }
 
 void PlayerScript::OnStart() { SetLook(true); }
-
-void PlayerScript::OnDestroyed()
-{
-    PlayerControls::Unregister(this);
-    Registration<PlayerArrival>::Leave(this);
-    Registration<PlayerView>::Leave(this);
-    Registration<PlayerLocation>::Leave(this);
-    SingletonSceneSpecific<PlayerScript>::OnDestroyed();
-}
 
 void PlayerScript::SetPlayerCanMove(bool canMove)
 {

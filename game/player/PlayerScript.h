@@ -104,9 +104,14 @@ protected:
     void OnSingletonInit() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroyed() override;
 
 private:
     void RouteHandInput();
     void RefreshIcons();
+
+    // Its registrations as the player's controls, arrival, view and location in use.
+    Registration<PlayerControls>::Handle controlsJoin_;
+    Registration<PlayerArrival>::Handle arrivalJoin_;
+    Registration<PlayerView>::Handle viewJoin_;
+    Registration<PlayerLocation>::Handle locationJoin_;
 };

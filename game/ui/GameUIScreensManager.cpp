@@ -69,8 +69,8 @@ void GameUIScreensManager::Register()
 
 void GameUIScreensManager::OnSingletonInit()
 {
-    HudObjects::Register(this);
-    SaveParticipants::Join(SaveParticipantKey::Screens, this);
+    hudJoin_.Join(this);
+    saveJoin_.Join(SaveParticipantKey::Screens, this);
 }
 
 void GameUIScreensManager::OnStart()
@@ -80,8 +80,6 @@ void GameUIScreensManager::OnStart()
 
 void GameUIScreensManager::OnDestroyed()
 {
-    HudObjects::Unregister(this);
-    SaveParticipants::LeaveAll(this);
     SingletonSceneSpecific<GameUIScreensManager>::OnDestroyed();
 }
 

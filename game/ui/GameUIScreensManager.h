@@ -3,6 +3,7 @@
 #include "game/core/SingletonSceneSpecific.h"
 #include "game/interface/HudObjects.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 
 #include <functional>
 #include <string>
@@ -133,4 +134,8 @@ private:
     static void PlaySound(const char* name);
 
     engine::Ref<engine::Behaviour> currOpenedScreen_;
+    // Its registration as the HUD objects in use.
+    Registration<HudObjects>::Handle hudJoin_;
+    // Its place under its key among the save participants.
+    SaveParticipants::Handle saveJoin_;
 };

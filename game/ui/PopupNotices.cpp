@@ -8,7 +8,7 @@
 void PopupNotices::Register()
 {
     static PopupNotices notices;
-    PlayerNotices::Register(&notices);
+    static Registration<PlayerNotices>::Handle join(&notices);
 }
 
 void PopupNotices::AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute, bool useTextID,

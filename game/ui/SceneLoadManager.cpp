@@ -31,13 +31,7 @@ void SetPlayerFree(bool free)
 
 } // namespace
 
-void SceneLoadManager::OnSingletonInit() { Registration<SceneLoadingState>::Register(this); }
-
-void SceneLoadManager::OnDestroyed()
-{
-    Registration<SceneLoadingState>::Leave(this);
-    Singleton::OnDestroyed();
-}
+void SceneLoadManager::OnSingletonInit() { loadingJoin_.Join(this); }
 
 std::string SceneLoadManager::ActiveSceneName()
 {

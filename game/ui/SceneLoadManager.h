@@ -79,7 +79,6 @@ public:
 
 protected:
     void OnSingletonInit() override;
-    void OnDestroyed() override;
 
 private:
     void StartSceneTransition(const std::string& target);
@@ -92,4 +91,6 @@ private:
     static bool SceneExists(const std::string& sceneName);
 
     bool isInLoading = false;
+    // Its registration as the loading state in use.
+    Registration<SceneLoadingState>::Handle loadingJoin_;
 };

@@ -6,8 +6,8 @@
 void UtilityOverlays::Register()
 {
     static UtilityOverlays overlays;
-    LoadingOverlays::Register(&overlays);
-    PopupTexts::Register(&overlays);
+    static Registration<LoadingOverlays>::Handle overlaysJoin(&overlays);
+    static Registration<PopupTexts>::Handle popupsJoin(&overlays);
 }
 
 void UtilityOverlays::StartLoader(float duration, bool unscaled, std::function<void()> onEnd)

@@ -8,7 +8,7 @@
 #include "game/core/GameInputManager.h"
 #include "game/core/GameManager.h"
 #include "game/interface/AchievementProgress.h"
-#include "game/interface/PopularityRating.h"
+#include "game/interface/GameSignals.h"
 #include "game/interface/QuestClaims.h"
 
 #include <string>
@@ -35,17 +35,28 @@ public:
     }
 };
 
+// Answers the achievement list and, once listening, notes the progress reported.
 class FakeAchievements : public AchievementProgress {
 public:
-    std::vector<std::pair<std::string, int>> added;
+    ~FakeAchievements() override { progress.Disconnect(); }
     Ids AchievementIDs() const override { return {"catch-10", "sell-5"}; }
-    void AddAchievementProgress(const std::string& id, int amount) override { added.emplace_back(id, amount); }
+    void Listen()
+    {
+        progress = GameSignals::achievementProgress.Connect([this](const std::string& id, int amount) { added.emplace_back(id, amount); });
+    }
+    std::vector<std::pair<std::string, int>> added;
+    engine::Connection progress;
 };
 
-class FakeRating : public PopularityRating {
-public:
+// Once listening, sums the rating gains reported.
+struct FakeRating {
+    ~FakeRating() { gains.Disconnect(); }
+    void Listen()
+    {
+        gains = GameSignals::ratingGained.Connect([this](float amount) { total += amount; });
+    }
     float total = 0;
-    void AddRating(float amount) override { total += amount; }
+    engine::Connection gains;
 };
 
 class CheatsTest : public ::testing::Test {
@@ -53,14 +64,12 @@ protected:
     void SetUp() override
     {
         DeveloperSettings::SetCheatPanel(true);
-        QuestClaims::Register(&quests);
+        questsJoin.Join(&quests);
         quests.quests = {{"Story0-1", true}, {"Side-2", false}, {"Side-3", false}};
     }
     void TearDown() override
     {
-        QuestClaims::Register(nullptr);
-        AchievementProgress::Register(nullptr);
-        PopularityRating::Register(nullptr);
+        questsJoin.Leave();
         engine::Loop::Shutdown();
     }
     static void Frame() { engine::Loop::RunFrame(1.0f / 60.0f); }
@@ -102,6 +111,7 @@ protected:
     }
 
     FakeQuests quests;
+    Registration<QuestClaims>::Handle questsJoin;
     std::shared_ptr<engine::Template> rowTemplate = std::make_shared<engine::Template>(
         "Cheats/QuestRow", "Cheats/QuestRow.json",
         nlohmann::json{
@@ -201,8 +211,9 @@ TEST_F(CheatsTest, GiftsReachTheirManagers)
     // Absent managers are skipped.
     cheats->AddPopularity();
     cheats->AddAllAchievementProgress();
-    AchievementProgress::Register(&achievements);
-    PopularityRating::Register(&rating);
+    Registration<AchievementProgress>::Handle achievementsJoin(&achievements);
+    achievements.Listen();
+    rating.Listen();
 
     cheats->AddLP();
     cheats->AddLP();

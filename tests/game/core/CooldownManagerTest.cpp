@@ -18,7 +18,7 @@ class CooldownManagerTest : public StoreTest {
 protected:
     void TearDown() override
     {
-        Registration<SceneLoadingState>::Leave(&loader);
+        loaderJoin.Leave();
         engine::Time::SetTimeScale(1.0f);
         StoreTest::TearDown();
     }
@@ -39,6 +39,7 @@ protected:
     static void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f)); }
 
     FakeLoader loader;
+    Registration<SceneLoadingState>::Handle loaderJoin;
 };
 
 PlayerData_Storage SavedFishingAt(float timer)
@@ -69,7 +70,7 @@ TEST_F(CooldownManagerTest, StandsStillWhilePausedOrLoading)
     Seconds(40.0f);
     EXPECT_EQ(cooldowns->cooldowns[0].timer, start) << "paused";
     engine::Time::SetTimeScale(1.0f);
-    Registration<SceneLoadingState>::Register(&loader);
+    loaderJoin.Join(&loader);
     loader.shown = true;
     Frames(1);
     const float underLoader = cooldowns->cooldowns[0].timer;

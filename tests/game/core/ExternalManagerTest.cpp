@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         engine::Content::SetRoot(QUORVIX_TEST_FIXTURES "/audio");
-        PopupTexts::Register(&popups);
+        popupsJoin.Join(&popups);
         engine::LocalAdsSettings settings;
         settings.initSeconds = 0.5;
         settings.loadSeconds = 1.0;
@@ -47,7 +47,7 @@ protected:
     void TearDown() override
     {
         engine::Loop::Shutdown();
-        PopupTexts::Register(nullptr);
+        popupsJoin.Leave();
     }
     virtual void ConfigureService(engine::LocalAdsSettings&) {}
 
@@ -60,6 +60,7 @@ protected:
     }
 
     RecordedPopups popups;
+    Registration<PopupTexts>::Handle popupsJoin;
     engine::LocalAdsService* service = nullptr;
     ExternalManager* ads = nullptr;
 };

@@ -16,12 +16,14 @@ using Key = SaveParticipantKey;
 // Notes each load and collect under its key's number; a load also notes the Lp balance it sees.
 class Recorder : public SaveParticipant {
 public:
-    Recorder(Key key, std::vector<std::string>& log) : key_(key), log_(log) { SaveParticipants::Join(key, this); }
+    Recorder(Key key, std::vector<std::string>& log) : key_(key), log_(log) { join.Join(key, this); }
     void LoadFromStore(OfflineDataManager& store) override
     {
         log_.push_back("load " + std::to_string(static_cast<int>(key_)) + " Lp " + std::to_string(static_cast<int>(store.money)));
     }
     void CollectIntoStore(OfflineDataManager&) override { log_.push_back(std::to_string(static_cast<int>(key_))); }
+
+    SaveParticipants::Handle join, secondJoin;
 
 private:
     Key key_;
@@ -124,9 +126,9 @@ TEST_F(SaveParticipantsTest, AParticipantLeavesItsKeysWhenDestroyedAndLeavingKee
 {
     auto first = std::make_unique<Recorder>(Key::Chests, log);
     auto second = std::make_unique<Recorder>(Key::Chests, log);
-    SaveParticipants::Leave(Key::Chests, first.get());
+    first->join.Leave();
     EXPECT_EQ(SaveParticipants::Find(Key::Chests), second.get());
-    SaveParticipants::Join(Key::Plants, second.get());
+    second->secondJoin.Join(Key::Plants, second.get());
     second.reset();
     EXPECT_EQ(SaveParticipants::Find(Key::Chests), nullptr);
     EXPECT_EQ(SaveParticipants::Find(Key::Plants), nullptr);
@@ -147,18 +149,16 @@ public:
 
 TEST_F(SaveParticipantsTest, CurrencyGainsGoToTheRegisteredNotices)
 {
-    PlayerNotices* ui = PlayerNotices::Registered();
     FeedRecorder feed;
-    PlayerNotices::Register(&feed);
+    Registration<PlayerNotices>::Handle feedJoin(&feed);
     GameManager* game = LoadedScene();
     game->_moneyCrystalSprite = engine::Sprite("Sprites/Crystal");
     game->AddCurrency(CurrencyType::Crystal, 1500.0f, true);
     game->AddCurrency(CurrencyType::Lp, -5.0f, true);
     EXPECT_EQ(feed.lines, std::vector<std::string>{"1.500 Crystal|||literal|3|Sprites/Crystal"});
-    PlayerNotices::Register(nullptr);
+    Registration<PlayerNotices>::Handle none(nullptr);
     game->AddCurrency(CurrencyType::Lp, 5.0f, true);
     EXPECT_EQ(game->moneyLp(), 0.0f) << "no notices: the gain still counts";
-    PlayerNotices::Register(ui);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "game/core/TimelineSignalScript.h"
+#include "game/interface/GameSignals.h"
 #include "game/interface/PlayerNotices.h"
-#include "game/interface/StoryTimelines.h"
 
 #include <string>
 #include <utility>
@@ -29,20 +29,20 @@ public:
     }
 };
 
-class FakeStory : public StoryTimelines {
-public:
+// Once listening, notes the finished timelines reported.
+struct FakeStory {
+    ~FakeStory() { timelines.Disconnect(); }
+    void Listen()
+    {
+        timelines = GameSignals::timelineFinished.Connect([this](int chapter, int step) { finished.emplace_back(chapter, step); });
+    }
     std::vector<std::pair<int, int>> finished;
-    void TimelineFinished(int chapter, int step) override { finished.emplace_back(chapter, step); }
+    engine::Connection timelines;
 };
 
 class UtilityFunctionsTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        PlayerNotices::Register(nullptr);
-        StoryTimelines::Register(nullptr);
-        engine::Loop::Shutdown();
-    }
+    void TearDown() override { engine::Loop::Shutdown(); }
 };
 
 TEST_F(UtilityFunctionsTest, NoticeShortcutsSendLocalisedLines)
@@ -50,7 +50,7 @@ TEST_F(UtilityFunctionsTest, NoticeShortcutsSendLocalisedLines)
     auto* utility = engine::GameObject::Create("Utility")->AddComponent<UtilityFunctions>();
     utility->ShowLeftPopUp("popup-no-money"); // no UI: nothing happens
     FakeNotices notices;
-    PlayerNotices::Register(&notices);
+    Registration<PlayerNotices>::Handle noticesJoin(&notices);
     utility->ShowLeftPopUp("popup-inventory-full");
     utility->ShowTopPopUp("popup-no-money");
     EXPECT_EQ(notices.calls, (std::vector<std::string>{"feed popup-inventory-full|||1|4", "banner popup-no-money||1|3.000000"}));
@@ -61,7 +61,7 @@ TEST_F(UtilityFunctionsTest, TimelineSignalsReachTheirChapterAndStep)
     auto* signals = engine::GameObject::Create("Signals")->AddComponent<TimelineSignalScript>();
     signals->TimelineCh0Q10Finished(); // no story: nothing happens
     FakeStory story;
-    StoryTimelines::Register(&story);
+    story.Listen();
     signals->TimelineCh0Q10Finished();
     signals->TimelineCh1Q33Finished();
     signals->TimelineCh1Q39Finished();

@@ -28,11 +28,7 @@ public:
 class InventoryTest : public ::testing::Test {
 protected:
     void SetUp() override { inventory = InventoryManager::Instance(); }
-    void TearDown() override
-    {
-        PlayerNotices::Register(nullptr);
-        engine::Loop::Shutdown();
-    }
+    void TearDown() override { engine::Loop::Shutdown(); }
     static std::shared_ptr<BuildSystem::BuildItem> Item(const std::string& id) { return DataManager::Instance()->GetBuildItemData(id); }
     // Fills every bag slot but the given number.
     void FillBagLeaving(int free)
@@ -165,7 +161,7 @@ TEST_F(InventoryTest, LoadingDropsBadRecordsOnceAndSavingSkipsNothingElse)
 TEST_F(InventoryTest, AJarAnnouncesItsMonsterInTheSavedLanguageAndOtherwiseItsOwnName)
 {
     FeedLines feed;
-    PlayerNotices::Register(&feed);
+    Registration<PlayerNotices>::Handle feedJoin(&feed);
     MonsterManager::Instance()->Initialize();
     int leftover = 0;
     inventory->AddItem(Item("jar-sealed"), leftover, "emberling|3", Type::GlobalBag, ItemChangeSource::System, 1, true);

@@ -158,8 +158,7 @@ TEST_F(FacadeTest, HidingTheHandHidesTheHeldObjectsParent)
 TEST_F(FacadeTest, TheGiveItemGateTakesOnlyTheHeldBoxOutOfTheHand)
 {
     BannerRecorder notices;
-    PlayerNotices* previous = PlayerNotices::Registered();
-    PlayerNotices::Register(&notices);
+    Registration<PlayerNotices>::Handle noticesJoin(&notices);
     auto* gate = engine::GameObject::Find("Give Item Gate")->GetComponent<OnTriggerGiveItem>();
     std::vector<std::string> given;
     engine::GameObject* givenObject = nullptr;
@@ -190,7 +189,6 @@ TEST_F(FacadeTest, TheGiveItemGateTakesOnlyTheHeldBoxOutOfTheHand)
     EXPECT_TRUE(InventoryManager::Instance()->ListHandItem()[1].IsEmpty());
     EXPECT_FALSE(hand->isHoldingObject());
     EXPECT_EQ(hand->handItems[0].get(), lamp);
-    PlayerNotices::Register(previous);
 }
 
 TEST_F(FacadeTest, TheHotbarMarksTheSelectedSlot)

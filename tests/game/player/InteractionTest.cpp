@@ -109,7 +109,7 @@ TEST_F(InteractionTest, RayAndVolumeTriggersEachGetTheirOwnButton)
 TEST_F(InteractionTest, ClearingAllClosesEveryPanelKindAndDisablingDropsTheButton)
 {
     RewardPanel panel;
-    MinigameRewardPanel::Register(&panel);
+    Registration<MinigameRewardPanel>::Handle panelJoin(&panel);
     auto* pay = MakeTrigger<CountingTrigger>({50.0f, -20.0f, 50.0f}, "pay");
     pay->kind = TriggerHud::Money;
     auto* fishing = MakeTrigger<CountingTrigger>({55.0f, -20.0f, 50.0f}, "fishing");
@@ -128,7 +128,6 @@ TEST_F(InteractionTest, ClearingAllClosesEveryPanelKindAndDisablingDropsTheButto
     pay->SetEnabled(false);
     EXPECT_FALSE(targeting->IsListed(pay));
     EXPECT_TRUE(buttons->activeButtons.empty());
-    MinigameRewardPanel::Leave(&panel);
 }
 
 TEST_F(InteractionTest, AFullPoolListsOneMoreTriggerWithoutAButton)
@@ -257,8 +256,7 @@ TEST_F(InteractionTest, CourseTriggersCarryLabelsInBothLanguagesAndThePayGateRef
     EXPECT_EQ(engine::GameObject::Find("Give Item Gate")->GetComponent<OnTriggerGiveItem>()->requiredItems.size(), 1u);
 
     BannerRecorder notices;
-    PlayerNotices* previous = PlayerNotices::Registered();
-    PlayerNotices::Register(&notices);
+    Registration<PlayerNotices>::Handle noticesJoin(&notices);
     auto* gate = engine::GameObject::Find("Pay Gate")->GetComponent<OnTriggerPayMoney>();
     targeting->TriggerEnter(gate->gameObject()->GetComponent<engine::Collider>());
     ASSERT_NE(ButtonOf(gate), nullptr);
@@ -274,7 +272,6 @@ TEST_F(InteractionTest, CourseTriggersCarryLabelsInBothLanguagesAndThePayGateRef
     game->AddCurrency(CurrencyType::Lp, 30.0f, false);
     ButtonOf(gate)->onClick.Invoke();
     EXPECT_FLOAT_EQ(game->GetCurrency(CurrencyType::Lp), 5.0f);
-    PlayerNotices::Register(previous);
 }
 
 } // namespace

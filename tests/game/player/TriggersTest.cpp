@@ -51,14 +51,13 @@ protected:
     void SetUp() override
     {
         engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        BagGrants::Register(&bag);
-        previous = PlayerNotices::Registered();
-        PlayerNotices::Register(&notices);
+        bagJoin.Join(&bag);
+        noticesJoin.Join(&notices);
     }
     void TearDown() override
     {
-        BagGrants::Leave(&bag);
-        PlayerNotices::Register(previous);
+        bagJoin.Leave();
+        noticesJoin.Leave();
         StoreTest::TearDown();
     }
     void StartScene()
@@ -87,7 +86,8 @@ protected:
 
     FakeBag bag;
     Banners notices;
-    PlayerNotices* previous = nullptr;
+    Registration<BagGrants>::Handle bagJoin;
+    Registration<PlayerNotices>::Handle noticesJoin;
     std::vector<engine::GameObject*> scene;
     int fired = 0;
 };
@@ -186,8 +186,7 @@ TEST(GiveItemTest, AcceptsListedItemsAndOnlyTheListedPropertyTexts)
 TEST(GiveItemTest, RefusalRaisesTheEventAndShowsTheNotice)
 {
     Banners notices;
-    PlayerNotices* previous = PlayerNotices::Registered();
-    PlayerNotices::Register(&notices);
+    Registration<PlayerNotices>::Handle noticesJoin(&notices);
     OnTriggerGiveItem* gate = engine::GameObject::Create("gate")->AddComponent<OnTriggerGiveItem>();
     int refused = 0, given = 0;
     gate->OnNotEnoughItems.AddListener([&] { ++refused; });
@@ -198,7 +197,7 @@ TEST(GiveItemTest, RefusalRaisesTheEventAndShowsTheNotice)
     EXPECT_EQ(refused, 2);
     EXPECT_EQ(given, 0);
     EXPECT_EQ(notices.banners, (std::vector<std::string>{"not-the-required-item@3"}));
-    PlayerNotices::Register(previous);
+    noticesJoin.Leave();
     engine::Loop::Shutdown();
 }
 

@@ -61,7 +61,7 @@ protected:
         playerObject->SetTag("Player");
         playerObject->transform()->SetPosition({10, 1, 5});
         location.transform = playerObject->transform();
-        Registration<PlayerLocation>::Register(&location);
+        locationJoin.Join(&location);
 
         engine::GameObject* stuffObject = MakeInactive("MapStuff");
         stuff = stuffObject->AddComponent<MapStuffSceneInstance>();
@@ -116,8 +116,8 @@ protected:
     }
     void TearDown() override
     {
-        Registration<PlayerLocation>::Leave(&location);
-        Registration<SceneTeleporters>::Leave(&teleporters);
+        locationJoin.Leave();
+        teleportersJoin.Leave();
         ClearStoreMarker();
         engine::NavMesh::Clear();
         ScreenFixture::TearDown();
@@ -145,6 +145,8 @@ protected:
     OfflineDataManager* store = nullptr;
     FakePlayerLocation location;
     FakeTeleporters teleporters;
+    Registration<PlayerLocation>::Handle locationJoin;
+    Registration<SceneTeleporters>::Handle teleportersJoin;
     MapStuffSceneInstance* stuff = nullptr;
     MapMarkerScript* marker = nullptr;
     MapMarkerPathAgentScript* agent = nullptr;

@@ -180,7 +180,7 @@ TEST_F(MapScreenScriptTest, AMarkerInAnotherSceneSitsOnTheSoleTeleporterWithItsT
     engine::GameObject* gate = engine::GameObject::Create("GateToForest");
     gate->transform()->SetPosition({50, 0, 20});
     teleporters.objects = {gate->transform()};
-    Registration<SceneTeleporters>::Register(&teleporters);
+    teleportersJoin.Join(&teleporters);
     store->playerMarkerSceneNameLocation = "Museum";
     store->playerMarkerPos = {3, 0, 3};
     map->SetMapMarkerPos();
@@ -195,7 +195,7 @@ TEST_F(MapScreenScriptTest, WithNoTeleporterToTheMarkedSceneThePanelNamesIt)
     engine::GameObject* a = engine::GameObject::Create("GateA");
     engine::GameObject* b = engine::GameObject::Create("GateB");
     teleporters.objects = {a->transform(), b->transform()};
-    Registration<SceneTeleporters>::Register(&teleporters);
+    teleportersJoin.Join(&teleporters);
     map->sceneNamesList = {{"Museum", "scene-museum"}, {"Forest", "scene-forest"}};
     map->offSceneMarkerName = engine::GameObject::Create("Name")->AddComponent<LocalisedTextLabel>();
     map->offSceneMarkerNameInfo = engine::GameObject::Create("Info")->AddComponent<LocalisedTextLabel>();

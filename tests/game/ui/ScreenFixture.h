@@ -50,13 +50,12 @@ protected:
     void SetUp() override
     {
         engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        previousNotices = PlayerNotices::Registered();
-        PlayerControls::Register(&player);
+        controlsJoin.Join(&player);
     }
     void TearDown() override
     {
-        PlayerControls::Unregister(&player);
-        PlayerNotices::Register(previousNotices);
+        controlsJoin.Leave();
+        noticesJoin.Leave();
         engine::Time::SetTimeScale(1.0f);
         UiGameTest::TearDown();
     }
@@ -71,10 +70,11 @@ protected:
     // A fake screen on its own object.
     static FakeScreen* MakeScreen(const std::string& name) { return engine::GameObject::Create(name)->AddComponent<FakeScreen>(); }
     // Sends the notices to the recorder instead of the popups.
-    void RecordNotices() { PlayerNotices::Register(&player); }
+    void RecordNotices() { noticesJoin.Join(&player); }
     static GameInputManager* Flags() { return GameInputManager::Instance(); }
     static bool Paused() { return engine::Time::timeScale() == 0.0f; }
 
     PlayerRecorder player;
-    PlayerNotices* previousNotices = nullptr;
+    Registration<PlayerControls>::Handle controlsJoin;
+    Registration<PlayerNotices>::Handle noticesJoin;
 };

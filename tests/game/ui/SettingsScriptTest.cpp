@@ -44,12 +44,12 @@ protected:
     {
         engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
         player.camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        Registration<PlayerView>::Register(&player);
+        playerJoin.Join(&player);
         NewRun();
     }
     void TearDown() override
     {
-        Registration<PlayerView>::Leave(&player);
+        playerJoin.Leave();
         UiGameTest::TearDown();
         engine::Preferences::Close();
         QualitySettings::Reset();
@@ -103,6 +103,7 @@ protected:
     }
 
     FakePlayer player;
+    Registration<PlayerView>::Handle playerJoin;
     OfflineDataManager* store = nullptr;
     GameManager* game = nullptr;
     engine::Light* pointLight = nullptr;
