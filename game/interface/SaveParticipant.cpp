@@ -4,6 +4,6 @@
 
 SaveParticipant::~SaveParticipant() { SaveParticipants::LeaveAll(this); }
 
-void SaveParticipant::LoadFromStore(OfflineDataManager&) {}
+void SaveParticipant::LoadFrom(const SavedModel&) {}
 
-void SaveParticipant::CollectIntoStore(OfflineDataManager&) {}
+void SaveParticipant::CollectInto(SavedModel&) {}

@@ -74,7 +74,7 @@ void PickupPlaceScript::OnDestroyed()
     SaveParticipants::LeaveAll(this);
 }
 
-void PickupPlaceScript::LoadFromStore(OfflineDataManager&) { LoadObjectsInHand(); }
+void PickupPlaceScript::LoadFrom(const SavedModel&) { LoadObjectsInHand(); }
 
 PlacementGhost* PickupPlaceScript::objPlacerScript() const { return gameObject()->GetComponent<PlacementGhost>(); }
 
