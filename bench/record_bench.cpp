@@ -1,8 +1,10 @@
-// Cost of writing and reading a large player record, beside a bare JSON dump and parse of the same document.
+// Cost of writing and reading a large player record, beside a bare JSON dump and parse of the same document,
+// and of saving 100 balance changes made in one frame.
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/prefs/Preferences.h"
 #include "game/RegisterAllTypes.h"
+#include "game/core/GameManager.h"
 #include "game/core/OfflineDataManager.h"
 #include "game/core/PlayerRecordCodec.h"
 #include "game/core/RecordJson.h"
@@ -85,19 +87,39 @@ void LoadFromPreferences()
     benchmark::DoNotOptimize(PlayerRecordCodec::Read(engine::Preferences::GetString("QuorvixMobile"), out, error));
 }
 
-// The save store holding the large record: a save builds the record from the model, writes and commits it.
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// The save store holding the large record, with a game manager that has loaded from it: a save builds
+// the record from the model, writes and commits it.
 OfflineDataManager& Store()
 {
     static OfflineDataManager* store = [] {
         engine::Preferences::SetString(OfflineDataManager::kRecordKey, Text());
         auto* made = engine::GameObject::Create("OfflineDataManager")->AddComponent<OfflineDataManager>();
-        made->LoadDataOffline();
+        made->localSaveOnly = true;
+        engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        engine::Loop::RunFrames(2, kFrameSeconds);
         return made;
     }();
     return *store;
 }
 void StoreSave() { Store().SaveAllData(true, false, false); }
 void StoreLoad() { Store().LoadDataOffline(); }
+
+// Balance changes made in one frame, as visitors paying tickets and passive income make them.
+constexpr int kChangesPerFrame = 100;
+// The way before: every change saved the core values and wrote the record at once.
+void ImmediateSaves()
+{
+    for (int i = 0; i < kChangesPerFrame; ++i) Store().SaveAllData(false, false, false);
+}
+// Now: every change marks the record, and the frame's end writes it once.
+void OneSavePerFrame()
+{
+    GameManager* game = GameManager::Instance();
+    for (int i = 0; i < kChangesPerFrame; ++i) game->AddCurrency(CurrencyType::Lp, 1.0f, false);
+    engine::Loop::RunFrame(kFrameSeconds);
+}
 
 template <void (*Step)()> void Run(benchmark::State& state)
 {
@@ -114,19 +136,27 @@ BENCHMARK(Run<LoadFromPreferences>)->Name("load from preferences");
 BENCHMARK(Run<StoreSave>)->Name("OfflineDataManager::SaveAllData");
 BENCHMARK(Run<StoreLoad>)->Name("OfflineDataManager::LoadDataOffline");
 
-// Seconds per call of `step`, the best of a few rounds.
-double SecondsPerCall(void (*step)())
+// Seconds per call of `step`, the best of a few rounds of `calls` calls.
+double SecondsPerCall(void (*step)(), int calls = 50)
 {
     constexpr int kRounds = 5;
-    constexpr int kCalls = 50;
     double best = 1e30;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kCalls; ++i) step();
+        for (int i = 0; i < calls; ++i) step();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count() / kCalls);
+        best = std::min(best, elapsed.count() / calls);
     }
     return best;
+}
+
+// The cost of a frame with 100 balance changes, saved before as a write each and now as one write at its end.
+void PrintBalanceChangeSaves()
+{
+    const double before = SecondsPerCall(ImmediateSaves, 1);
+    const double after = SecondsPerCall(OneSavePerFrame, 5);
+    std::printf("%d balance changes in one frame, saves per second: before %.1f (%d writes, %.1f ms), after %.1f (1 write, %.2f ms)\n",
+                kChangesPerFrame, 1.0 / before, kChangesPerFrame, before * 1e3, 1.0 / after, after * 1e3);
 }
 
 } // namespace
@@ -146,6 +176,7 @@ int main(int argc, char** argv)
     std::printf("store save / bare dump and store: %.2f, store load / bare parse and read: %.2f\n",
                 SecondsPerCall(StoreSave) / (SecondsPerCall(BareDump) + SecondsPerCall(SaveToPreferences) - SecondsPerCall(CodecWrite)),
                 SecondsPerCall(StoreLoad) / (SecondsPerCall(BareParse) + SecondsPerCall(LoadFromPreferences) - SecondsPerCall(CodecRead)));
+    PrintBalanceChangeSaves();
     engine::Loop::Shutdown();
     engine::Preferences::Close();
     std::filesystem::remove(store);

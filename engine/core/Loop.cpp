@@ -17,4 +17,6 @@ Event<>& Loop::frameStarted() { return World::Get().frameStarted; }
 
 Event<float>& Loop::physicsStepped() { return World::Get().physicsStepped; }
 
+Event<>& Loop::frameEnding() { return World::Get().frameEnding; }
+
 } // namespace engine

@@ -16,6 +16,8 @@ public:
     static Event<>& frameStarted();
     // Raised after the behaviours' handlers of each physics step, with the step length.
     static Event<float>& physicsStepped();
+    // Raised at the end of each frame, after the late updates and the end-of-frame routines, before destroyed objects go.
+    static Event<>& frameEnding();
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "game/core/CooldownManager.h"
 
 #include "engine/core/Wait.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/SavedModel.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/interface/SceneLoadingState.h"
 
@@ -73,9 +73,9 @@ engine::Routine CooldownManager::TickRoutine()
     }
 }
 
-void CooldownManager::LoadFromStore(OfflineDataManager& store) { LoadCooldowns(store.cooldownsList); }
+void CooldownManager::LoadFrom(const SavedModel& model) { LoadCooldowns(model.cooldownsList); }
 
-void CooldownManager::CollectIntoStore(OfflineDataManager& store) { store.cooldownsList = SaveCooldowns(); }
+void CooldownManager::CollectInto(SavedModel& model) { model.cooldownsList = SaveCooldowns(); }
 
 void CooldownManager::Register()
 {

@@ -29,9 +29,9 @@ public:
     // Applies the saved timers and starts ticking, once per manager lifetime; unknown IDs are skipped.
     void LoadCooldowns(const std::vector<CooldownSaveData>& saved);
     // Takes the saved cooldowns.
-    void LoadFromStore(OfflineDataManager& store) override;
-    // Puts the cooldowns back into the store.
-    void CollectIntoStore(OfflineDataManager& store) override;
+    void LoadFrom(const SavedModel& model) override;
+    // Puts the cooldowns back into the saved model.
+    void CollectInto(SavedModel& model) override;
     // Adds the type to the content registry.
     static void Register();
 

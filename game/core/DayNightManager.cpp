@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSettings.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/SavedModel.h"
 #include "game/interface/SaveParticipants.h"
 
 #include <algorithm>
@@ -90,19 +90,19 @@ float DayNightManager::GetCubemapTransition() const
     return 1.0f - (t - nightEnds) / (dayStarts - nightEnds);
 }
 
-void DayNightManager::LoadFromStore(OfflineDataManager& store)
+void DayNightManager::LoadFrom(const SavedModel& model)
 {
-    if (!std::isfinite(store.currTime)) {
-        engine::Log::Warning("DayNightManager: saved time of day {} is not a number; keeping {}", store.currTime, timeOfDay);
+    if (!std::isfinite(model.currTime)) {
+        engine::Log::Warning("DayNightManager: saved time of day {} is not a number; keeping {}", model.currTime, timeOfDay);
         return;
     }
-    float t = std::fmod(store.currTime, 24.0f);
+    float t = std::fmod(model.currTime, 24.0f);
     if (t < 0) t += 24.0f;
-    if (t != store.currTime) engine::Log::Warning("DayNightManager: saved time of day {} taken as {}", store.currTime, t);
+    if (t != model.currTime) engine::Log::Warning("DayNightManager: saved time of day {} taken as {}", model.currTime, t);
     timeOfDay = t;
 }
 
-void DayNightManager::CollectIntoStore(OfflineDataManager& store) { store.currTime = timeOfDay; }
+void DayNightManager::CollectInto(SavedModel& model) { model.currTime = timeOfDay; }
 
 void DayNightManager::OnUpdate()
 {

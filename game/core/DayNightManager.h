@@ -88,9 +88,9 @@ public:
     float GetCubemapTransition() const;
 
     // Takes the saved time of day.
-    void LoadFromStore(OfflineDataManager& store) override;
+    void LoadFrom(const SavedModel& model) override;
     // Puts the time of day into the record.
-    void CollectIntoStore(OfflineDataManager& store) override;
+    void CollectInto(SavedModel& model) override;
 
 protected:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/OfflineDataManager.h"
 #include "game/core/SaveOrder.h"
+#include "game/core/SavedModel.h"
 #include "game/core/TextFormat.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/interface/SaveParticipants.h"
@@ -43,7 +44,7 @@ void GameManager::LoadGameFromSave()
     if (OfflineDataManager::HasInstance()) {
         OfflineDataManager* store = OfflineDataManager::Instance();
         for (SaveParticipantKey key : SaveOrder::kLoad)
-            if (SaveParticipant* participant = SaveParticipants::Find(key)) participant->LoadFromStore(*store);
+            if (SaveParticipant* participant = SaveParticipants::Find(key)) participant->LoadFrom(*store);
     }
     isFinishLoading = true;
     SaveParticipants::MarkSceneLoaded(this);
@@ -58,16 +59,26 @@ void GameManager::OnUpdate()
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(true, false, true);
 }
 
-void GameManager::LoadFromStore(OfflineDataManager& store)
+void GameManager::LoadFrom(const SavedModel& model)
 {
-    SetMoneyLp(store.money);
-    SetMoneyCrsytal(store.moneyMp);
+    SetMoneyLp(model.money);
+    SetMoneyCrsytal(model.moneyMp);
 }
 
-void GameManager::CollectIntoStore(OfflineDataManager& store)
+void GameManager::CollectInto(SavedModel& model)
 {
-    store.money = _moneyLp;
-    store.moneyMp = _moneyCrsytal;
+    model.money = _moneyLp;
+    model.moneyMp = _moneyCrsytal;
+}
+
+void GameManager::MarkBalancesChanged()
+{
+    if (!isFinishLoading) return;
+    OfflineDataManager* store = OfflineDataManager::Instance();
+    if (!store) return;
+    // The model holds the balance at once; the record is written whole at the end of the frame.
+    CollectInto(*store);
+    store->MarkDirty();
 }
 
 float GameManager::FiniteBalance(float value, float previous, const char* currency)
@@ -84,8 +95,7 @@ void GameManager::SetMoneyLp(float value)
     value = FiniteBalance(value, _moneyLp, "Lp");
     _moneyLp = value;
     OnLpChange.Invoke(value);
-    if (!isFinishLoading) return;
-    if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(false, false, false);
+    MarkBalancesChanged();
 }
 
 void GameManager::SetMoneyCrsytal(float value)
@@ -93,8 +103,7 @@ void GameManager::SetMoneyCrsytal(float value)
     value = FiniteBalance(value, _moneyCrsytal, "Crystal");
     _moneyCrsytal = value;
     OnCrystalChange.Invoke(value);
-    if (!isFinishLoading) return;
-    if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(false, false, false);
+    MarkBalancesChanged();
 }
 
 void GameManager::AddCurrency(CurrencyType type, float amount, bool notify)

@@ -16,7 +16,7 @@
 #include <vector>
 
 // The per-scene hub of the game state: waits for the save store, pushes the saved state into the
-// scene's managers, holds the two balances and saves after their changes, and autosaves.
+// scene's managers, holds the two balances and has the frame's end save after their changes, and autosaves.
 // It is the participant of the currencies.
 class GameManager : public SceneInstance<GameManager>, public SaveParticipant {
 public:
@@ -45,11 +45,11 @@ public:
 
     // The Lp balance.
     float moneyLp() const { return _moneyLp; }
-    // Stores the Lp balance, raises OnLpChange and, once loaded, saves the core values.
+    // Stores the Lp balance, raises OnLpChange and, once loaded, marks the record for the frame's save.
     void SetMoneyLp(float value);
     // The Crystal balance.
     float moneyCrsytal() const { return _moneyCrsytal; }
-    // Stores the Crystal balance, raises OnCrystalChange and, once loaded, saves the core values.
+    // Stores the Crystal balance, raises OnCrystalChange and, once loaded, marks the record for the frame's save.
     void SetMoneyCrsytal(float value);
     // Adds the signed amount to the balance of the type (Lp, else Crystal).
     void AddCurrency(CurrencyType type, float amount, bool notify);
@@ -69,9 +69,9 @@ public:
     // game manager; an empty action is skipped).
     static void WaitUntilFinishLoadingScene(std::function<void()> action);
     // Takes the saved balances (through the setters, so the change events fire).
-    void LoadFromStore(OfflineDataManager& store) override;
-    // Puts the balances back into the store.
-    void CollectIntoStore(OfflineDataManager& store) override;
+    void LoadFrom(const SavedModel& model) override;
+    // Puts the balances back into the saved model.
+    void CollectInto(SavedModel& model) override;
 
 protected:
     void OnCreate() override;
@@ -82,6 +82,7 @@ private:
     engine::Routine WaitForSaveThenLoad();
     engine::Routine RunWhen(std::function<bool()> condition, std::function<void()> action);
     void LoadGameFromSave();
+    void MarkBalancesChanged();
     static float FiniteBalance(float value, float previous, const char* currency);
 
     float _moneyLp = 0.0f;

@@ -1,6 +1,7 @@
 #include "game/core/OfflineDataManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/GameInputManager.h"
@@ -17,23 +18,11 @@
 #include <ctime>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
-using Record = PlayerData_Storage;
-using Store = OfflineDataManager;
-
 constexpr double kConnectivityTimeoutSeconds = 3.0;
-
-// The model's values after a reset, as a record.
-Record DefaultRecord()
-{
-    Record r;
-#define QUORVIX_DEFAULT(type, key, model, value, copy) r.key = value;
-    QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_DEFAULT)
-#undef QUORVIX_DEFAULT
-    return r;
-}
 
 // The faults of a report in one line: the kept ones, then how many more there are.
 std::string FaultSummary(const RecordReadReport& report)
@@ -59,6 +48,7 @@ std::string LocalDate()
 
 void OfflineDataManager::OnStart()
 {
+    engine::Loop::frameEnding().Connect(this, [this] { WriteIfDirty(); });
     ResetAllData(true, false);
     if (!TemplateFault().empty()) {
         // A bare store would read nothing and could write a new game over the saved one.
@@ -76,21 +66,27 @@ void OfflineDataManager::OnStart()
     hasFinishedLoadSaveFile = true;
 }
 
+void OfflineDataManager::OnDestroyed()
+{
+    WriteIfDirty();
+    Singleton::OnDestroyed();
+}
+
 void OfflineDataManager::SetBGMVol(float value)
 {
-    bgmVol_ = value;
+    bgmVol = value;
     onBGMValueChanged.Invoke(value);
 }
 
 void OfflineDataManager::SetSFXVol(float value)
 {
-    sfxVol_ = value;
+    sfxVol = value;
     OnSFXValueChanged.Invoke(value);
 }
 
 void OfflineDataManager::SetLanguageUsed(GameLanguage value)
 {
-    languageUsed_ = value;
+    languageUsed = static_cast<int>(value);
     onLanguagedChanged.Invoke(value);
 }
 
@@ -98,6 +94,13 @@ void OfflineDataManager::SaveAllData(bool collect, bool, bool showIcon)
 {
     if (collect) SaveModel([](SaveParticipantKey) { return true; }, showIcon);
     else SaveModel([](SaveParticipantKey) { return false; }, showIcon);
+}
+
+void OfflineDataManager::MarkDirty() { dirty_ = true; }
+
+void OfflineDataManager::WriteIfDirty()
+{
+    if (dirty_) SaveAllData(true, false, false);
 }
 
 void OfflineDataManager::SaveQuests(bool, bool showIcon)
@@ -133,11 +136,13 @@ void OfflineDataManager::ManualSave()
 
 void OfflineDataManager::SaveModel(bool (*collects)(SaveParticipantKey), bool showIcon)
 {
+    // A change marked dirty goes out with every part, so no write holds half of it.
+    const bool everyPart = std::exchange(dirty_, false);
     // Before the scene has loaded, the model is written as it is.
     if (SaveParticipants::SceneLoaded()) {
         for (const SaveOrder::CollectStep& step : SaveOrder::kCollect) {
-            if (!step.everySave && !collects(step.key)) continue;
-            if (SaveParticipant* participant = SaveParticipants::Find(step.key)) participant->CollectIntoStore(*this);
+            if (!everyPart && !step.everySave && !collects(step.key)) continue;
+            if (SaveParticipant* participant = SaveParticipants::Find(step.key)) participant->CollectInto(*this);
         }
         if (showIcon)
             if (LoadingOverlays* overlays = LoadingOverlays::Registered()) overlays->ShowAutoSaveIcon(kAutoSaveIconSeconds);
@@ -154,8 +159,12 @@ void OfflineDataManager::SaveModel(bool (*collects)(SaveParticipantKey), bool sh
 
 void OfflineDataManager::ResetAllData(bool, bool saveAfter)
 {
-    PlayerData_Storage defaults = DefaultRecord();
-    CopyIn(defaults, nullptr);
+    std::string keptTimeStamp = std::move(timeStamp);
+    static_cast<SavedModel&>(*this) = SavedModel{};
+    timeStamp = std::move(keptTimeStamp);
+    dirty_ = false;
+    SetBGMVol(bgmVol);
+    SetSFXVol(sfxVol);
     currTimeDailyQuest = kEarliestDate;
     dailyQuestStreak = -1;
     isMuseumOpen = false;
@@ -177,8 +186,7 @@ void OfflineDataManager::LoadDataOffline()
             if (report.faultCount > report.nearestIntegers.size())
                 KeepUnreadableRecord(text, "the saved record has values that cannot be read (" + FaultSummary(report) + ")",
                                      "those values keep their defaults");
-            CopyIn(record, &present, &report.faultyKeys);
-            if (!report.faultyKeys.contains("timeStamp")) timeStamp = std::move(record.timeStamp);
+            CopyIn(record, present, report.faultyKeys);
         } else {
             KeepUnreadableRecord(text, "the saved record cannot be read (" + error + ")", "the game starts from defaults");
         }
@@ -186,10 +194,10 @@ void OfflineDataManager::LoadDataOffline()
     hasFinishedLoadSaveFile = true;
 }
 
-void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>* present, const std::set<std::string>* faulty)
+void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::string>& present, const std::set<std::string>& faulty)
 {
-    const auto has = [&](const char* key) { return !present || present->count(key) > 0; };
-    const auto readable = [&](const char* key) { return !faulty || !faulty->contains(key); };
+    const auto has = [&](const char* key) { return present.contains(key); };
+    const auto readable = [&](const char* key) { return !faulty.contains(key); };
 #define QUORVIX_COPY_IN_Always(key, model)                                                                                                 \
     if (readable(#key)) model = std::move(record.key);
 #define QUORVIX_COPY_IN_Late(key, model)                                                                                                   \
@@ -203,10 +211,11 @@ void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::
 #undef QUORVIX_COPY_IN_Always
     if (has("bgmVol")) SetBGMVol(record.bgmVol);
     if (has("sfxVol")) SetSFXVol(record.sfxVol);
-    languageUsed_ = static_cast<GameLanguage>(record.languageUsed);
-    if (languageUsed_ != GameLanguage::English && languageUsed_ != GameLanguage::Indonesia) {
+    if (readable("timeStamp")) timeStamp = std::move(record.timeStamp);
+    languageUsed = record.languageUsed;
+    if (LanguageUsed() != GameLanguage::English && LanguageUsed() != GameLanguage::Indonesia) {
         engine::Log::Warning("OfflineDataManager: saved language {} is unknown; using English", record.languageUsed);
-        languageUsed_ = GameLanguage::English;
+        languageUsed = static_cast<int>(GameLanguage::English);
     }
     if (bagItemSlotAmount > kMaxBagItemSlotAmount || bagItemSlotAmount < kMinBagItemSlotAmount) {
         const int corrected = std::clamp(bagItemSlotAmount, kMinBagItemSlotAmount, kMaxBagItemSlotAmount);
@@ -217,18 +226,9 @@ void OfflineDataManager::CopyIn(PlayerData_Storage& record, const std::set<std::
 
 void OfflineDataManager::CopyOut(PlayerData_Storage& record) const
 {
-#define QUORVIX_COPY_OUT_Always(key, model) record.key = model;
-#define QUORVIX_COPY_OUT_Late(key, model) record.key = model;
-#define QUORVIX_COPY_OUT_Apart(key, model)
-#define QUORVIX_COPY_OUT(type, key, model, value, copy) QUORVIX_COPY_OUT_##copy(key, model)
+#define QUORVIX_COPY_OUT(type, key, model, value, copy) record.key = model;
     QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_COPY_OUT)
 #undef QUORVIX_COPY_OUT
-#undef QUORVIX_COPY_OUT_Apart
-#undef QUORVIX_COPY_OUT_Late
-#undef QUORVIX_COPY_OUT_Always
-    record.bgmVol = bgmVol_;
-    record.sfxVol = sfxVol_;
-    record.languageUsed = static_cast<int>(languageUsed_);
     record.timeStamp = LocalDate();
 }
 

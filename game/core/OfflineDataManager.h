@@ -3,6 +3,7 @@
 #include "game/core/GameLanguage.h"
 #include "game/core/PlayerData_Storage.h"
 #include "game/core/RecordReadReport.h"
+#include "game/core/SavedModel.h"
 #include "game/core/Singleton.h"
 #include "game/interface/SaveParticipantKey.h"
 
@@ -14,10 +15,10 @@
 
 #include <glm/vec3.hpp>
 
-// The save store: the working copy of the whole player state, read from and written to the
-// preferences store as one JSON text under "QuorvixMobile". The model is empty until the
-// reset at start sets the game's defaults.
-class OfflineDataManager : public Singleton<OfflineDataManager> {
+// The save store: holds the working copy of the whole player state (its SavedModel base), read from
+// and written to the preferences store as one JSON text under "QuorvixMobile". A change marked dirty
+// is written once, collecting every manager, at the end of the frame.
+class OfflineDataManager : public Singleton<OfflineDataManager>, public SavedModel {
 public:
     // Adds the type to the content registry.
     static void Register();
@@ -42,8 +43,6 @@ public:
     static constexpr const char* kConnectivityUrlVariable = "QUORVIX_CONNECTIVITY_URL";
     // The earliest date.
     static constexpr std::chrono::sys_seconds kEarliestDate{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
-    // The earliest date as the daily quest logic writes it.
-    static constexpr const char* kEarliestDateText = "0001-01-01 00:00:00";
     // Seconds of unscaled time the loader of a manual save shows.
     static constexpr float kManualSaveLoaderSeconds = 2.0f;
     // Seconds of unscaled time the autosave icon shows after a save with the icon.
@@ -60,18 +59,6 @@ public:
     // Page fetched by the connectivity check.
     std::string connectivityCheckUrl = "https://example.com/";
 
-    // The model's copy of each record field that the store moves as it is (PlayerRecordFields.h names
-    // them, with their meanings); the volumes, the language and the time stamp are kept below.
-#define QUORVIX_STORE_MODEL_Always(type, model) type model{};
-#define QUORVIX_STORE_MODEL_Late(type, model) type model{};
-#define QUORVIX_STORE_MODEL_Apart(type, model)
-#define QUORVIX_STORE_MODEL(type, key, model, value, copy) QUORVIX_STORE_MODEL_##copy(type, model)
-    QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_STORE_MODEL)
-#undef QUORVIX_STORE_MODEL
-#undef QUORVIX_STORE_MODEL_Apart
-#undef QUORVIX_STORE_MODEL_Late
-#undef QUORVIX_STORE_MODEL_Always
-
     // The current time as the daily quest logic obtained it.
     std::chrono::sys_seconds currTimeDailyQuest = kEarliestDate;
     // Daily-quest streak, kept in memory only.
@@ -86,19 +73,17 @@ public:
     bool isMuseumOpen = false;
     // Set once the read at start has finished.
     bool hasFinishedLoadSaveFile = false;
-    // Local date of the last write read back from the record, "dd-MM-yyyy".
-    std::string timeStamp;
 
     // Music volume.
-    float BGMVol() const { return bgmVol_; }
+    float BGMVol() const { return bgmVol; }
     // Stores the music volume and raises onBGMValueChanged.
     void SetBGMVol(float value);
     // Sound-effect volume.
-    float SFXVol() const { return sfxVol_; }
+    float SFXVol() const { return sfxVol; }
     // Stores the sound-effect volume and raises OnSFXValueChanged.
     void SetSFXVol(float value);
     // The language of the texts.
-    GameLanguage LanguageUsed() const { return languageUsed_; }
+    GameLanguage LanguageUsed() const { return static_cast<GameLanguage>(languageUsed); }
     // Stores the language and raises onLanguagedChanged.
     void SetLanguageUsed(GameLanguage value);
 
@@ -110,6 +95,8 @@ public:
     void SaveUnlocks(bool unused, bool showIcon);
     // Saves after collecting the inventory, this scene's ground items and the chests.
     void SaveInventory(bool unused, bool showIcon);
+    // Marks the model changed: the end of this frame, or an earlier save, writes the record collecting every manager.
+    void MarkDirty();
     // The save button: escape stays blocked while the loader shows for 2 s; then the full save with the icon.
     void ManualSave();
     // Sets every model field to its default; with saveAfter the record is written then.
@@ -135,16 +122,17 @@ public:
 
 protected:
     void OnStart() override;
+    // Runs when the store is destroyed: a change still marked dirty is written first.
+    void OnDestroyed() override;
 
 private:
-    void CopyIn(PlayerData_Storage& record, const std::set<std::string>* present, const std::set<std::string>* faulty = nullptr);
+    void CopyIn(PlayerData_Storage& record, const std::set<std::string>& present, const std::set<std::string>& faulty);
     void CopyOut(PlayerData_Storage& record) const;
     void KeepUnreadableRecord(const std::string& text, const std::string& problem, const char* outcome);
     static void TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present, RecordReadReport& report);
     void SaveModel(bool (*collects)(SaveParticipantKey), bool showIcon);
+    void WriteIfDirty();
 
-    float sfxVol_ = 0.0f;
-    float bgmVol_ = 0.0f;
-    GameLanguage languageUsed_ = GameLanguage::English;
     bool mayWriteRecord_ = false;
+    bool dirty_ = false;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 // The fields of the saved player record, declared once, in the order of the record text. Each entry is
-// X(type, record key and member, the store's model member, the store's default after a reset, copy), where
-// copy says how the store moves the field between the record and its model: Always; Late (read only when
-// the record text holds the key); Apart (the store moves it itself).
+// X(type, record key and member, the SavedModel member, the store's default after a reset, copy), where
+// copy says how the store reads the field from the record into its model: Always; Late (read only when
+// the record text holds the key); Apart (the store reads it itself).
 // clang-format off
 #define QUORVIX_PLAYER_RECORD_FIELDS(X) \
     X(bool, isGuestSignIn, isGuestSignIn, false, Always)                               /* sign-in flag */ \
@@ -12,8 +12,8 @@
     X(float, moneyMp, moneyMp, 0.0f, Always)                                            /* Crystal balance as last collected */ \
     X(int, mainQuestCompleted, mainQuestCompleted, 0, Always)                           /* count of completed main quests */ \
     X(std::vector<Quest_Data>, questDataList, questDataList, {}, Always)                /* progress of each quest */ \
-    X(float, bgmVol, bgmVol_, 0.75f, Apart)                                             /* music volume, property BGMVol; late */ \
-    X(float, sfxVol, sfxVol_, 1.0f, Apart)                                              /* sound-effect volume, property SFXVol; late */ \
+    X(float, bgmVol, bgmVol, 0.75f, Apart)                                              /* music volume, property BGMVol; late */ \
+    X(float, sfxVol, sfxVol, 1.0f, Apart)                                               /* sound-effect volume, property SFXVol; late */ \
     X(int, graphicQuality, graphicQuality, 2, Late)                                     /* graphics quality level */ \
     X(int, textureQuality, textureQuality, 1, Always)                                   /* texture quality level */ \
     X(int, antiAliasing, antiAliasing, 0, Always)                                       /* anti-aliasing level */ \
@@ -26,7 +26,7 @@
     X(bool, fullScreen, fullScreen, true, Late)                                         /* full screen or windowed */ \
     X(float, camSensitivity, camSensitivity, 0.25f, Always)                             /* look sensitivity */ \
     X(float, currTime, currTime, 8.0f, Always)                                          /* time of day in hours */ \
-    X(int, languageUsed, languageUsed_, 0, Apart)                                       /* GameLanguage, property LanguageUsed */ \
+    X(int, languageUsed, languageUsed, 0, Apart)                                        /* GameLanguage, property LanguageUsed */ \
     X(std::string, timeStamp, timeStamp, {}, Apart)                                     /* local date of the last write, "dd-MM-yyyy" */ \
     X(std::vector<std::string>, purchasedIAPList, purchasedIAPList, {}, Always)         /* purchases */ \
     X(std::vector<ClaimItem>, claimItemList, claimItemList, {}, Always)                 /* items claimed once */ \
@@ -36,7 +36,7 @@
     X(std::string, playerQuestMarkerTargetID, playerQuestMarkerTargetID, {}, Always)    /* quest target of the marker; empty: free */ \
     X(std::string, playerMarkerSceneNameLocation, playerMarkerSceneNameLocation, {}, Always) /* scene of the marker */ \
     X(float, moneyTicket, moneyTicket, 0.0f, Always)                                    /* a third balance */ \
-    X(std::string, dailyQuestTimestamp, dailyQuestTimestamp, OfflineDataManager::kEarliestDateText, Late) /* last daily-quest claim */ \
+    X(std::string, dailyQuestTimestamp, dailyQuestTimestamp, SavedModel::kEarliestDateText, Late) /* last daily-quest claim */ \
     X(int, activeDailyQuestIdx, activeDailyQuestIdx, -1, Always)                        /* active daily quest; -1 for none */ \
     X(std::vector<int>, dailyQuestProgress, dailyQuestProgress, {}, Always)             /* progress values of the daily quest */ \
     X(bool, isCurrDailyQuestClaimed, isCurrDailyQuestClaimed, false, Always)            /* the current daily quest is claimed */ \

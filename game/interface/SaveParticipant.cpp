@@ -1,5 +1,5 @@
 #include "game/interface/SaveParticipant.h"
 
-void SaveParticipant::LoadFromStore(OfflineDataManager&) {}
+void SaveParticipant::LoadFrom(const SavedModel&) {}
 
-void SaveParticipant::CollectIntoStore(OfflineDataManager&) {}
+void SaveParticipant::CollectInto(SavedModel&) {}

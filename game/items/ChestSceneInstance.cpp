@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/core/OfflineDataManager.h"
 #include "game/core/SaveListMerge.h"
+#include "game/core/SavedModel.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/items/Chest.h"
 #include "game/items/ItemSlotList.h"
@@ -124,9 +124,9 @@ void ChestSceneInstance::CollectChestsInScene()
     }
 }
 
-void ChestSceneInstance::LoadFromStore(OfflineDataManager& store) { LoadListChest(store.chestDataList); }
+void ChestSceneInstance::LoadFrom(const SavedModel& model) { LoadListChest(model.chestDataList); }
 
-void ChestSceneInstance::CollectIntoStore(OfflineDataManager& store)
+void ChestSceneInstance::CollectInto(SavedModel& model)
 {
-    SaveListMerge::ByKey(store.chestDataList, SaveListChest(), &ChestSaveData::ChestID);
+    SaveListMerge::ByKey(model.chestDataList, SaveListChest(), &ChestSaveData::ChestID);
 }

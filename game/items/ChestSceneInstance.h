@@ -44,9 +44,9 @@ public:
     void CollectChestsInScene();
 
     // Loads the chests from the store's records.
-    void LoadFromStore(OfflineDataManager& store) override;
+    void LoadFrom(const SavedModel& model) override;
     // Merges the scene's chests into the store's records by chest ID.
-    void CollectIntoStore(OfflineDataManager& store) override;
+    void CollectInto(SavedModel& model) override;
 
 protected:
     void OnCreate() override;

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/MonsterCaptured.h"
 #include "game/core/MonsterDataItem.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/SavedModel.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/items/ItemSlotList.h"
@@ -273,18 +273,18 @@ bool InventoryManager::DestroyItem(int slot, ItemChangeSource source) { return D
 
 bool InventoryManager::CheckInventoryIsFull(int amount) { return CheckInventoryIsFull(InventoryType::Hand, nullptr, amount); }
 
-void InventoryManager::LoadFromStore(OfflineDataManager& store)
+void InventoryManager::LoadFrom(const SavedModel& model)
 {
-    LoadListItemSlotAmount(InventoryType::GlobalBag, store.bagItemSlotAmount);
-    LoadListItem(InventoryType::Hand, store.handItemsList);
-    LoadListItem(InventoryType::GlobalBag, store.globalBagItemsList);
+    LoadListItemSlotAmount(InventoryType::GlobalBag, model.bagItemSlotAmount);
+    LoadListItem(InventoryType::Hand, model.handItemsList);
+    LoadListItem(InventoryType::GlobalBag, model.globalBagItemsList);
 }
 
-void InventoryManager::CollectIntoStore(OfflineDataManager& store)
+void InventoryManager::CollectInto(SavedModel& model)
 {
-    store.bagItemSlotAmount = SaveListItemSlotAmount(InventoryType::GlobalBag);
-    store.handItemsList = SaveListItem(InventoryType::Hand);
-    store.globalBagItemsList = SaveListItem(InventoryType::GlobalBag);
+    model.bagItemSlotAmount = SaveListItemSlotAmount(InventoryType::GlobalBag);
+    model.handItemsList = SaveListItem(InventoryType::Hand);
+    model.globalBagItemsList = SaveListItem(InventoryType::GlobalBag);
 }
 
 void InventoryManager::RaiseItemAdded(InventoryType inventory, int slot, ItemChangeSource source)

@@ -137,9 +137,9 @@ public:
     bool AddToBag(const Item& item, int amount, const std::string& properties) override;
 
     // Takes the bag size, the hand and the bag from the store.
-    void LoadFromStore(OfflineDataManager& store) override;
+    void LoadFrom(const SavedModel& model) override;
     // Puts the bag size, the hand and the bag back into the store.
-    void CollectIntoStore(OfflineDataManager& store) override;
+    void CollectInto(SavedModel& model) override;
 
 protected:
     void OnSingletonInit() override;

@@ -1,8 +1,8 @@
 #include "game/items/PaintableSurfaceManager.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "game/core/OfflineDataManager.h"
 #include "game/core/SaveListMerge.h"
+#include "game/core/SavedModel.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/items/PaintableSurfaceScript.h"
 
@@ -38,9 +38,9 @@ void PaintableSurfaceManager::Load(const std::vector<PaintableSurfaceSaveData>& 
     }
 }
 
-void PaintableSurfaceManager::LoadFromStore(OfflineDataManager& store) { Load(store.paintableSurfaceDataList); }
+void PaintableSurfaceManager::LoadFrom(const SavedModel& model) { Load(model.paintableSurfaceDataList); }
 
-void PaintableSurfaceManager::CollectIntoStore(OfflineDataManager& store)
+void PaintableSurfaceManager::CollectInto(SavedModel& model)
 {
-    SaveListMerge::ByKey(store.paintableSurfaceDataList, Save(), &PaintableSurfaceSaveData::surfaceID);
+    SaveListMerge::ByKey(model.paintableSurfaceDataList, Save(), &PaintableSurfaceSaveData::surfaceID);
 }

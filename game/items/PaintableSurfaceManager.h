@@ -19,10 +19,10 @@ public:
     std::vector<PaintableSurfaceSaveData> Save() const;
     // Gives each listed surface the paint of the first record with its ID.
     void Load(const std::vector<PaintableSurfaceSaveData>& saved);
-    // Loads the surfaces from the store's records.
-    void LoadFromStore(OfflineDataManager& store) override;
-    // Merges the scene's surfaces into the store's records by surface ID.
-    void CollectIntoStore(OfflineDataManager& store) override;
+    // Loads the surfaces from the saved records.
+    void LoadFrom(const SavedModel& model) override;
+    // Merges the scene's surfaces into the saved records by surface ID.
+    void CollectInto(SavedModel& model) override;
 
     // Adds the type to the content registry.
     static void Register();

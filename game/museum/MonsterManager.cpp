@@ -38,11 +38,11 @@ void MonsterManager::Initialize()
 
 void MonsterManager::Load()
 {
-    if (OfflineDataManager::HasInstance()) LoadFrom(OfflineDataManager::Instance()->monsterDiscoverDataList);
+    if (OfflineDataManager::HasInstance()) LoadDiscovered(OfflineDataManager::Instance()->monsterDiscoverDataList);
     else _isLoaded = true;
 }
 
-void MonsterManager::LoadFrom(const std::vector<SaveMonsterDiscoverData>& saved)
+void MonsterManager::LoadDiscovered(const std::vector<SaveMonsterDiscoverData>& saved)
 {
     if (_isLoaded) return;
     for (const SaveMonsterDiscoverData& record : saved)
@@ -52,7 +52,7 @@ void MonsterManager::LoadFrom(const std::vector<SaveMonsterDiscoverData>& saved)
 
 void MonsterManager::Save()
 {
-    if (OfflineDataManager::HasInstance()) CollectIntoStore(*OfflineDataManager::Instance());
+    if (OfflineDataManager::HasInstance()) CollectInto(*OfflineDataManager::Instance());
 }
 
 void MonsterManager::DiscoverMonster(const std::string& monsterID)
@@ -86,13 +86,13 @@ std::vector<std::shared_ptr<MonsterDataItem>> MonsterManager::GetAllMonsterData(
     return all;
 }
 
-void MonsterManager::LoadFromStore(OfflineDataManager& store)
+void MonsterManager::LoadFrom(const SavedModel& model)
 {
     Initialize();
-    LoadFrom(store.monsterDiscoverDataList);
+    LoadDiscovered(model.monsterDiscoverDataList);
 }
 
-void MonsterManager::CollectIntoStore(OfflineDataManager& store) { store.monsterDiscoverDataList = _discoveryList; }
+void MonsterManager::CollectInto(SavedModel& model) { model.monsterDiscoverDataList = _discoveryList; }
 
 SaveMonsterDiscoverData* MonsterManager::Find(const std::string& monsterID)
 {

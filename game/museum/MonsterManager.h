@@ -43,16 +43,16 @@ public:
     // The discovery records, in registry order.
     const std::vector<SaveMonsterDiscoverData>& DiscoveryList() const { return _discoveryList; }
 
-    // Initialises, then takes the discovered flags from the store.
-    void LoadFromStore(OfflineDataManager& store) override;
-    // Puts the discovered flags back into the store.
-    void CollectIntoStore(OfflineDataManager& store) override;
+    // Initialises, then takes the discovered flags from the saved model.
+    void LoadFrom(const SavedModel& model) override;
+    // Puts the discovered flags back into the saved model.
+    void CollectInto(SavedModel& model) override;
 
 protected:
     void OnSingletonInit() override;
 
 private:
-    void LoadFrom(const std::vector<SaveMonsterDiscoverData>& saved);
+    void LoadDiscovered(const std::vector<SaveMonsterDiscoverData>& saved);
     SaveMonsterDiscoverData* Find(const std::string& monsterID);
     const SaveMonsterDiscoverData* Find(const std::string& monsterID) const;
 

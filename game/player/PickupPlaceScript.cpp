@@ -73,7 +73,7 @@ void PickupPlaceScript::OnDestroyed()
     inventoryListeners_.clear();
 }
 
-void PickupPlaceScript::LoadFromStore(OfflineDataManager&) { LoadObjectsInHand(); }
+void PickupPlaceScript::LoadFrom(const SavedModel&) { LoadObjectsInHand(); }
 
 PlacementGhost* PickupPlaceScript::objPlacerScript() const { return gameObject()->GetComponent<PlacementGhost>(); }
 

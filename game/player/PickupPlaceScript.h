@@ -149,7 +149,7 @@ public:
     void OnMovedItemSlot(InventoryType from, int fromSlot, InventoryType to, int toSlot);
 
     // Creates the saved hand objects in the load order.
-    void LoadFromStore(OfflineDataManager& store) override;
+    void LoadFrom(const SavedModel& model) override;
 
     // Registers the type, its fields and methods.
     static void Register();

@@ -10,6 +10,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/OfflineDataManager.h"
+#include "game/core/SaveListMerge.h"
+#include "game/core/SavedModel.h"
 #include "game/interface/IItemProperties.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/player/PickablesScript.h"
@@ -99,12 +101,13 @@ bool PlacedObjectStorage::ShouldShowPopUpWarning() const
     return !saveGroundObjInThisScene && objectParent && objectParent->childCount() > 0;
 }
 
-void PlacedObjectStorage::CollectIntoStore(OfflineDataManager& store)
+void PlacedObjectStorage::CollectInto(SavedModel& model)
 {
     auto [sceneName, list] = SaveListGroundedItem();
     // With saving off the store keeps the scene's earlier list.
     if (sceneName.empty()) return;
-    store.SaveListItemGround(std::move(sceneName), std::move(list));
+    SaveListMerge::ByKey(model.groundItemsList, {ItemGroundedWithSceneName{std::move(sceneName), std::move(list)}},
+                         &ItemGroundedWithSceneName::sceneName);
 }
 
 void PlacedObjectStorage::Register()

@@ -30,8 +30,8 @@ public:
     void LoadListGroundedItem(const std::vector<ItemGroundedWithPropertiesSaveData>& list);
     // True when saving is off and objects lie under objectParent (they are lost on a scene change).
     bool ShouldShowPopUpWarning() const;
-    // Puts this scene's placed objects into the store.
-    void CollectIntoStore(OfflineDataManager& store) override;
+    // Puts this scene's placed objects into the saved model.
+    void CollectInto(SavedModel& model) override;
 
     // Registers the type and its fields.
     static void Register();

@@ -227,7 +227,7 @@ void GameUIScreensManager::SetTopRightButtonsVisible(bool visible)
     if (topRightButtons) topRightButtons->SetActive(visible);
 }
 
-void GameUIScreensManager::LoadFromStore(OfflineDataManager&)
+void GameUIScreensManager::LoadFrom(const SavedModel&)
 {
     if (auto* settings = dynamic_cast<SettingsScript*>(settingsScreen.get())) settings->LoadSetting();
     if (moneyDisplayHUD) moneyDisplayHUD->Init();

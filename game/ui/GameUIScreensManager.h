@@ -118,7 +118,7 @@ public:
     // Shows or hides topRightButtons.
     void SetTopRightButtonsVisible(bool visible) override;
     // Runs at the screens' step of the game manager's load: sets up the money display, then the map.
-    void LoadFromStore(OfflineDataManager& store) override;
+    void LoadFrom(const SavedModel& model) override;
 
 protected:
     void OnSingletonInit() override;

@@ -221,6 +221,7 @@ void World::RunFrame(float unscaledDelta)
     routines_.Resume(RoutineScheduler::Phase::Frame);
     RunPass<Pass::LateUpdate>();
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame);
+    frameEnding.Raise();
     FinishDestroys();
     unloaded_.clear();
 }
@@ -522,6 +523,7 @@ void World::Shutdown()
     sceneUnloaded.Clear();
     frameStarted.Clear();
     physicsStepped.Clear();
+    frameEnding.Clear();
     source = nullptr;
     physicsAccumulator_ = 0.0f;
     Time::Reset();

@@ -79,6 +79,8 @@ public:
     Event<> frameStarted;
     // Raised after the behaviours' physics step handlers of each step (the physics world steps here).
     Event<float> physicsStepped;
+    // Raised at the end of each frame, after the end-of-frame routines and before the destructions.
+    Event<> frameEnding;
 
     // The passes of a frame that call behaviours.
     enum class Pass { PhysicsStep, Update, LateUpdate };

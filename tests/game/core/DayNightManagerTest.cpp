@@ -180,7 +180,7 @@ TEST_F(DayNightManagerTest, UnusableSavedTimeIsLoggedAndFixed)
     const std::pair<float, float> cases[] = {{25.5f, 1.5f}, {-1.0f, 23.0f}, {std::numeric_limits<float>::quiet_NaN(), 23.0f}};
     for (auto [saved, taken] : cases) {
         store->currTime = saved;
-        clock->LoadFromStore(*store);
+        clock->LoadFrom(*store);
         EXPECT_FLOAT_EQ(clock->timeOfDay, taken) << saved;
     }
 }

@@ -73,9 +73,11 @@ TEST_F(GameManagerTest, CurrencyChangesSaveOnlyOnceLoaded)
     EXPECT_FALSE(Preferences::HasKey(OfflineDataManager::kRecordKey));
     raised.clear();
     game->AddCurrency(CurrencyType::Lp, 250.0f, true);
+    Frames();
     EXPECT_EQ(StoredRecord().money, 250.0f);
     game->AddCurrency(CurrencyType::Crystal, -30.0f, true);
     EXPECT_EQ(game->moneyCrsytal(), -30.0f);
+    Frames();
     EXPECT_EQ(StoredRecord().moneyMp, -30.0f);
     game->AddCurrency(static_cast<CurrencyType>(5), 2.0f, false);
     EXPECT_EQ(game->GetCurrency(static_cast<CurrencyType>(5)), -28.0f);

@@ -121,6 +121,7 @@ TEST_F(RecordHardeningTest, BalancesStayFiniteAndAreNeverSavedAsNull)
         ASSERT_TRUE(game->isFinishLoading);
         LogCapture log;
         for (float amount : c.amounts) game->AddCurrency(c.type, amount, false);
+        Frames();
         EXPECT_EQ(game->GetCurrency(c.type), c.expected);
         EXPECT_EQ(Count(log, "[warning]", "not a finite number"), 1);
         EXPECT_EQ(StoredText().find("null"), std::string::npos);

@@ -17,11 +17,11 @@ using Key = SaveParticipantKey;
 class Recorder : public SaveParticipant {
 public:
     Recorder(Key key, std::vector<std::string>& log) : key_(key), log_(log) { join.Join(key, this); }
-    void LoadFromStore(OfflineDataManager& store) override
+    void LoadFrom(const SavedModel& model) override
     {
-        log_.push_back("load " + std::to_string(static_cast<int>(key_)) + " Lp " + std::to_string(static_cast<int>(store.money)));
+        log_.push_back("load " + std::to_string(static_cast<int>(key_)) + " Lp " + std::to_string(static_cast<int>(model.money)));
     }
-    void CollectIntoStore(OfflineDataManager&) override { log_.push_back(std::to_string(static_cast<int>(key_))); }
+    void CollectInto(SavedModel&) override { log_.push_back(std::to_string(static_cast<int>(key_))); }
 
     SaveParticipants::Handle join, secondJoin;
 
@@ -100,6 +100,7 @@ TEST_F(SaveParticipantsTest, EachSaveCollectsItsPartsInTheCollectOrderThenTheCor
         EXPECT_EQ(log, c.expected) << c.what;
     }
     game->AddCurrency(CurrencyType::Lp, 12.0f, false);
+    Frames();
     EXPECT_EQ(StoredRecord().money, 12.0f) << "the currencies are collected from the game manager";
 }
 

@@ -248,7 +248,7 @@ TEST_F(MapScreenScriptTest, TheSavedMarkerReturnsAtTheScreensLoadStep)
     ASSERT_FALSE(MarkerShown());
     store->playerMarkerPos = {-40, 0, 30};
     store->playerMarkerSceneNameLocation = "TestCourse";
-    screens->LoadFromStore(*store);
+    screens->LoadFrom(*store);
     EXPECT_TRUE(MarkerShown());
     EXPECT_EQ(MarkerAt(), glm::vec3(-40, 2, 30));
     EXPECT_TRUE(TrailShown());
