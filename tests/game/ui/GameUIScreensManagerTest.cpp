@@ -9,10 +9,8 @@ using GameUIScreensManagerTest = ScreenFixture;
 TEST_F(GameUIScreensManagerTest, OneScreenAtATimePausesAndEntersUiMode)
 {
     GameUIScreensManager* screens = Screens();
-    FakeScreen* inventory = MakeScreen("Inventory");
-    FakeScreen* journal = MakeScreen("Journal");
-    screens->inventoryScreen = inventory;
-    screens->questLogScreen = journal;
+    FakeScreen* inventory = MakeScreen("Inventory", UIScreenKey::Inventory);
+    FakeScreen* journal = MakeScreen("Journal", UIScreenKey::QuestLog);
     ASSERT_TRUE(screens->hudPanel);
 
     screens->OpenInventoryScreen();
@@ -27,7 +25,7 @@ TEST_F(GameUIScreensManagerTest, OneScreenAtATimePausesAndEntersUiMode)
     screens->OpenQuestLogScreen();
     screens->OpenPauseScreen();
     EXPECT_EQ(journal->opened, 0);
-    EXPECT_FALSE(screens->pausePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(dynamic_cast<OpenClosePopUp*>(UIScreenRegistry::Find(UIScreenKey::Pause))->gameObject()->activeSelf());
     EXPECT_EQ(screens->currOpenedScreen(), inventory);
 
     inventory->CloseUI();
@@ -49,9 +47,9 @@ TEST_F(GameUIScreensManagerTest, OneScreenAtATimePausesAndEntersUiMode)
 TEST_F(GameUIScreensManagerTest, SettingsOverPauseClosesBackStepByStep)
 {
     GameUIScreensManager* screens = Screens();
-    FakeScreen* settings = MakeScreen("Settings");
-    screens->settingsScreen = settings;
-    OpenClosePopUp* pause = screens->pausePanel.get();
+    FakeScreen* settings = MakeScreen("Settings", UIScreenKey::Settings);
+    settings->opensOverScreen = true;
+    auto* pause = dynamic_cast<OpenClosePopUp*>(UIScreenRegistry::Find(UIScreenKey::Pause));
     ASSERT_NE(pause, nullptr);
 
     screens->OpenPauseScreen();
@@ -81,10 +79,8 @@ TEST_F(GameUIScreensManagerTest, MapOutsideItsScenesQueuesTheNoticeAndLeavesTheO
 {
     RecordNotices();
     GameUIScreensManager* screens = Screens("Sandbox");
-    FakeScreen* inventory = MakeScreen("Inventory");
-    FakeScreen* map = MakeScreen("Map");
-    screens->inventoryScreen = inventory;
-    screens->mapScreen = map;
+    FakeScreen* inventory = MakeScreen("Inventory", UIScreenKey::Inventory);
+    FakeScreen* map = MakeScreen("Map", UIScreenKey::Map);
 
     screens->OpenMapScreen();
     screens->OpenInventoryScreen();
@@ -98,8 +94,7 @@ TEST_F(GameUIScreensManagerTest, MapOpensInAnAllowedScene)
 {
     RecordNotices();
     GameUIScreensManager* screens = Screens("TestCourse");
-    FakeScreen* map = MakeScreen("Map");
-    screens->mapScreen = map;
+    FakeScreen* map = MakeScreen("Map", UIScreenKey::Map);
     screens->OpenMapScreen();
     EXPECT_TRUE(player.banners.empty());
     EXPECT_EQ(screens->currOpenedScreen(), map);
@@ -109,9 +104,9 @@ TEST_F(GameUIScreensManagerTest, MapOpensInAnAllowedScene)
 TEST_F(GameUIScreensManagerTest, DisplayAndBattleScreensBlockEscapeWhileOpen)
 {
     GameUIScreensManager* screens = Screens();
-    screens->_displayScreen = MakeScreen("Display");
-    screens->battleMonsterScreen = MakeScreen("Battle");
-    screens->inventoryScreen = MakeScreen("Inventory");
+    MakeScreen("Display", UIScreenKey::Display)->blocksEscape = true;
+    MakeScreen("Battle", UIScreenKey::BattleMonster)->blocksEscape = true;
+    MakeScreen("Inventory", UIScreenKey::Inventory);
     for (auto open : {&GameUIScreensManager::OpenDisplayScreen, &GameUIScreensManager::OpenBattleMonsterScreen}) {
         (screens->*open)();
         EXPECT_TRUE(Flags()->IsEscapeDisabled());

@@ -135,8 +135,7 @@ TEST_F(PopUpWindowTest, ClosingOverAnOpenScreenKeepsThatScreensPauseAndUiMode)
 {
     UIUtilityManager* ui = Utility();
     GameUIScreensManager* screens = GameUIScreensManager::Instance();
-    FakeScreen* inventory = MakeScreen("Inventory");
-    screens->inventoryScreen = inventory;
+    FakeScreen* inventory = MakeScreen("Inventory", UIScreenKey::Inventory);
     screens->OpenInventoryScreen();
 
     for (bool lock : {true, false}) {
