@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "engine/core/GameObject.h"
+#include "game/core/OfflineDataManager.h"
 #include "game/ui/OpenClosePopUp.h"
 
 namespace {
@@ -130,6 +131,37 @@ TEST_F(GameUIScreensManagerTest, InputFlagsShowAndHideTheHudObjects)
     Flags()->SetIsInTimelineCutscene(false);
     EXPECT_TRUE(screens->topRightButtons->activeSelf());
     EXPECT_TRUE(screens->hudPanel->activeSelf());
+}
+
+TEST_F(GameUIScreensManagerTest, TheNewestLiveScreenUnderAKeyOpensAndEveryScreenInitialisesAtLoad)
+{
+    GameUIScreensManager* screens = Screens();
+    FakeScreen* older = MakeScreen("Older", UIScreenKey::QuestLog);
+    FakeScreen* newer = MakeScreen("Newer", UIScreenKey::QuestLog);
+    screens->LoadFromStore(*OfflineDataManager::Instance());
+    EXPECT_EQ(older->initialised, 1);
+    EXPECT_EQ(newer->initialised, 1);
+
+    screens->OpenQuestLogScreen();
+    EXPECT_EQ(screens->currOpenedScreen(), newer);
+    screens->CloseCurrOpenedScreen();
+    engine::Object::Destroy(newer->gameObject());
+    screens->OpenQuestLogScreen();
+    EXPECT_EQ(screens->currOpenedScreen(), older);
+    EXPECT_EQ(newer->opened, 1);
+}
+
+TEST_F(GameUIScreensManagerTest, AScreenThatDoesNotPauseHoldsOnlyTheUiLock)
+{
+    GameUIScreensManager* screens = Screens();
+    FakeScreen* journal = MakeScreen("Journal", UIScreenKey::QuestLog);
+    journal->pausesGame = false;
+    screens->OpenQuestLogScreen();
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(Flags()->IsInUIPanel());
+    EXPECT_FALSE(player.move);
+    screens->CloseCurrOpenedScreen();
+    EXPECT_TRUE(player.move);
 }
 
 } // namespace

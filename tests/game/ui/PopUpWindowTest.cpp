@@ -153,4 +153,33 @@ TEST_F(PopUpWindowTest, ClosingOverAnOpenScreenKeepsThatScreensPauseAndUiMode)
     EXPECT_TRUE(player.move);
 }
 
+TEST_F(PopUpWindowTest, AWindowShownTwiceLetsGoOnItsOneClose)
+{
+    UIUtilityManager* ui = Utility();
+    ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), {}, true);
+    ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), {}, true);
+    ui->ClosePopUpWindow();
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(player.cursor);
+    EXPECT_TRUE(player.look);
+    EXPECT_TRUE(player.move);
+}
+
+TEST_F(PopUpWindowTest, AScreenOpenedUnderTheWindowKeepsItsPauseWhenTheWindowCloses)
+{
+    UIUtilityManager* ui = Utility();
+    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    FakeScreen* inventory = MakeScreen("Inventory", UIScreenKey::Inventory);
+    ui->ShowPopUpWindow2Btns({}, {}, {}, nullptr, {}, {}, "general_ok", "general_no", true);
+    screens->OpenInventoryScreen();
+    ui->ClosePopUpWindow2Btns();
+    EXPECT_EQ(screens->currOpenedScreen(), inventory);
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(player.cursor);
+    EXPECT_FALSE(player.move);
+    screens->CloseCurrOpenedScreen();
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(player.move);
+}
+
 } // namespace

@@ -20,8 +20,10 @@ public:
     void OpenMenu() override { ++opened; }
     void CloseMenu() override { ++closed; }
     void CloseUI() override { GameUIScreensManager::Instance()->CloseCurrOpenedScreen(); }
+    void InitialiseScreen() override { ++initialised; }
     int opened = 0;
     int closed = 0;
+    int initialised = 0;
 };
 
 // Records what reaches the player's controls and the player notices.
