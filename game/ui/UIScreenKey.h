@@ -2,14 +2,14 @@
 
 // The keys the screens register under and the screen manager opens them by.
 namespace UIScreenKey {
-inline constexpr const char* Inventory = "inventory";
-inline constexpr const char* Map = "map";
-inline constexpr const char* Pause = "pause";
-inline constexpr const char* Settings = "settings";
-inline constexpr const char* Display = "display";
-inline constexpr const char* MuseumUnlock = "museum-unlock";
-inline constexpr const char* QuestLog = "quest-log";
-inline constexpr const char* MonsterDex = "monster-dex";
-inline constexpr const char* Achievement = "achievement";
-inline constexpr const char* BattleMonster = "battle-monster";
+inline constexpr const char* Inventory = "Inventory";
+inline constexpr const char* Map = "Map";
+inline constexpr const char* Pause = "Pause";
+inline constexpr const char* Settings = "Settings";
+inline constexpr const char* Display = "Display";
+inline constexpr const char* MuseumUnlock = "MuseumUnlock";
+inline constexpr const char* QuestLog = "QuestLog";
+inline constexpr const char* MonsterDex = "MonsterDex";
+inline constexpr const char* Achievement = "Achievement";
+inline constexpr const char* BattleMonster = "BattleMonster";
 } // namespace UIScreenKey

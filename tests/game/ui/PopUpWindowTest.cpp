@@ -6,6 +6,9 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/PopUpWindowPageScript.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class PopUpWindowTest : public ScreenFixture {
@@ -153,16 +156,20 @@ TEST_F(PopUpWindowTest, ClosingOverAnOpenScreenKeepsThatScreensPauseAndUiMode)
     EXPECT_TRUE(player.move);
 }
 
-TEST_F(PopUpWindowTest, AWindowShownTwiceLetsGoOnItsOneClose)
+TEST_F(PopUpWindowTest, EachWindowShownTwiceLetsGoOnItsOneClose)
 {
     UIUtilityManager* ui = Utility();
-    ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), {}, true);
-    ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), {}, true);
-    ui->ClosePopUpWindow();
-    EXPECT_FALSE(Paused());
-    EXPECT_FALSE(player.cursor);
-    EXPECT_TRUE(player.look);
-    EXPECT_TRUE(player.move);
+    const std::function<void()> paged = [ui] { ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), {}, true); };
+    const std::function<void()> yesNo = [ui] { ui->ShowPopUpWindow2Btns({}, {}, {}, nullptr, {}, {}, "general_ok", "general_no", true); };
+    const std::pair<std::function<void()>, std::function<void()>> windows[] = {
+        {paged, [ui] { ui->ClosePopUpWindow(); }}, {yesNo, [ui] { ui->ClosePopUpWindow2Btns(); }}};
+    for (const auto& [show, close] : windows) {
+        show();
+        show();
+        close();
+        EXPECT_FALSE(Paused());
+        EXPECT_TRUE(!player.cursor && player.look && player.move);
+    }
 }
 
 TEST_F(PopUpWindowTest, AScreenOpenedUnderTheWindowKeepsItsPauseWhenTheWindowCloses)
