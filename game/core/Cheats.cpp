@@ -2,7 +2,6 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "game/core/DeveloperSettings.h"
 #include "game/core/GameInputManager.h"
 #include "game/core/GameManager.h"
@@ -37,8 +36,8 @@ void Cheats::OnUpdate()
 
 void Cheats::OpenCheatList()
 {
-    GameInputManager::Instance()->SetIsInUIPanel(true);
-    engine::Time::SetTimeScale(0.0f);
+    GameInputManager::Instance()->Hold(InputLock::UIPanel, this);
+    GameInputManager::Instance()->Hold(InputLock::Pause, this);
     if (CheatList) CheatList->SetActive(true);
     if (OpenButton) OpenButton->SetActive(false);
     QuestClaims* quests = QuestClaims::Registered();
@@ -75,8 +74,8 @@ void Cheats::ParkRow(QuestRow* row)
 
 void Cheats::CloseCheatList()
 {
-    GameInputManager::Instance()->SetIsInUIPanel(false);
-    engine::Time::SetTimeScale(1.0f);
+    GameInputManager::Instance()->Release(InputLock::UIPanel, this);
+    GameInputManager::Instance()->Release(InputLock::Pause, this);
     if (CheatList) CheatList->SetActive(false);
     if (OpenButton) OpenButton->SetActive(true);
     const auto rows = shownRows_;

@@ -2,47 +2,76 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Time.h"
 #include "game/interface/HudObjects.h"
 #include "game/interface/PlayerControls.h"
 
-void GameInputManager::SetIsInTimelineCutscene(bool value)
-{
-    isInTimelineCutscene_ = value;
-    SetIsHUDDisabled(value);
-}
+#include <algorithm>
 
-void GameInputManager::SetIsInDialogueCutscene(bool value)
+std::vector<InputLock> GameInputManager::WithBrought(InputLock lock)
 {
-    isInDialogueCutscene_ = value;
-    SetBlockingMode(value);
-}
-
-void GameInputManager::SetIsInUIPanel(bool value)
-{
-    isInUIPanel_ = value;
-    SetBlockingMode(value);
-}
-
-void GameInputManager::SetBlockingMode(bool value)
-{
-    if (PlayerControls* player = PlayerControls::Registered()) {
-        player->SetCursor(value);
-        player->SetLook(!value);
-        player->SetPlayerCanMove(!value);
+    switch (lock) {
+    case InputLock::UIPanel:
+    case InputLock::DialogueCutscene:
+        return {lock, InputLock::Movement, InputLock::Look, InputLock::Cursor, InputLock::HUDDisabled};
+    case InputLock::TimelineCutscene: return {lock, InputLock::HUDDisabled};
+    default: return {lock};
     }
-    SetIsHUDDisabled(value);
 }
 
-void GameInputManager::SetIsHUDDisabled(bool value)
+void GameInputManager::Hold(InputLock lock, const void* owner)
 {
-    isHUDDisabled_ = value;
-    if (HudObjects* hud = HudObjects::Registered()) hud->SetHudVisible(!value);
+    for (InputLock each : WithBrought(lock)) {
+        std::vector<const void*>& owners = holders_[Index(each)];
+        if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
+        Apply(each);
+    }
 }
 
-void GameInputManager::SetIsTopRightBtnsDisabled(bool value)
+void GameInputManager::Release(InputLock lock, const void* owner)
 {
-    isTopRightBtnsDisabled_ = value;
-    if (HudObjects* hud = HudObjects::Registered()) hud->SetTopRightButtonsVisible(!value);
+    for (InputLock each : WithBrought(lock)) {
+        std::erase(holders_[Index(each)], owner);
+        Apply(each);
+    }
+}
+
+bool GameInputManager::MayPlayerAct() const
+{
+    return !IsHeld(InputLock::TimelineCutscene) && !IsHeld(InputLock::DialogueCutscene) && !IsHeld(InputLock::UIPanel) &&
+           !IsHeld(InputLock::HUDDisabled) && !IsHeld(InputLock::Movement);
+}
+
+void GameInputManager::SetForContent(InputLock lock, bool value)
+{
+    if (value) Hold(lock, this);
+    else Release(lock, this);
+}
+
+void GameInputManager::Apply(InputLock lock) const
+{
+    const bool held = IsHeld(lock);
+    PlayerControls* player = PlayerControls::Registered();
+    HudObjects* hud = HudObjects::Registered();
+    switch (lock) {
+    case InputLock::Movement:
+        if (player) player->SetPlayerCanMove(!held);
+        break;
+    case InputLock::Look:
+        if (player) player->SetLook(!held);
+        break;
+    case InputLock::Cursor:
+        if (player) player->SetCursor(held);
+        break;
+    case InputLock::HUDDisabled:
+        if (hud) hud->SetHudVisible(!held);
+        break;
+    case InputLock::TopRightBtnsDisabled:
+        if (hud) hud->SetTopRightButtonsVisible(!held);
+        break;
+    case InputLock::Pause: engine::Time::SetTimeScale(held ? 0.0f : 1.0f); break;
+    default: break;
+    }
 }
 
 void GameInputManager::Register()

@@ -125,12 +125,12 @@ void OfflineDataManager::SaveInventory(bool, bool showIcon)
 
 void OfflineDataManager::ManualSave()
 {
-    GameInputManager::Instance()->SetIsEscapeDisabled(true);
-    if (LoadingOverlays* overlays = LoadingOverlays::Registered())
-        overlays->StartLoader(kManualSaveLoaderSeconds, true, [] {
-            if (GameInputManager::HasInstance()) GameInputManager::Instance()->SetIsEscapeDisabled(false);
-        });
-    else GameInputManager::Instance()->SetIsEscapeDisabled(false);
+    GameInputManager::Instance()->Hold(InputLock::EscapeDisabled, this);
+    auto release = [owner = static_cast<const void*>(this)] {
+        if (GameInputManager::HasInstance()) GameInputManager::Instance()->Release(InputLock::EscapeDisabled, owner);
+    };
+    if (LoadingOverlays* overlays = LoadingOverlays::Registered()) overlays->StartLoader(kManualSaveLoaderSeconds, true, release);
+    else release();
     SaveAllData(true, false, true);
 }
 

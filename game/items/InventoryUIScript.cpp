@@ -6,12 +6,15 @@
 #include "game/items/UIBagItemSlots.h"
 #include "game/items/UIChestItemSlots.h"
 #include "game/ui/AnimationOpenClose.h"
+#include "game/interface/ChestSelection.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/UIScreenKey.h"
 
 void InventoryUIScript::Register()
 {
-    engine::TypeRegistry::Component<InventoryUIScript>("InventoryUIScript")
-        .Field("anims", &InventoryUIScript::anims)
+    auto type = engine::TypeRegistry::Component<InventoryUIScript>("InventoryUIScript");
+    IUIScreen::Describe(type);
+    type.Field("anims", &InventoryUIScript::anims)
         .Field("_inventoryParent", &InventoryUIScript::_inventoryParent)
         .Field("_chestParent", &InventoryUIScript::_chestParent)
         .Field("_uiBagItem", &InventoryUIScript::_uiBagItem)
@@ -21,6 +24,12 @@ void InventoryUIScript::Register()
         .Method("CloseMenu", &InventoryUIScript::CloseMenu)
         .Method("CloseUI", &InventoryUIScript::CloseUI)
         .Method("SetUIDisplay", &InventoryUIScript::SetUIDisplay);
+}
+
+InventoryUIScript::InventoryUIScript()
+{
+    screenKey = UIScreenKey::Inventory;
+    openSound = "Open inventory";
 }
 
 void InventoryUIScript::OpenMenu()
@@ -47,6 +56,11 @@ void InventoryUIScript::CloseMenu()
 void InventoryUIScript::CloseUI()
 {
     if (GameUIScreensManager::HasInstance()) GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
+}
+
+void InventoryUIScript::OnScreenClosing()
+{
+    if (ChestSelection* chests = ChestSelection::Registered(); chests && currWindow_ == 1) chests->CloseChest();
 }
 
 void InventoryUIScript::SetUIDisplay(int mode)

@@ -19,6 +19,8 @@ class InventoryUIScript : public engine::Behaviour, public IUIScreen, public Inv
 public:
     // Adds the type to the content registry.
     static void Register();
+    // Registers under the inventory key with its open sound.
+    InventoryUIScript();
 
     // Open and close animations; the first is the screen's own.
     std::vector<engine::Ref<AnimationOpenClose>> anims;
@@ -40,8 +42,10 @@ public:
     void OpenMenu() override;
     // Plays the first animation's close (the screen deactivates after it) and closes the others.
     void CloseMenu() override;
-    // The close button: the screen manager closes the open screen (and the chest shown).
+    // The close button: the screen manager closes the open screen.
     void CloseUI() override;
+    // Runs as the screen manager closes it: closes the chest shown beside the bag.
+    void OnScreenClosing() override;
     // Mode 1 moves the bag panel to x -230 and shows the chest panel; mode 0 puts the bag back and hides it.
     void SetUIDisplay(int mode) override;
     // The mode shown: 0 the bag alone, 1 beside a chest.

@@ -31,10 +31,7 @@ void InteractionButtonManager::OnUpdate()
     // On a PC the interact key presses the newest shown button.
     Trekkor::InputManager* input = Trekkor::InputManager::instance();
     if (!input || !input->WasPerformed(Trekkor::InputManager::ActionNames::Interact) || engine::Time::timeScale() == 0.0f) return;
-    if (GameInputManager::HasInstance()) {
-        const GameInputManager* flags = GameInputManager::Instance();
-        if (flags->IsInDialogueCutscene() || flags->IsInTimelineCutscene() || flags->IsInUIPanel() || flags->IsHUDDisabled()) return;
-    }
+    if (GameInputManager::HasInstance() && !GameInputManager::Instance()->MayPlayerAct()) return;
     if (engine::Button* button = activeButtons.back().interactionButton.get()) button->Press();
 }
 

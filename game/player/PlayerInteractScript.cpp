@@ -113,10 +113,7 @@ void PlayerInteractScript::OnUpdate() { UpdateRay(); }
 
 void PlayerInteractScript::UpdateRay()
 {
-    if (GameInputManager::HasInstance()) {
-        GameInputManager* flags = GameInputManager::Instance();
-        if (flags->IsInDialogueCutscene() || flags->IsInTimelineCutscene() || flags->IsInUIPanel() || flags->IsHUDDisabled()) return;
-    }
+    if (GameInputManager::HasInstance() && !GameInputManager::Instance()->MayPlayerAct()) return;
     if (!playerCamera) return;
     engine::RaycastHit hit;
     const bool hasHit = engine::Physics::Raycast(playerCamera->position(), playerCamera->forward(), hit, raycastDist,

@@ -19,8 +19,9 @@
 #include "game/player/PlayerInteractScript.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SmoothLook.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/SettingsScript.h"
+#include "game/ui/UIScreenKey.h"
+#include "game/ui/UIScreenRegistry.h"
 
 namespace {
 
@@ -100,9 +101,7 @@ void PlayerScript::OverrideCameraViewDistance(float distance)
         playerCamera->farClipPlane = distance;
         return;
     }
-    SettingsScript* settings = GameUIScreensManager::HasInstance()
-                                   ? dynamic_cast<SettingsScript*>(GameUIScreensManager::Instance()->settingsScreen.get())
-                                   : nullptr;
+    auto* settings = dynamic_cast<SettingsScript*>(UIScreenRegistry::Find(UIScreenKey::Settings));
     OfflineDataManager* store = OfflineDataManager::HasInstance() ? OfflineDataManager::Instance() : nullptr;
     if (!settings || !store) return;
     switch (store->viewDistance) {
@@ -148,10 +147,10 @@ std::vector<engine::Camera*> PlayerScript::MainCameras() const
 void PlayerScript::OnUpdate()
 {
     if (engine::Time::timeScale() != 0.0f) {
-        GameInputManager* flags = GameInputManager::HasInstance() ? GameInputManager::Instance() : nullptr;
-        const bool blocked = flags && (flags->IsInDialogueCutscene() || flags->IsInTimelineCutscene() || flags->IsInUIPanel());
-        if (!blocked) {
-            if (flags && flags->IsHUDDisabled()) return;
+        const GameInputManager* flags = GameInputManager::HasInstance() ? GameInputManager::Instance() : nullptr;
+        // A HUD hidden by itself (no cutscene, screen or look lock) also keeps the icons as they are.
+        if (flags && !flags->MayPlayerAct() && flags->MayPlayerLook() && !flags->IsInTimelineCutscene()) return;
+        if (!flags || flags->MayPlayerAct()) {
             RouteHandInput();
             if (engine::InputSystem::GetKeyDown("<Keyboard>/f1") && !toggleF1Objects.empty()) {
                 const bool show = !(toggleF1Objects.front() && toggleF1Objects.front()->activeSelf());

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameInputManager.h"
 #include "game/core/GameManager.h"
@@ -16,10 +15,10 @@
 #include "game/ui/AnimationOpenClose.h"
 #include "game/ui/IUIScreen.h"
 #include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/MapScreenScript.h"
 #include "game/ui/MoneyHUDDisplayScript.h"
 #include "game/ui/OpenClosePopUp.h"
-#include "game/ui/SettingsScript.h"
+#include "game/ui/UIScreenKey.h"
+#include "game/ui/UIScreenRegistry.h"
 #include "game/ui/UIUtilityManager.h"
 
 #include <algorithm>
@@ -29,16 +28,6 @@ void GameUIScreensManager::Register()
     auto type = engine::TypeRegistry::Component<GameUIScreensManager>("GameUIScreensManager");
     Describe(type);
     type.Field("museumUnlockScreenKey", &GameUIScreensManager::museumUnlockScreenKey)
-        .Field("museumUnlockScreen", &GameUIScreensManager::museumUnlockScreen)
-        .Field("pausePanel", &GameUIScreensManager::pausePanel)
-        .Field("inventoryScreen", &GameUIScreensManager::inventoryScreen)
-        .Field("settingsScreen", &GameUIScreensManager::settingsScreen)
-        .Field("questLogScreen", &GameUIScreensManager::questLogScreen)
-        .Field("_displayScreen", &GameUIScreensManager::_displayScreen)
-        .Field("_monsterDexScreen", &GameUIScreensManager::_monsterDexScreen)
-        .Field("_achievementScreen", &GameUIScreensManager::_achievementScreen)
-        .Field("mapScreen", &GameUIScreensManager::mapScreen)
-        .Field("battleMonsterScreen", &GameUIScreensManager::battleMonsterScreen)
         .Field("hudPanel", &GameUIScreensManager::hudPanel)
         .Field("mobileControls", &GameUIScreensManager::mobileControls)
         .Field("topRightButtons", &GameUIScreensManager::topRightButtons)
@@ -78,31 +67,33 @@ void GameUIScreensManager::OnStart()
     if (mobileControls) mobileControls->SetActive(true);
 }
 
-void GameUIScreensManager::OnDestroyed()
+void GameUIScreensManager::Hold(InputLock lock, const IUIScreen* owner) { GameInputManager::Instance()->Hold(lock, owner); }
+
+void GameUIScreensManager::Release(InputLock lock, const IUIScreen* owner)
 {
-    SingletonSceneSpecific<GameUIScreensManager>::OnDestroyed();
+    if (GameInputManager::HasInstance()) GameInputManager::Instance()->Release(lock, owner);
 }
 
-IUIScreen* GameUIScreensManager::AsScreen(engine::Behaviour* behaviour) { return dynamic_cast<IUIScreen*>(behaviour); }
+void GameUIScreensManager::ForgetGoneScreens() const { std::erase_if(openScreens_, [](IUIScreen* s) { return !UIScreenRegistry::IsListed(s); }); }
 
-void GameUIScreensManager::PlaySound(const char* name)
+IUIScreen* GameUIScreensManager::currOpenedScreen() const
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(name);
+    ForgetGoneScreens();
+    return openScreens_.empty() ? nullptr : openScreens_.back();
 }
 
-void GameUIScreensManager::OpenIfNoneOpen(const engine::Ref<engine::Behaviour>& screen, const char* sound, bool disableEscape,
-                                          const std::function<void()>& beforeOpening)
+bool GameUIScreensManager::Open(const std::string& key)
 {
-    if (!NoScreenOpen()) return;
-    IUIScreen* target = AsScreen(screen.get());
-    if (!target) {
-        engine::Log::Warning("GameUIScreensManager: no screen is bound to open here");
-        return;
+    IUIScreen* screen = UIScreenRegistry::Find(key);
+    if (!screen) {
+        engine::Log::Warning("GameUIScreensManager: no screen is registered under '{}'", key);
+        return false;
     }
-    if (sound) PlaySound(sound);
-    if (beforeOpening) beforeOpening();
-    OpenScreen(target, true);
-    if (disableEscape) GameInputManager::Instance()->SetIsEscapeDisabled(true);
+    if (currOpenedScreen() && !screen->opensOverScreen) return false;
+    if (!screen->openSound.empty())
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(screen->openSound);
+    OpenScreen(screen, screen->pausesGame);
+    return true;
 }
 
 void GameUIScreensManager::OpenInventoryScreen() { OpenInventoryInMode(0); }
@@ -115,25 +106,26 @@ void GameUIScreensManager::OpenChestScreen()
 
 void GameUIScreensManager::OpenInventoryInMode(int mode)
 {
-    engine::Ref<engine::Behaviour> screen = inventoryScreen;
-    OpenIfNoneOpen(inventoryScreen, "Open inventory", false, [screen, mode] {
-        if (auto* modes = dynamic_cast<InventoryScreenMode*>(screen.get())) modes->SetUIDisplay(mode);
-    });
+    auto* modes = dynamic_cast<InventoryScreenMode*>(UIScreenRegistry::Find(UIScreenKey::Inventory));
+    if (modes && !currOpenedScreen()) modes->SetUIDisplay(mode);
+    Open(UIScreenKey::Inventory);
 }
 
-void GameUIScreensManager::OpenDisplayScreen() { OpenIfNoneOpen(_displayScreen, "Open Display Case", true); }
+void GameUIScreensManager::OpenDisplayScreen() { Open(UIScreenKey::Display); }
 
-void GameUIScreensManager::OpenMuseumUnlockScreen() { OpenIfNoneOpen(museumUnlockScreen, "Open Display Case"); }
+void GameUIScreensManager::OpenMuseumUnlockScreen() { Open(UIScreenKey::MuseumUnlock); }
 
-void GameUIScreensManager::OpenQuestLogScreen() { OpenIfNoneOpen(questLogScreen, "Open map"); }
+void GameUIScreensManager::OpenQuestLogScreen() { Open(UIScreenKey::QuestLog); }
 
-void GameUIScreensManager::OpenMonsterDexScreen() { OpenIfNoneOpen(_monsterDexScreen, "Open map"); }
+void GameUIScreensManager::OpenMonsterDexScreen() { Open(UIScreenKey::MonsterDex); }
 
-void GameUIScreensManager::OpenAchievementScreen() { OpenIfNoneOpen(_achievementScreen, "Open Achievement"); }
+void GameUIScreensManager::OpenAchievementScreen() { Open(UIScreenKey::Achievement); }
 
-void GameUIScreensManager::OpenBattleMonsterScreen() { OpenIfNoneOpen(battleMonsterScreen, nullptr, true); }
+void GameUIScreensManager::OpenBattleMonsterScreen() { Open(UIScreenKey::BattleMonster); }
 
-void GameUIScreensManager::OpenPauseScreen() { OpenIfNoneOpen(engine::Ref<engine::Behaviour>(pausePanel.get()), nullptr); }
+void GameUIScreensManager::OpenPauseScreen() { Open(UIScreenKey::Pause); }
+
+void GameUIScreensManager::OpenSettingsScreen() { Open(UIScreenKey::Settings); }
 
 void GameUIScreensManager::OpenMapScreen()
 {
@@ -143,48 +135,33 @@ void GameUIScreensManager::OpenMapScreen()
         if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner(kCantOpenMapID, {}, true, {}, kCantOpenMapSeconds);
         return;
     }
-    OpenIfNoneOpen(mapScreen, "Open map");
-}
-
-void GameUIScreensManager::OpenSettingsScreen()
-{
-    IUIScreen* settings = AsScreen(settingsScreen.get());
-    if (!settings) {
-        engine::Log::Warning("GameUIScreensManager: no settings screen is bound");
-        return;
-    }
-    PlaySound("click");
-    OpenScreen(settings, true);
+    Open(UIScreenKey::Map);
 }
 
 void GameUIScreensManager::OpenScreen(IUIScreen* screen, bool pause)
 {
     if (!screen) return;
     screen->OpenMenu();
-    GameInputManager::Instance()->SetIsInUIPanel(true);
-    if (pause) engine::Time::SetTimeScale(0.0f);
-    currOpenedScreen_ = dynamic_cast<engine::Behaviour*>(screen);
+    Hold(InputLock::UIPanel, screen);
+    if (pause) Hold(InputLock::Pause, screen);
+    if (screen->blocksEscape) Hold(InputLock::EscapeDisabled, screen);
+    if (!screen->opensOverScreen) {
+        for (IUIScreen* replaced : openScreens_)
+            for (InputLock lock : {InputLock::UIPanel, InputLock::Pause, InputLock::EscapeDisabled}) Release(lock, replaced);
+        openScreens_.clear();
+    }
+    std::erase(openScreens_, screen);
+    openScreens_.push_back(screen);
 }
 
 void GameUIScreensManager::CloseCurrOpenedScreen()
 {
     IUIScreen* current = currOpenedScreen();
     if (!current) return;
-    engine::Behaviour* currentObject = currOpenedScreen_.get();
-    if (currentObject == _displayScreen.get() || currentObject == battleMonsterScreen.get()) {
-        GameInputManager::Instance()->SetIsEscapeDisabled(false);
-    } else if (currentObject == inventoryScreen.get()) {
-        auto* modes = dynamic_cast<InventoryScreenMode*>(currentObject);
-        if (ChestSelection* chests = ChestSelection::Registered(); chests && modes && modes->CurrWindow() == 1) chests->CloseChest();
-    }
+    current->OnScreenClosing();
     current->CloseMenu();
-    if (settingsScreen && currentObject == settingsScreen.get() && pausePanel) {
-        currOpenedScreen_ = pausePanel.get();
-        return;
-    }
-    currOpenedScreen_.Reset();
-    GameInputManager::Instance()->SetIsInUIPanel(false);
-    engine::Time::SetTimeScale(1.0f);
+    openScreens_.pop_back();
+    for (InputLock lock : {InputLock::UIPanel, InputLock::Pause, InputLock::EscapeDisabled}) Release(lock, current);
 }
 
 void GameUIScreensManager::ManualSaveBtn()
@@ -205,16 +182,16 @@ void GameUIScreensManager::OpenAdsPanel()
 {
     if (!_adsPanel) return;
     _adsPanel->OpenMenu();
-    GameInputManager::Instance()->SetIsInUIPanel(true);
-    engine::Time::SetTimeScale(0.0f);
+    Hold(InputLock::UIPanel, _adsPanel.get());
+    Hold(InputLock::Pause, _adsPanel.get());
 }
 
 void GameUIScreensManager::CloseAdsPanel()
 {
     if (!_adsPanel) return;
     _adsPanel->CloseMenu();
-    GameInputManager::Instance()->SetIsInUIPanel(false);
-    engine::Time::SetTimeScale(1.0f);
+    Release(InputLock::UIPanel, _adsPanel.get());
+    Release(InputLock::Pause, _adsPanel.get());
 }
 
 void GameUIScreensManager::SetHudVisible(bool visible)
@@ -229,7 +206,6 @@ void GameUIScreensManager::SetTopRightButtonsVisible(bool visible)
 
 void GameUIScreensManager::LoadFrom(const SavedModel&)
 {
-    if (auto* settings = dynamic_cast<SettingsScript*>(settingsScreen.get())) settings->LoadSetting();
     if (moneyDisplayHUD) moneyDisplayHUD->Init();
-    if (auto* map = dynamic_cast<MapScreenScript*>(mapScreen.get())) map->Init();
+    for (IUIScreen* screen : UIScreenRegistry::All()) screen->InitialiseScreen();
 }

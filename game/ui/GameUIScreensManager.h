@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/core/InputLock.h"
 #include "game/core/SingletonSceneSpecific.h"
 #include "game/interface/HudObjects.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +18,10 @@ class LocalisedTextLabel;
 class MoneyHUDDisplayScript;
 class OpenClosePopUp;
 
-// Opens the full screens one at a time: the game pauses and the input is in UI-panel mode while
-// one is open. It owns the HUD objects that the input flags show and hide, and the money display.
-// Screens of other folders are bound as components implementing IUIScreen.
+// Opens the full screens one at a time by the keys they registered under (UIScreenRegistry): an open
+// screen holds the UI-panel lock, and the pause and the escape lock when its options ask, with
+// itself as the owner. A screen that opens over another returns to it on closing. It owns the HUD
+// objects that the input flags show and hide, and the money display.
 class GameUIScreensManager : public SingletonSceneSpecific<GameUIScreensManager>, public HudObjects, public SaveParticipant {
 public:
     // Adds the type to the content registry.
@@ -28,26 +29,6 @@ public:
 
     // Editor value; nothing reads it.
     int museumUnlockScreenKey = 0;
-    // The room-unlock screen.
-    engine::Ref<engine::Behaviour> museumUnlockScreen;
-    // The pause panel.
-    engine::Ref<OpenClosePopUp> pausePanel;
-    // The inventory screen, also used for chests.
-    engine::Ref<engine::Behaviour> inventoryScreen;
-    // The settings screen; it opens over the pause panel.
-    engine::Ref<engine::Behaviour> settingsScreen;
-    // The quest journal.
-    engine::Ref<engine::Behaviour> questLogScreen;
-    // The display-case screen.
-    engine::Ref<engine::Behaviour> _displayScreen;
-    // The monster dex.
-    engine::Ref<engine::Behaviour> _monsterDexScreen;
-    // The achievement screen.
-    engine::Ref<engine::Behaviour> _achievementScreen;
-    // The map screen.
-    engine::Ref<engine::Behaviour> mapScreen;
-    // The battle-cup screen.
-    engine::Ref<engine::Behaviour> battleMonsterScreen;
     // The HUD, shown and hidden by the HUD flag of the input flags.
     engine::Ref<engine::GameObject> hudPanel;
     // The on-screen controls; activated when the manager starts.
@@ -74,8 +55,8 @@ public:
     // Seconds that notice shows.
     static constexpr float kCantOpenMapSeconds = 3.0f;
 
-    // The one open screen, or null.
-    IUIScreen* currOpenedScreen() const { return AsScreen(currOpenedScreen_.get()); }
+    // The one open screen (the top one when a screen opened over another), or null.
+    IUIScreen* currOpenedScreen() const;
 
     // Opens the inventory on the bag when no screen is open.
     void OpenInventoryScreen();
@@ -99,10 +80,12 @@ public:
     void OpenPauseScreen();
     // Opens the settings screen over the pause panel.
     void OpenSettingsScreen();
-    // Opens the screen, enters UI-panel mode, pauses when asked and makes it the current screen.
+    // Opens the screen registered under the key when no screen is open (or over the open one when its
+    // options say so), with its sound; false when nothing opened.
+    bool Open(const std::string& key);
+    // Opens the screen, holds its locks and makes it the current screen (over the open one, or in its place).
     void OpenScreen(IUIScreen* screen, bool pause = true);
-    // Closes the open screen (the chest first when the inventory shows one); closing settings returns to
-    // the pause panel, anything else leaves UI-panel mode.
+    // Closes the open screen and lets its locks go; the screen it opened over is current again.
     void CloseCurrOpenedScreen();
     // The manual save button: restarts the autosave period, then saves with the loader and the icon.
     void ManualSaveBtn();
@@ -117,23 +100,22 @@ public:
     void SetHudVisible(bool visible) override;
     // Shows or hides topRightButtons.
     void SetTopRightButtonsVisible(bool visible) override;
-    // Runs at the screens' step of the game manager's load: sets up the money display, then the map.
+    // Runs at the screens' step of the game manager's load: sets up the money display, then every screen.
     void LoadFrom(const SavedModel& model) override;
 
 protected:
     void OnSingletonInit() override;
     void OnStart() override;
-    void OnDestroyed() override;
 
 private:
-    bool NoScreenOpen() const { return currOpenedScreen() == nullptr; }
-    void OpenIfNoneOpen(const engine::Ref<engine::Behaviour>& screen, const char* sound, bool disableEscape = false,
-                        const std::function<void()>& beforeOpening = {});
     void OpenInventoryInMode(int mode);
-    static IUIScreen* AsScreen(engine::Behaviour* behaviour);
-    static void PlaySound(const char* name);
+    static void Hold(InputLock lock, const IUIScreen* owner);
+    static void Release(InputLock lock, const IUIScreen* owner);
 
-    engine::Ref<engine::Behaviour> currOpenedScreen_;
+    void ForgetGoneScreens() const;
+
+    // The open screens, the current one last.
+    mutable std::vector<IUIScreen*> openScreens_;
     // Its registration as the HUD objects in use.
     Registration<HudObjects>::Handle hudJoin_;
     // Its place under its key among the save participants.

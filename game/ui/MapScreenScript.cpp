@@ -22,6 +22,7 @@
 #include "game/interface/SceneTeleporters.h"
 #include "game/ui/AnimationOpenClose.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/UIScreenKey.h"
 #include "game/ui/LocalisedTextLabel.h"
 #include "game/ui/MapMarkerPathAgentScript.h"
 #include "game/ui/MapMarkerScript.h"
@@ -77,8 +78,9 @@ void MapScreenScript::Register()
     engine::TypeRegistry::Record<SceneAndName>("SceneAndName")
         .Field("sceneName", &SceneAndName::sceneName)
         .Field("sceneNameStringID", &SceneAndName::sceneNameStringID);
-    engine::TypeRegistry::Component<MapScreenScript>("MapScreenScript")
-        .Field("canMoveMap", &MapScreenScript::canMoveMap)
+    auto type = engine::TypeRegistry::Component<MapScreenScript>("MapScreenScript");
+    IUIScreen::Describe(type);
+    type.Field("canMoveMap", &MapScreenScript::canMoveMap)
         .Field("centerToPlayerSpeed", &MapScreenScript::centerToPlayerSpeed)
         .Field("zoomSlider", &MapScreenScript::zoomSlider)
         .Field("fastTravelOffset", &MapScreenScript::fastTravelOffset)
@@ -114,6 +116,14 @@ void MapScreenScript::Register()
         .Method("CloseMapScreen", &MapScreenScript::CloseMapScreen)
         .Method("ToggleHelp", &MapScreenScript::ToggleHelp);
 }
+
+MapScreenScript::MapScreenScript()
+{
+    screenKey = UIScreenKey::Map;
+    openSound = "Open map";
+}
+
+void MapScreenScript::InitialiseScreen() { Init(); }
 
 void MapScreenScript::Init()
 {

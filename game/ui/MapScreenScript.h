@@ -33,6 +33,8 @@ class MapScreenScript : public SceneInstance<MapScreenScript>, public IUIScreen 
 public:
     // Adds the type to the content registry.
     static void Register();
+    // Registers under the map key with its open sound.
+    MapScreenScript();
 
     // Marker position that means "not a free point".
     static constexpr glm::vec3 kNoPoint{-1.0f, -1.0f, -1.0f};
@@ -115,6 +117,8 @@ public:
     void OpenMenu() override;
     void CloseMenu() override;
     void CloseUI() override;
+    // Runs at the screens' step of the game manager's load: Init.
+    void InitialiseScreen() override;
     // Marks a named target (a quest target or a map place) in a scene.
     void SetMapMarkerForQuest(const std::string& targetID, const std::string& sceneName);
     // Removes the marker.

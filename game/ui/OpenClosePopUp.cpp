@@ -8,8 +8,9 @@
 
 void OpenClosePopUp::Register()
 {
-    engine::TypeRegistry::Component<OpenClosePopUp>("OpenClosePopUp")
-        .Field("anims", &OpenClosePopUp::anims)
+    auto type = engine::TypeRegistry::Component<OpenClosePopUp>("OpenClosePopUp");
+    IUIScreen::Describe(type);
+    type.Field("anims", &OpenClosePopUp::anims)
         .Method("OpenMenu", &OpenClosePopUp::OpenMenu)
         .Method("CloseMenu", &OpenClosePopUp::CloseMenu)
         .Method("CloseUI", &OpenClosePopUp::CloseUI);

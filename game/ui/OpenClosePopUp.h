@@ -8,7 +8,7 @@
 class AnimationOpenClose;
 
 // A simple animated screen (the pause panel, the advertisement panel, the popup windows): its parts
-// open together; the first part leads the closing.
+// open together; the first part leads the closing. Its screen key comes from content.
 class OpenClosePopUp : public engine::Behaviour, public IUIScreen {
 public:
     // Adds the type to the content registry.

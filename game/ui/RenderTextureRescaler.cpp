@@ -8,8 +8,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/MapScreenScript.h"
+#include "game/ui/UIScreenKey.h"
+#include "game/ui/UIScreenRegistry.h"
 
 #include <algorithm>
 #include <string>
@@ -27,8 +28,7 @@ void RenderTextureRescaler::Init()
 {
     rectTransform = gameObject()->GetComponent<engine::RectTransform>();
     rawImage = gameObject()->GetComponent<engine::RawImage>();
-    mapScript =
-        GameUIScreensManager::HasInstance() ? dynamic_cast<MapScreenScript*>(GameUIScreensManager::Instance()->mapScreen.get()) : nullptr;
+    mapScript = dynamic_cast<MapScreenScript*>(UIScreenRegistry::Find(UIScreenKey::Map));
     const std::string shown = rawImage ? rawImage->texture() : std::string();
     if (shown.empty()) currentTexture = CreateRenderTexture();
     else if (!currentTexture || currentTexture->path() != shown) currentTexture = engine::Assets::Load<engine::RenderTexture>(shown);

@@ -20,6 +20,7 @@
 #include "game/interface/Registration.h"
 #include "game/ui/AnimationOpenClose.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/UIScreenKey.h"
 #include "game/ui/LanguageLibraryManager.h"
 #include "game/ui/OpenClosePopUp.h"
 
@@ -42,8 +43,9 @@ GameManager* SceneGameManager() { return GameManager::HasInstance() ? GameManage
 
 void SettingsScript::Register()
 {
-    engine::TypeRegistry::Component<SettingsScript>("SettingsScript")
-        .Field("anims", &SettingsScript::anims)
+    auto type = engine::TypeRegistry::Component<SettingsScript>("SettingsScript");
+    IUIScreen::Describe(type);
+    type.Field("anims", &SettingsScript::anims)
         .Field("bgmSlider", &SettingsScript::bgmSlider)
         .Field("bgmBtnChange", &SettingsScript::bgmBtnChange)
         .Field("sfxSlider", &SettingsScript::sfxSlider)
@@ -104,6 +106,15 @@ void SettingsScript::Register()
         .Method("LoadSetting", &SettingsScript::LoadSetting)
         .Method("ResetData", &SettingsScript::ResetData);
 }
+
+SettingsScript::SettingsScript()
+{
+    screenKey = UIScreenKey::Settings;
+    openSound = "click";
+    opensOverScreen = true;
+}
+
+void SettingsScript::InitialiseScreen() { LoadSetting(); }
 
 OfflineDataManager* SettingsScript::Store() { return OfflineDataManager::Instance(); }
 

@@ -33,6 +33,8 @@ class SettingsScript : public SceneInstance<SettingsScript>, public IUIScreen {
 public:
     // Adds the type to the content registry.
     static void Register();
+    // Registers under the settings key with its open sound; it opens over the pause panel.
+    SettingsScript();
 
     // Animated parts of the screen; the first leads the closing.
     std::vector<engine::Ref<AnimationOpenClose>> anims;
@@ -116,6 +118,8 @@ public:
     void CloseMenu() override;
     // Asks the screen manager to close the open screen.
     void CloseUI() override;
+    // Runs at the screens' step of the game manager's load: LoadSetting.
+    void InitialiseScreen() override;
 
     // Stores the music volume.
     void SetBGMVol(float value);

@@ -1,14 +1,13 @@
 #pragma once
 
-// What a popup window found when it opened, so that closing it restores exactly that: the time
-// scale, and whether the player's controls were already taken by a screen, a panel or a dialogue.
+// The input lock and pause of one popup window, held with the window's lock as the owner: showing
+// the window again holds nothing twice, and closing it lets go only of its own holds, so a screen,
+// a panel or a dialogue beneath keeps the controls and the pause it holds.
 class WindowInputLock {
 public:
-    // Records the state now; with lockInputAndPause, then shows the cursor, stops look, movement and time.
+    // With lockInputAndPause (in a scene with a game manager) holds the player's movement, look, cursor
+    // and the pause; without, lets go of them.
     void Take(bool lockInputAndPause);
-    // Puts back the time scale recorded; gives the controls back only when nothing beneath holds them.
+    // Lets go of what Take held.
     void Restore();
-
-private:
-    float timeScale_ = 1.0f;
 };

@@ -130,7 +130,6 @@ TEST_F(FacadeTest, ViewDistanceMinusOneTakesTheSettingsScreensDistanceOfTheSaved
     settings->camFarClipHighMobile = 900.0f;
     settings->camFarClipLowMobile = 450.0f;
     settings->camFarClipSuperLowMobile = 200.0f;
-    GameUIScreensManager::Instance()->settingsScreen = settings;
     engine::Camera* camera = facade->playerCamera.get();
     ASSERT_NE(camera, nullptr);
     struct Case {

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "engine/core/GameObject.h"
+#include "game/core/OfflineDataManager.h"
 #include "game/ui/OpenClosePopUp.h"
 
 namespace {
@@ -9,10 +10,8 @@ using GameUIScreensManagerTest = ScreenFixture;
 TEST_F(GameUIScreensManagerTest, OneScreenAtATimePausesAndEntersUiMode)
 {
     GameUIScreensManager* screens = Screens();
-    FakeScreen* inventory = MakeScreen("Inventory");
-    FakeScreen* journal = MakeScreen("Journal");
-    screens->inventoryScreen = inventory;
-    screens->questLogScreen = journal;
+    FakeScreen* inventory = MakeScreen("Inventory", UIScreenKey::Inventory);
+    FakeScreen* journal = MakeScreen("Journal", UIScreenKey::QuestLog);
     ASSERT_TRUE(screens->hudPanel);
 
     screens->OpenInventoryScreen();
@@ -27,7 +26,7 @@ TEST_F(GameUIScreensManagerTest, OneScreenAtATimePausesAndEntersUiMode)
     screens->OpenQuestLogScreen();
     screens->OpenPauseScreen();
     EXPECT_EQ(journal->opened, 0);
-    EXPECT_FALSE(screens->pausePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(dynamic_cast<OpenClosePopUp*>(UIScreenRegistry::Find(UIScreenKey::Pause))->gameObject()->activeSelf());
     EXPECT_EQ(screens->currOpenedScreen(), inventory);
 
     inventory->CloseUI();
@@ -49,9 +48,9 @@ TEST_F(GameUIScreensManagerTest, OneScreenAtATimePausesAndEntersUiMode)
 TEST_F(GameUIScreensManagerTest, SettingsOverPauseClosesBackStepByStep)
 {
     GameUIScreensManager* screens = Screens();
-    FakeScreen* settings = MakeScreen("Settings");
-    screens->settingsScreen = settings;
-    OpenClosePopUp* pause = screens->pausePanel.get();
+    FakeScreen* settings = MakeScreen("Settings", UIScreenKey::Settings);
+    settings->opensOverScreen = true;
+    auto* pause = dynamic_cast<OpenClosePopUp*>(UIScreenRegistry::Find(UIScreenKey::Pause));
     ASSERT_NE(pause, nullptr);
 
     screens->OpenPauseScreen();
@@ -81,10 +80,8 @@ TEST_F(GameUIScreensManagerTest, MapOutsideItsScenesQueuesTheNoticeAndLeavesTheO
 {
     RecordNotices();
     GameUIScreensManager* screens = Screens("Sandbox");
-    FakeScreen* inventory = MakeScreen("Inventory");
-    FakeScreen* map = MakeScreen("Map");
-    screens->inventoryScreen = inventory;
-    screens->mapScreen = map;
+    FakeScreen* inventory = MakeScreen("Inventory", UIScreenKey::Inventory);
+    FakeScreen* map = MakeScreen("Map", UIScreenKey::Map);
 
     screens->OpenMapScreen();
     screens->OpenInventoryScreen();
@@ -98,8 +95,7 @@ TEST_F(GameUIScreensManagerTest, MapOpensInAnAllowedScene)
 {
     RecordNotices();
     GameUIScreensManager* screens = Screens("TestCourse");
-    FakeScreen* map = MakeScreen("Map");
-    screens->mapScreen = map;
+    FakeScreen* map = MakeScreen("Map", UIScreenKey::Map);
     screens->OpenMapScreen();
     EXPECT_TRUE(player.banners.empty());
     EXPECT_EQ(screens->currOpenedScreen(), map);
@@ -109,9 +105,9 @@ TEST_F(GameUIScreensManagerTest, MapOpensInAnAllowedScene)
 TEST_F(GameUIScreensManagerTest, DisplayAndBattleScreensBlockEscapeWhileOpen)
 {
     GameUIScreensManager* screens = Screens();
-    screens->_displayScreen = MakeScreen("Display");
-    screens->battleMonsterScreen = MakeScreen("Battle");
-    screens->inventoryScreen = MakeScreen("Inventory");
+    MakeScreen("Display", UIScreenKey::Display)->blocksEscape = true;
+    MakeScreen("Battle", UIScreenKey::BattleMonster)->blocksEscape = true;
+    MakeScreen("Inventory", UIScreenKey::Inventory);
     for (auto open : {&GameUIScreensManager::OpenDisplayScreen, &GameUIScreensManager::OpenBattleMonsterScreen}) {
         (screens->*open)();
         EXPECT_TRUE(Flags()->IsEscapeDisabled());
@@ -135,6 +131,37 @@ TEST_F(GameUIScreensManagerTest, InputFlagsShowAndHideTheHudObjects)
     Flags()->SetIsInTimelineCutscene(false);
     EXPECT_TRUE(screens->topRightButtons->activeSelf());
     EXPECT_TRUE(screens->hudPanel->activeSelf());
+}
+
+TEST_F(GameUIScreensManagerTest, TheNewestLiveScreenUnderAKeyOpensAndEveryScreenInitialisesAtLoad)
+{
+    GameUIScreensManager* screens = Screens();
+    FakeScreen* older = MakeScreen("Older", UIScreenKey::QuestLog);
+    FakeScreen* newer = MakeScreen("Newer", UIScreenKey::QuestLog);
+    screens->LoadFromStore(*OfflineDataManager::Instance());
+    EXPECT_EQ(older->initialised, 1);
+    EXPECT_EQ(newer->initialised, 1);
+
+    screens->OpenQuestLogScreen();
+    EXPECT_EQ(screens->currOpenedScreen(), newer);
+    screens->CloseCurrOpenedScreen();
+    engine::Object::Destroy(newer->gameObject());
+    screens->OpenQuestLogScreen();
+    EXPECT_EQ(screens->currOpenedScreen(), older);
+    EXPECT_EQ(newer->opened, 1);
+}
+
+TEST_F(GameUIScreensManagerTest, AScreenThatDoesNotPauseHoldsOnlyTheUiLock)
+{
+    GameUIScreensManager* screens = Screens();
+    FakeScreen* journal = MakeScreen("Journal", UIScreenKey::QuestLog);
+    journal->pausesGame = false;
+    screens->OpenQuestLogScreen();
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(Flags()->IsInUIPanel());
+    EXPECT_FALSE(player.move);
+    screens->CloseCurrOpenedScreen();
+    EXPECT_TRUE(player.move);
 }
 
 } // namespace

@@ -111,7 +111,6 @@ protected:
         map->afterZoomClickGraceDuration = 0.3f;
         map->centerToPlayerSpeed = 100.0f;
         mapObject->SetActive(true);
-        screens->mapScreen = map;
         Run(kFrame);
     }
     void TearDown() override

@@ -6,6 +6,9 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/PopUpWindowPageScript.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class PopUpWindowTest : public ScreenFixture {
@@ -135,8 +138,7 @@ TEST_F(PopUpWindowTest, ClosingOverAnOpenScreenKeepsThatScreensPauseAndUiMode)
 {
     UIUtilityManager* ui = Utility();
     GameUIScreensManager* screens = GameUIScreensManager::Instance();
-    FakeScreen* inventory = MakeScreen("Inventory");
-    screens->inventoryScreen = inventory;
+    FakeScreen* inventory = MakeScreen("Inventory", UIScreenKey::Inventory);
     screens->OpenInventoryScreen();
 
     for (bool lock : {true, false}) {
@@ -149,6 +151,39 @@ TEST_F(PopUpWindowTest, ClosingOverAnOpenScreenKeepsThatScreensPauseAndUiMode)
         EXPECT_FALSE(player.move) << lock;
         EXPECT_EQ(screens->currOpenedScreen(), inventory);
     }
+    screens->CloseCurrOpenedScreen();
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(player.move);
+}
+
+TEST_F(PopUpWindowTest, EachWindowShownTwiceLetsGoOnItsOneClose)
+{
+    UIUtilityManager* ui = Utility();
+    const std::function<void()> paged = [ui] { ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), {}, true); };
+    const std::function<void()> yesNo = [ui] { ui->ShowPopUpWindow2Btns({}, {}, {}, nullptr, {}, {}, "general_ok", "general_no", true); };
+    const std::pair<std::function<void()>, std::function<void()>> windows[] = {
+        {paged, [ui] { ui->ClosePopUpWindow(); }}, {yesNo, [ui] { ui->ClosePopUpWindow2Btns(); }}};
+    for (const auto& [show, close] : windows) {
+        show();
+        show();
+        close();
+        EXPECT_FALSE(Paused());
+        EXPECT_TRUE(!player.cursor && player.look && player.move);
+    }
+}
+
+TEST_F(PopUpWindowTest, AScreenOpenedUnderTheWindowKeepsItsPauseWhenTheWindowCloses)
+{
+    UIUtilityManager* ui = Utility();
+    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    FakeScreen* inventory = MakeScreen("Inventory", UIScreenKey::Inventory);
+    ui->ShowPopUpWindow2Btns({}, {}, {}, nullptr, {}, {}, "general_ok", "general_no", true);
+    screens->OpenInventoryScreen();
+    ui->ClosePopUpWindow2Btns();
+    EXPECT_EQ(screens->currOpenedScreen(), inventory);
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(player.cursor);
+    EXPECT_FALSE(player.move);
     screens->CloseCurrOpenedScreen();
     EXPECT_FALSE(Paused());
     EXPECT_TRUE(player.move);

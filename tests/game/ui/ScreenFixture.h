@@ -7,6 +7,8 @@
 #include "game/interface/PlayerNotices.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/IUIScreen.h"
+#include "game/ui/UIScreenKey.h"
+#include "game/ui/UIScreenRegistry.h"
 #include "game/ui/UIUtilityManager.h"
 
 #include <string>
@@ -18,8 +20,10 @@ public:
     void OpenMenu() override { ++opened; }
     void CloseMenu() override { ++closed; }
     void CloseUI() override { GameUIScreensManager::Instance()->CloseCurrOpenedScreen(); }
+    void InitialiseScreen() override { ++initialised; }
     int opened = 0;
     int closed = 0;
+    int initialised = 0;
 };
 
 // Records what reaches the player's controls and the player notices.
@@ -67,8 +71,13 @@ protected:
         EXPECT_NE(screens, nullptr);
         return screens;
     }
-    // A fake screen on its own object.
-    static FakeScreen* MakeScreen(const std::string& name) { return engine::GameObject::Create(name)->AddComponent<FakeScreen>(); }
+    // A fake screen on its own object, registered under the key (the newest under a key is the one opened).
+    static FakeScreen* MakeScreen(const std::string& name, const std::string& key = {})
+    {
+        FakeScreen* screen = engine::GameObject::Create(name)->AddComponent<FakeScreen>();
+        screen->screenKey = key;
+        return screen;
+    }
     // Sends the notices to the recorder instead of the popups.
     void RecordNotices() { noticesJoin.Join(&player); }
     static GameInputManager* Flags() { return GameInputManager::Instance(); }
