@@ -19,16 +19,17 @@ struct Controls : PlayerControls {
 
 class InputLockOwnersTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayerControls::Register(&player); }
+    void SetUp() override { join.Join(&player); }
     void TearDown() override
     {
-        PlayerControls::Unregister(&player);
+        join.Leave();
         engine::Time::SetTimeScale(1.0f);
         engine::Loop::Shutdown();
     }
     bool Free() const { return !player.cursor && player.look && player.move; }
 
     Controls player;
+    Registration<PlayerControls>::Handle join;
     const int screen = 0;
     const int popup = 0;
 };

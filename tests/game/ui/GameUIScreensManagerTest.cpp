@@ -138,7 +138,7 @@ TEST_F(GameUIScreensManagerTest, TheNewestLiveScreenUnderAKeyOpensAndEveryScreen
     GameUIScreensManager* screens = Screens();
     FakeScreen* older = MakeScreen("Older", UIScreenKey::QuestLog);
     FakeScreen* newer = MakeScreen("Newer", UIScreenKey::QuestLog);
-    screens->LoadFromStore(*OfflineDataManager::Instance());
+    screens->LoadFrom(*OfflineDataManager::Instance());
     EXPECT_EQ(older->initialised, 1);
     EXPECT_EQ(newer->initialised, 1);
 
