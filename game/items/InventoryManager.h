@@ -9,6 +9,8 @@
 #include "game/interface/InventoryType.h"
 #include "game/interface/ItemChangeSource.h"
 #include "game/interface/SaveParticipant.h"
+#include "game/items/ItemContainer.h"
+#include "game/items/ItemContainerListener.h"
 #include "game/items/ItemRuntimeComparer.h"
 #include "game/items/ItemSortType.h"
 
@@ -16,9 +18,13 @@
 #include <string>
 #include <vector>
 
-// The player's hand hotbar and global bag: fixed-length slot lists with add, remove, move, sort, room
-// checks and counts, change events, and their part of the saved record. Items never stack.
-class InventoryManager : public SingletonSceneSpecific<InventoryManager>, public HandInventory, public BagGrants, public SaveParticipant {
+// The player's hand hotbar and global bag: two item containers with their change events and their
+// part of the saved record. Items never stack.
+class InventoryManager : public SingletonSceneSpecific<InventoryManager>,
+                         public HandInventory,
+                         public BagGrants,
+                         public SaveParticipant,
+                         public ItemContainerListener {
 public:
     using InventoryType = ::InventoryType;
     using ItemRuntimeComparer = ::ItemRuntimeComparer;
@@ -32,9 +38,9 @@ public:
     static void Register();
 
     // Hand slots.
-    std::vector<ItemDataRuntime> ListHandItem_;
+    ItemContainer ListHandItem_{this};
     // Bag slots.
-    std::vector<ItemDataRuntime> ListGlobalBagItem;
+    ItemContainer ListGlobalBagItem{this};
     // Number of hand slots.
     int _maxHandItemAmount = 8;
     // Number of bag slots.
@@ -52,6 +58,8 @@ public:
 
     // The slot list of the inventory; null for a value other than Hand or GlobalBag.
     std::vector<ItemDataRuntime>* GetListInventory(InventoryType inventory);
+    // The container of the inventory; null for a value other than Hand or GlobalBag.
+    ItemContainer* GetContainer(InventoryType inventory);
     // Number of hand slots.
     int MaxHandItemAmount() const { return _maxHandItemAmount; }
     // Number of bag slots.
@@ -122,7 +130,7 @@ public:
     void LoadListItem(InventoryType inventory, const std::vector<ItemDataWithPropertiesSaveData>& records);
 
     // The hand as the held objects reach it.
-    std::vector<ItemDataRuntime>& ListHandItem() override { return ListHandItem_; }
+    std::vector<ItemDataRuntime>& ListHandItem() override { return ListHandItem_.Slots(); }
     void AddItemToSlot(std::shared_ptr<BuildSystem::BuildItem> item, engine::GameObject* object, int slot,
                        ItemChangeSource source) override;
     bool DestroyItem(int slot, ItemChangeSource source) override;
@@ -140,18 +148,23 @@ public:
     // Puts the bag size, the hand and the bag back into the store.
     void CollectIntoStore(OfflineDataManager& store) override;
 
+    // The hand's and the bag's changes, raised as their events.
+    void OnSlotAdded(ItemContainer& container, int slot, ItemChangeSource source) override;
+    void OnSlotDestroyed(ItemContainer& container, int slot, ItemChangeSource source) override;
+    void OnSlotsSwapped(ItemContainer& from, int fromSlot, ItemContainer& to, int toSlot) override;
+    // Swaps with a chest report the source Inventory.
+    ItemChangeSource SwapSource() const override { return ItemChangeSource::Inventory; }
+
 protected:
     void OnSingletonInit() override;
     void OnDestroyed() override;
 
 private:
     bool IsInitialised(InventoryType inventory);
-    std::vector<ItemDataRuntime>* EnsureSlots(InventoryType inventory);
+    ItemContainer* EnsureSlots(InventoryType inventory);
     int* MaxOf(InventoryType inventory);
-    void RaiseItemAdded(InventoryType inventory, int slot, ItemChangeSource source);
-    void RaiseItemDestroyed(InventoryType inventory, int slot, ItemChangeSource source);
+    InventoryType TypeOf(const ItemContainer& container) const;
     void RaiseItemMoved(InventoryType inventory, int slot, ItemChangeSource source);
-    void Notify(const ItemDataRuntime& slot);
 
     bool handLoaded_ = false;
     bool bagLoaded_ = false;
