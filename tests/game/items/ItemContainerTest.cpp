@@ -176,17 +176,27 @@ TEST_F(ItemContainerTest, ASwapWithinOneOwnerIsAMoveAndAcrossOwnersAWriteOfBothS
 
 TEST_F(ItemContainerTest, SortingKeepsTheOrderOfEqualSlotsAndRenumbers)
 {
-    chest.Build(6);
-    chest.Write(0, Item("box"), "first", ItemChangeSource::System);
-    chest.Write(2, Item("jar"), "", ItemChangeSource::System);
-    chest.Write(3, Item("box"), "second", ItemChangeSource::System);
-    chest.Write(5, Item("box"), "third", ItemChangeSource::System);
+    // Enough slots that a sort which does not keep the order of equal slots shows it.
+    chest.Build(40);
+    std::vector<std::string> boxes;
+    for (int i = 0; i < 40; ++i) {
+        if (i % 3 == 2) continue;
+        chest.Write(i, Item(i % 3 ? "jar" : "box"), i % 3 ? "" : std::to_string(i), ItemChangeSource::System);
+        if (i % 3 == 0) boxes.push_back("box=" + std::to_string(i));
+    }
     events.clear();
     chest.Sort(ItemRuntimeComparer(ItemSortType::ItemType, true));
-    EXPECT_EQ(Contents(chest), (std::vector<std::string>{"box=first", "box=second", "box=third", "jar", "-", "-"}));
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(chest.Slots()[i].ItemSlot, i);
-    chest.Sort(ItemRuntimeComparer(ItemSortType::ItemType, false), 1, 4);
-    EXPECT_EQ(Contents(chest), (std::vector<std::string>{"box=first", "jar", "box=second", "box=third", "-", "-"}));
+    const std::vector<std::string> sorted = Contents(chest);
+    EXPECT_EQ(std::vector<std::string>(sorted.begin(), sorted.begin() + 14), boxes) << "boxes first, in their old order";
+    EXPECT_EQ(sorted[14], "jar");
+    EXPECT_EQ(sorted[26], "jar");
+    EXPECT_EQ(sorted[27], "-");
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(chest.Slots()[i].ItemSlot, i);
+    chest.Sort(ItemRuntimeComparer(ItemSortType::ItemType, false), 13, 16);
+    EXPECT_EQ((std::vector<std::string>{Contents(chest)[13], Contents(chest)[14], Contents(chest)[15]}),
+              (std::vector<std::string>{"jar", "jar", "box=39"}))
+        << "only the range is sorted";
+    EXPECT_EQ(Contents(chest)[12], "box=36");
     EXPECT_TRUE(events.empty()) << "sorting reports nothing";
 }
 
