@@ -105,7 +105,10 @@ bool Chest::DestroyItem(const Item& item, ItemChangeSource source, int amount)
     return item && DestroyItem(item->ItemID(), source, amount);
 }
 
-int Chest::DestroyItemTypeAll(const Item& item, ItemChangeSource source) { return item ? Container().RemoveAll(item->ItemID(), source) : 0; }
+int Chest::DestroyItemTypeAll(const Item& item, ItemChangeSource source)
+{
+    return item ? Container().RemoveAll(item->ItemID(), source) : 0;
+}
 
 void Chest::MoveItem(int fromSlot, int toSlot)
 {

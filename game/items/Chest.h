@@ -98,6 +98,7 @@ public:
     // Opens the inventory beside this chest.
     void OpenChest();
 
+private:
     // The container's changes, raised as the chest's events.
     void OnSlotAdded(ItemContainer& container, int slot, ItemChangeSource source) override;
     void OnSlotDestroyed(ItemContainer& container, int slot, ItemChangeSource source) override;

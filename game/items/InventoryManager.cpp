@@ -163,7 +163,8 @@ void InventoryManager::AddItemToSlot(const Item& item, int slot, const std::stri
                                      ItemChangeSource source, int)
 {
     ItemContainer* container = EnsureSlots(inventory);
-    if (!container || !container->Write(slot, item, properties, source)) engine::Log::Warning("InventoryManager: no slot {} to write into", slot);
+    if (!container || !container->Write(slot, item, properties, source))
+        engine::Log::Warning("InventoryManager: no slot {} to write into", slot);
 }
 
 void InventoryManager::AddItemToSlot(const Item& item, engine::GameObject* object, int slot, InventoryType inventory,

@@ -148,6 +148,11 @@ public:
     // Puts the bag size, the hand and the bag back into the store.
     void CollectIntoStore(OfflineDataManager& store) override;
 
+protected:
+    void OnSingletonInit() override;
+    void OnDestroyed() override;
+
+private:
     // The hand's and the bag's changes, raised as their events.
     void OnSlotAdded(ItemContainer& container, int slot, ItemChangeSource source) override;
     void OnSlotDestroyed(ItemContainer& container, int slot, ItemChangeSource source) override;
@@ -155,11 +160,6 @@ public:
     // Swaps with a chest report the source Inventory.
     ItemChangeSource SwapSource() const override { return ItemChangeSource::Inventory; }
 
-protected:
-    void OnSingletonInit() override;
-    void OnDestroyed() override;
-
-private:
     bool IsInitialised(InventoryType inventory);
     ItemContainer* EnsureSlots(InventoryType inventory);
     int* MaxOf(InventoryType inventory);

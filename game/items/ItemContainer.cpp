@@ -29,8 +29,8 @@ ItemDataRuntime* ItemContainer::At(int slot) { return slot >= 0 && slot < Size()
 
 int ItemContainer::Count(const std::string& itemID) const
 {
-    return static_cast<int>(
-        std::count_if(slots_.begin(), slots_.end(), [&](const ItemDataRuntime& s) { return s.ItemData && s.ItemData->ItemID() == itemID; }));
+    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(),
+                                          [&](const ItemDataRuntime& s) { return s.ItemData && s.ItemData->ItemID() == itemID; }));
 }
 
 int ItemContainer::CountEmpty() const
@@ -136,7 +136,8 @@ std::vector<ItemDataWithPropertiesSaveData> ItemContainer::Save() const
 {
     std::vector<ItemDataWithPropertiesSaveData> records;
     for (const ItemDataRuntime& slot : slots_)
-        if (slot.ItemData && !slot.ItemData->dontSaveObject) records.emplace_back(slot.ItemData->ItemID(), slot.ItemSlot, slot.ItemProperties);
+        if (slot.ItemData && !slot.ItemData->dontSaveObject)
+            records.emplace_back(slot.ItemData->ItemID(), slot.ItemSlot, slot.ItemProperties);
     return records;
 }
 

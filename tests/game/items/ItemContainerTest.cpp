@@ -1,5 +1,6 @@
 #include "game/items/ItemContainer.h"
 
+#include "FeedLines.h"
 #include "engine/core/Loop.h"
 #include "game/core/BuildItem.h"
 #include "game/core/DataManager.h"
@@ -39,18 +40,6 @@ private:
 
     std::vector<std::string>& lines_;
     ItemChangeSource swapSource_;
-};
-
-// Keeps the label and the substitute text of every feed line.
-class FeedLines : public PlayerNotices {
-public:
-    void AddFeedLine(const std::string&, const std::string& labelID, const std::string& substitute, bool, NotifyIconType,
-                     const engine::Sprite&) override
-    {
-        lines.push_back(labelID + "/" + substitute);
-    }
-    void AddBanner(const std::string&, const std::string&, bool, const engine::Sprite&, float) override {}
-    std::vector<std::string> lines;
 };
 
 // A bag and a hand of one owner and a chest of another, each of four slots.
