@@ -36,10 +36,15 @@ std::optional<int> TierOf(const std::string& properties)
 
 } // namespace
 
+ItemContainer* BaseItemSlotButtonScript::SlotContainer() const
+{
+    return InventoryManager::HasInstance() ? InventoryManager::Instance()->GetContainer(ItemSlotType()) : nullptr;
+}
+
 ItemDataRuntime* BaseItemSlotButtonScript::RuntimeItemData() const
 {
-    InventoryManager* inventory = InventoryManager::HasInstance() ? InventoryManager::Instance() : nullptr;
-    return inventory ? inventory->GetItemRuntime(_itemSlotIndex, ItemSlotType()) : nullptr;
+    ItemContainer* container = SlotContainer();
+    return container ? container->At(_itemSlotIndex) : nullptr;
 }
 
 bool BaseItemSlotButtonScript::IsRuntimeItemDataNull() const

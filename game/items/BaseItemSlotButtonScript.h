@@ -13,6 +13,7 @@ namespace engine {
 class Image;
 class Label;
 } // namespace engine
+class ItemContainer;
 struct ItemDataRuntime;
 
 // The on-screen face of one inventory or chest slot: the item's icon (a filled jar shows its
@@ -43,8 +44,10 @@ public:
     engine::Label* MonsterTierText() const { return _monsterTierText.get(); }
     // The inventory the slot belongs to.
     virtual InventoryType ItemSlotType() const = 0;
+    // The item container the slot belongs to, or null when there is none.
+    virtual ItemContainer* SlotContainer() const;
     // The slot record shown, or null.
-    virtual ItemDataRuntime* RuntimeItemData() const;
+    ItemDataRuntime* RuntimeItemData() const;
     // True when there is no slot record or it holds no item.
     bool IsRuntimeItemDataNull() const;
     // Shows the sprite; the icon is active exactly when there is one. The amount is not shown.

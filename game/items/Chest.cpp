@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "game/items/ChestSceneInstance.h"
-#include "game/items/ItemSlotList.h"
+#include "game/items/ItemContainer.h"
 
 void Chest::Register()
 {
@@ -23,7 +23,9 @@ void Chest::Register()
         .Method("OpenChest", &Chest::OpenChest);
 }
 
-std::vector<ItemDataRuntime>& Chest::ListChestItem() { return ChestSceneInstance::Instance()->GetListChestItem(*this); }
+ItemContainer& Chest::Container() { return ChestSceneInstance::Instance()->GetListChestItem(*this); }
+
+std::vector<ItemDataRuntime>& Chest::ListChestItem() { return Container().Slots(); }
 
 bool Chest::HasItem(const std::string& itemID)
 {
@@ -35,7 +37,7 @@ bool Chest::HasItem(const Item& item) { return item && HasItem(item->ItemID()); 
 
 bool Chest::HasItem(const std::string& itemID, int& count)
 {
-    count = ItemSlotList::Count(ListChestItem(), itemID);
+    count = Container().Count(itemID);
     return count > 0;
 }
 
@@ -54,17 +56,14 @@ int Chest::GetItemStock(const Item& item)
 
 bool Chest::AddItem(const Item& item, int& leftover, const std::string& properties, ItemChangeSource source, int amount, bool notify)
 {
-    const int placed = ItemSlotList::Fill(ListChestItem(), item, properties, amount, [&](int slot) {
-        RaiseItemAdded(slot, source);
-        if (notify && item) ItemSlotList::NotifyObtained(*item);
-    });
+    const int placed = Container().Add(item, properties, source, amount, notify, false);
     leftover = amount - placed;
     return placed == amount;
 }
 
 bool Chest::AddItem(const Item& item, engine::GameObject* object, int& leftover, ItemChangeSource source, int amount, bool notify)
 {
-    return AddItem(item, leftover, ItemSlotList::PropertiesOf(object), source, amount, notify);
+    return AddItem(item, leftover, ItemContainer::PropertiesOf(object), source, amount, notify);
 }
 
 bool Chest::AddItemByID(const std::string& itemID, int amount)
@@ -81,12 +80,12 @@ bool Chest::AddItemByID(const std::string& itemID, int amount)
 
 void Chest::AddItemToSlot(const Item& item, int slot, const std::string& properties, ItemChangeSource source, int)
 {
-    if (ItemSlotList::Write(ListChestItem(), slot, item, properties)) RaiseItemAdded(slot, source);
+    Container().Write(slot, item, properties, source);
 }
 
 void Chest::AddItemToSlot(const Item& item, engine::GameObject* object, int slot, ItemChangeSource source, int amount)
 {
-    AddItemToSlot(item, slot, ItemSlotList::PropertiesOf(object), source, amount);
+    AddItemToSlot(item, slot, ItemContainer::PropertiesOf(object), source, amount);
 }
 
 void Chest::AddItemToSlot(const ItemDataRuntime& record, int slot, ItemChangeSource source)
@@ -94,16 +93,11 @@ void Chest::AddItemToSlot(const ItemDataRuntime& record, int slot, ItemChangeSou
     AddItemToSlot(record.ItemData, slot, record.ItemProperties, source);
 }
 
-bool Chest::DestroyItem(int slot, ItemChangeSource source, int)
-{
-    if (!ItemSlotList::Write(ListChestItem(), slot, nullptr, {})) return false;
-    RaiseItemDestroyed(slot, source);
-    return true;
-}
+bool Chest::DestroyItem(int slot, ItemChangeSource source, int) { return Container().Remove(slot, source); }
 
 bool Chest::DestroyItem(const std::string& itemID, ItemChangeSource source, int amount)
 {
-    return ItemSlotList::RemoveCopies(ListChestItem(), itemID, amount, [&](int slot) { return DestroyItem(slot, source); });
+    return Container().RemoveCopies(itemID, amount, source);
 }
 
 bool Chest::DestroyItem(const Item& item, ItemChangeSource source, int amount)
@@ -113,38 +107,31 @@ bool Chest::DestroyItem(const Item& item, ItemChangeSource source, int amount)
 
 int Chest::DestroyItemTypeAll(const Item& item, ItemChangeSource source)
 {
-    if (!item) return 0;
-    return ItemSlotList::RemoveAll(ListChestItem(), item->ItemID(), [&](int slot) { DestroyItem(slot, source); });
+    return item ? Container().RemoveAll(item->ItemID(), source) : 0;
 }
 
 void Chest::MoveItem(int fromSlot, int toSlot)
 {
-    auto& slots = ListChestItem();
-    ItemDataRuntime* from = ItemSlotList::At(slots, fromSlot);
-    ItemDataRuntime* to = ItemSlotList::At(slots, toSlot);
-    if (!from || !to) return;
-    ItemSlotList::Swap(*from, *to);
-    RaiseItemMoved(fromSlot, ItemChangeSource::Chest);
-    RaiseItemMoved(toSlot, ItemChangeSource::Chest);
-    onRuntimeItemMoved.Invoke(this, fromSlot, toSlot);
+    ItemContainer& slots = Container();
+    ItemContainer::Swap(slots, fromSlot, slots, toSlot);
 }
 
 bool Chest::CheckAnyInventorySlotEmpty(int& slot)
 {
-    slot = ItemSlotList::FirstEmpty(ListChestItem());
+    slot = Container().FirstEmpty();
     return slot >= 0;
 }
 
-bool Chest::CheckInventoryIsFull(const Item&, int amount) { return ItemSlotList::CountEmpty(ListChestItem()) < amount; }
+bool Chest::CheckInventoryIsFull(const Item&, int amount) { return Container().IsFull(amount); }
 
 void Chest::SortItem(ItemSortType sortType, bool descending, int start, int end)
 {
-    ItemSlotList::Sort(ListChestItem(), ItemRuntimeComparer(sortType, descending), start, end);
+    Container().Sort(ItemRuntimeComparer(sortType, descending), start, end);
 }
 
-ChestSaveData Chest::SaveChestItems() { return ChestSaveData{_chestID, ItemSlotList::Save(ListChestItem())}; }
+ChestSaveData Chest::SaveChestItems() { return ChestSaveData{_chestID, Container().Save()}; }
 
-void Chest::LoadChestItems(const ChestSaveData& saved) { ItemSlotList::Load(ListChestItem(), saved.ListChestItem, "chest " + _chestID); }
+void Chest::LoadChestItems(const ChestSaveData& saved) { Container().Load(saved.ListChestItem, "chest " + _chestID); }
 
 void Chest::Execute()
 {
@@ -154,8 +141,13 @@ void Chest::Execute()
 
 void Chest::OpenChest() { ChestSceneInstance::Instance()->OpenChest(*this); }
 
-void Chest::RaiseItemAdded(int slot, ItemChangeSource source) { onListChestItemAdded.Invoke(this, slot, source); }
+void Chest::OnSlotAdded(ItemContainer&, int slot, ItemChangeSource source) { onListChestItemAdded.Invoke(this, slot, source); }
 
-void Chest::RaiseItemDestroyed(int slot, ItemChangeSource source) { onListChestItemDestroyed.Invoke(this, slot, source); }
+void Chest::OnSlotDestroyed(ItemContainer&, int slot, ItemChangeSource source) { onListChestItemDestroyed.Invoke(this, slot, source); }
 
-void Chest::RaiseItemMoved(int slot, ItemChangeSource source) { onListChestItemMoved.Invoke(this, slot, source); }
+void Chest::OnSlotsSwapped(ItemContainer&, int fromSlot, ItemContainer&, int toSlot)
+{
+    onListChestItemMoved.Invoke(this, fromSlot, ItemChangeSource::Chest);
+    onListChestItemMoved.Invoke(this, toSlot, ItemChangeSource::Chest);
+    onRuntimeItemMoved.Invoke(this, fromSlot, toSlot);
+}

@@ -4,6 +4,7 @@
 #include "game/core/ChestSaveData.h"
 #include "game/core/ItemDataRuntime.h"
 #include "game/interface/ItemChangeSource.h"
+#include "game/items/ItemContainerListener.h"
 #include "game/items/ItemSortType.h"
 #include "game/player/TriggerEventBaseClass.h"
 
@@ -12,8 +13,8 @@
 #include <vector>
 
 // A storage box in a scene: the player uses it like any trigger and the inventory opens beside its
-// slots. Its slots live in the scene's chest registry under the chest's ID.
-class Chest : public TriggerEventBaseClass {
+// slots. Its item container lives in the scene's chest registry under the chest's ID.
+class Chest : public TriggerEventBaseClass, public ItemContainerListener {
 public:
     using Item = std::shared_ptr<BuildSystem::BuildItem>;
 
@@ -29,7 +30,9 @@ public:
     // A move inside the chest: (the chest, from slot, to slot).
     engine::EventList<Chest*, int, int> onRuntimeItemMoved;
 
-    // The chest's slots from the scene's registry, made on first access.
+    // The chest's item container from the scene's registry, made on first access; this chest reports its changes.
+    ItemContainer& Container();
+    // The chest's slots.
     std::vector<ItemDataRuntime>& ListChestItem();
     // Number of slots.
     int MaxSlotAmount() const { return _maxSlotAmount; }
@@ -96,7 +99,10 @@ public:
     void OpenChest();
 
 private:
-    void RaiseItemAdded(int slot, ItemChangeSource source);
-    void RaiseItemDestroyed(int slot, ItemChangeSource source);
-    void RaiseItemMoved(int slot, ItemChangeSource source);
+    // The container's changes, raised as the chest's events.
+    void OnSlotAdded(ItemContainer& container, int slot, ItemChangeSource source) override;
+    void OnSlotDestroyed(ItemContainer& container, int slot, ItemChangeSource source) override;
+    void OnSlotsSwapped(ItemContainer& from, int fromSlot, ItemContainer& to, int toSlot) override;
+    // Swaps with the bag or the hand report the source Chest.
+    ItemChangeSource SwapSource() const override { return ItemChangeSource::Chest; }
 };

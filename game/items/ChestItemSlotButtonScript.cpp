@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/items/Chest.h"
 #include "game/items/ChestSceneInstance.h"
-#include "game/items/ItemSlotList.h"
+#include "game/items/ItemContainer.h"
 
 void ChestItemSlotButtonScript::Register()
 {
@@ -13,8 +13,8 @@ void ChestItemSlotButtonScript::Register()
     Describe(type);
 }
 
-ItemDataRuntime* ChestItemSlotButtonScript::RuntimeItemData() const
+ItemContainer* ChestItemSlotButtonScript::SlotContainer() const
 {
     Chest* chest = ChestSceneInstance::HasInstance() ? ChestSceneInstance::Instance()->CurrChessSelected() : nullptr;
-    return chest ? ItemSlotList::At(chest->ListChestItem(), ItemSlotIndex()) : nullptr;
+    return chest ? &chest->Container() : nullptr;
 }

@@ -9,6 +9,6 @@ public:
 
     // The bag's value; no chest rule reads it.
     InventoryType ItemSlotType() const override { return InventoryType::GlobalBag; }
-    // The selected chest's slot at the index, or null without a selection.
-    ItemDataRuntime* RuntimeItemData() const override;
+    // The selected chest's container, or null without a selection.
+    ItemContainer* SlotContainer() const override;
 };

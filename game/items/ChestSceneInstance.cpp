@@ -9,7 +9,6 @@
 #include "game/core/SavedModel.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/items/Chest.h"
-#include "game/items/ItemSlotList.h"
 #include "game/items/UIChestItemSlots.h"
 #include "game/ui/GameUIScreensManager.h"
 
@@ -67,10 +66,11 @@ void ChestSceneInstance::OnStart()
     if (_listChest.empty()) CollectChestsInScene();
 }
 
-std::vector<ItemDataRuntime>& ChestSceneInstance::GetListChestItem(Chest& chest)
+ItemContainer& ChestSceneInstance::GetListChestItem(Chest& chest)
 {
     auto [entry, made] = _chestItems.try_emplace(chest.ChestID());
-    if (made) ItemSlotList::Build(entry->second, std::max(chest.MaxSlotAmount(), 0));
+    if (made) entry->second.Build(std::max(chest.MaxSlotAmount(), 0));
+    entry->second.SetListener(&chest);
     return entry->second;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "game/core/ChestSaveData.h"
-#include "game/core/ItemDataRuntime.h"
 #include "game/core/SceneInstance.h"
 #include "game/interface/ChestSelection.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
+#include "game/items/ItemContainer.h"
 
 #include <map>
 #include <string>
@@ -24,8 +24,9 @@ public:
 
     // The scene's chests.
     std::vector<engine::Ref<Chest>>& ListChest() { return _listChest; }
-    // The chest's slots, made with its slot count on first access; chests of one ID share them.
-    std::vector<ItemDataRuntime>& GetListChestItem(Chest& chest);
+    // The chest's item container, made with its slot count on first access; chests of one ID share it,
+    // and the chest that asks last reports its changes.
+    ItemContainer& GetListChestItem(Chest& chest);
     // Selects the chest (none when it is not listed), redraws the chest slot list and asks the screen
     // manager to open the inventory beside it.
     void OpenChest(Chest& chest);
@@ -54,7 +55,7 @@ protected:
 
 private:
     int _selectedIndex = -1;
-    std::map<std::string, std::vector<ItemDataRuntime>> _chestItems;
+    std::map<std::string, ItemContainer> _chestItems;
     // Its place under its key among the save participants.
     SaveParticipants::Handle saveJoin_;
     // Its registration as the chest selection in use.

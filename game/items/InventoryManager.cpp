@@ -3,13 +3,8 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "game/core/MonsterCaptured.h"
-#include "game/core/MonsterDataItem.h"
 #include "game/core/SavedModel.h"
-#include "game/interface/PlayerNotices.h"
 #include "game/interface/SaveParticipants.h"
-#include "game/items/ItemSlotList.h"
-#include "game/ui/LanguageLibraryManager.h"
 
 #include <algorithm>
 
@@ -49,6 +44,12 @@ bool InventoryManager::AddToBag(const Item& item, int amount, const std::string&
 
 std::vector<ItemDataRuntime>* InventoryManager::GetListInventory(InventoryType inventory)
 {
+    ItemContainer* container = GetContainer(inventory);
+    return container ? &container->Slots() : nullptr;
+}
+
+ItemContainer* InventoryManager::GetContainer(InventoryType inventory)
+{
     if (inventory == InventoryType::Hand) return &ListHandItem_;
     if (inventory == InventoryType::GlobalBag) return &ListGlobalBagItem;
     return nullptr;
@@ -61,23 +62,28 @@ int* InventoryManager::MaxOf(InventoryType inventory)
     return nullptr;
 }
 
-bool InventoryManager::IsInitialised(InventoryType inventory)
+InventoryType InventoryManager::TypeOf(const ItemContainer& container) const
 {
-    auto* list = GetListInventory(inventory);
-    return !list || !list->empty();
+    return &container == &ListHandItem_ ? InventoryType::Hand : InventoryType::GlobalBag;
 }
 
-std::vector<ItemDataRuntime>* InventoryManager::EnsureSlots(InventoryType inventory)
+bool InventoryManager::IsInitialised(InventoryType inventory)
 {
-    auto* list = GetListInventory(inventory);
-    if (list && !IsInitialised(inventory)) ItemSlotList::Build(*list, std::max(*MaxOf(inventory), 0));
-    return list;
+    ItemContainer* container = GetContainer(inventory);
+    return !container || container->Size() > 0;
+}
+
+ItemContainer* InventoryManager::EnsureSlots(InventoryType inventory)
+{
+    ItemContainer* container = GetContainer(inventory);
+    if (container && !IsInitialised(inventory)) container->Build(std::max(*MaxOf(inventory), 0));
+    return container;
 }
 
 ItemDataRuntime* InventoryManager::GetItemRuntime(int slot, InventoryType inventory)
 {
-    auto* list = GetListInventory(inventory);
-    return list ? ItemSlotList::At(*list, slot) : nullptr;
+    ItemContainer* container = GetContainer(inventory);
+    return container ? container->At(slot) : nullptr;
 }
 
 bool InventoryManager::HasItem(const std::string& itemID, InventoryType inventory)
@@ -90,8 +96,8 @@ bool InventoryManager::HasItem(const Item& item, InventoryType inventory) { retu
 
 bool InventoryManager::HasItem(const std::string& itemID, int& count, InventoryType inventory)
 {
-    auto* list = GetListInventory(inventory);
-    count = list ? ItemSlotList::Count(*list, itemID) : 0;
+    ItemContainer* container = GetContainer(inventory);
+    count = container ? container->Count(itemID) : 0;
     return count > 0;
 }
 
@@ -110,15 +116,15 @@ int InventoryManager::GetItemStock(const Item& item, InventoryType inventory)
 
 bool InventoryManager::CheckAnyInventorySlotEmpty(int& slot, InventoryType inventory, int start)
 {
-    auto* list = EnsureSlots(inventory);
-    slot = list ? ItemSlotList::FirstEmpty(*list, start) : -1;
+    ItemContainer* container = EnsureSlots(inventory);
+    slot = container ? container->FirstEmpty(start) : -1;
     return slot >= 0;
 }
 
 bool InventoryManager::CheckInventoryIsFull(InventoryType inventory, const Item&, int amount)
 {
-    auto* list = EnsureSlots(inventory);
-    return !list || ItemSlotList::CountEmpty(*list) < amount;
+    ItemContainer* container = EnsureSlots(inventory);
+    return !container || container->IsFull(amount);
 }
 
 bool InventoryManager::CheckAllInventoryAnyAvailable(InventoryType& found, const Item& item, int amount)
@@ -133,11 +139,8 @@ bool InventoryManager::CheckAllInventoryAnyAvailable(InventoryType& found, const
 bool InventoryManager::AddItem(const Item& item, int& leftover, const std::string& properties, InventoryType inventory,
                                ItemChangeSource source, int amount, bool notify)
 {
-    auto* list = EnsureSlots(inventory);
-    const int placed = !list ? 0 : ItemSlotList::Fill(*list, item, properties, amount, [&](int slot) {
-        RaiseItemAdded(inventory, slot, source);
-        if (notify && item) Notify((*list)[slot]);
-    });
+    ItemContainer* container = EnsureSlots(inventory);
+    const int placed = container ? container->Add(item, properties, source, amount, notify, true) : 0;
     leftover = amount - placed;
     return placed == amount;
 }
@@ -145,24 +148,21 @@ bool InventoryManager::AddItem(const Item& item, int& leftover, const std::strin
 bool InventoryManager::AddItem(const Item& item, engine::GameObject* object, int& leftover, InventoryType inventory,
                                ItemChangeSource source, int amount, bool notify)
 {
-    return AddItem(item, leftover, ItemSlotList::PropertiesOf(object), inventory, source, amount, notify);
+    return AddItem(item, leftover, ItemContainer::PropertiesOf(object), inventory, source, amount, notify);
 }
 
 void InventoryManager::AddItemToSlot(const Item& item, int slot, const std::string& properties, InventoryType inventory,
                                      ItemChangeSource source, int)
 {
-    auto* list = EnsureSlots(inventory);
-    if (!list || !ItemSlotList::Write(*list, slot, item, properties)) {
+    ItemContainer* container = EnsureSlots(inventory);
+    if (!container || !container->Write(slot, item, properties, source))
         engine::Log::Warning("InventoryManager: no slot {} to write into", slot);
-        return;
-    }
-    RaiseItemAdded(inventory, slot, source);
 }
 
 void InventoryManager::AddItemToSlot(const Item& item, engine::GameObject* object, int slot, InventoryType inventory,
                                      ItemChangeSource source, int amount)
 {
-    AddItemToSlot(item, slot, ItemSlotList::PropertiesOf(object), inventory, source, amount);
+    AddItemToSlot(item, slot, ItemContainer::PropertiesOf(object), inventory, source, amount);
 }
 
 void InventoryManager::AddItemToSlot(const ItemDataRuntime& record, int slot, InventoryType inventory, ItemChangeSource source)
@@ -172,16 +172,14 @@ void InventoryManager::AddItemToSlot(const ItemDataRuntime& record, int slot, In
 
 bool InventoryManager::DestroyItem(int slot, InventoryType inventory, ItemChangeSource source, int)
 {
-    auto* list = EnsureSlots(inventory);
-    if (!list || !ItemSlotList::Write(*list, slot, nullptr, {})) return false;
-    RaiseItemDestroyed(inventory, slot, source);
-    return true;
+    ItemContainer* container = EnsureSlots(inventory);
+    return container && container->Remove(slot, source);
 }
 
 bool InventoryManager::DestroyItem(const std::string& itemID, InventoryType inventory, ItemChangeSource source, int amount)
 {
-    auto* list = EnsureSlots(inventory);
-    return list && ItemSlotList::RemoveCopies(*list, itemID, amount, [&](int slot) { return DestroyItem(slot, inventory, source); });
+    ItemContainer* container = EnsureSlots(inventory);
+    return container && container->RemoveCopies(itemID, amount, source);
 }
 
 bool InventoryManager::DestroyItem(const Item& item, InventoryType inventory, ItemChangeSource source, int amount)
@@ -191,55 +189,44 @@ bool InventoryManager::DestroyItem(const Item& item, InventoryType inventory, It
 
 int InventoryManager::DestroyItemTypeAll(const Item& item, InventoryType inventory, ItemChangeSource source)
 {
-    auto* list = EnsureSlots(inventory);
-    if (!list || !item) return 0;
-    return ItemSlotList::RemoveAll(*list, item->ItemID(), [&](int slot) { DestroyItem(slot, inventory, source); });
+    ItemContainer* container = EnsureSlots(inventory);
+    return container && item ? container->RemoveAll(item->ItemID(), source) : 0;
 }
 
 void InventoryManager::MoveItem(int fromSlot, InventoryType fromInventory, int toSlot, InventoryType toInventory)
 {
-    EnsureSlots(fromInventory);
-    EnsureSlots(toInventory);
-    ItemDataRuntime* from = GetItemRuntime(fromSlot, fromInventory);
-    ItemDataRuntime* to = GetItemRuntime(toSlot, toInventory);
-    if (!from || !to) {
+    ItemContainer* from = EnsureSlots(fromInventory);
+    ItemContainer* to = EnsureSlots(toInventory);
+    if (!from || !to || !ItemContainer::Swap(*from, fromSlot, *to, toSlot))
         engine::Log::Warning("InventoryManager: cannot move slot {} to slot {}: no such slot", fromSlot, toSlot);
-        return;
-    }
-    ItemSlotList::Swap(*from, *to);
-    RaiseItemMoved(fromInventory, fromSlot, ItemChangeSource::Inventory);
-    RaiseItemMoved(toInventory, toSlot, ItemChangeSource::Inventory);
-    onRuntimeItemMoved_.Invoke(fromInventory, fromSlot, toInventory, toSlot);
 }
 
 void InventoryManager::AddSlotAmount(int amount, InventoryType inventory)
 {
     int* max = MaxOf(inventory);
     if (!max) return;
-    auto* list = GetListInventory(inventory);
-    const bool built = !list->empty();
+    const bool built = IsInitialised(inventory);
     *max += amount;
     if (!built) EnsureSlots(inventory);
-    else
-        for (int i = 0; i < amount; ++i) list->emplace_back(nullptr, static_cast<int>(list->size()));
+    else GetContainer(inventory)->Grow(amount);
     (inventory == InventoryType::Hand ? onListHandItemSlotAmountChanged : onListGlobalBagItemSlotAmountChanged).Invoke();
 }
 
 void InventoryManager::SortItem(InventoryType inventory, ItemSortType sortType, bool descending, int start, int end)
 {
-    if (auto* list = EnsureSlots(inventory)) ItemSlotList::Sort(*list, ItemRuntimeComparer(sortType, descending), start, end);
+    if (ItemContainer* container = EnsureSlots(inventory)) container->Sort(ItemRuntimeComparer(sortType, descending), start, end);
 }
 
 std::vector<ItemDataWithPropertiesSaveData> InventoryManager::SaveListItem(InventoryType inventory)
 {
-    auto* list = GetListInventory(inventory);
-    return list ? ItemSlotList::Save(*list) : std::vector<ItemDataWithPropertiesSaveData>{};
+    ItemContainer* container = GetContainer(inventory);
+    return container ? container->Save() : std::vector<ItemDataWithPropertiesSaveData>{};
 }
 
 int InventoryManager::SaveListItemSlotAmount(InventoryType inventory)
 {
-    auto* list = GetListInventory(inventory);
-    return list ? static_cast<int>(list->size()) : 0;
+    ItemContainer* container = GetContainer(inventory);
+    return container ? container->Size() : 0;
 }
 
 void InventoryManager::LoadListItemSlotAmount(InventoryType inventory, int amount)
@@ -258,9 +245,9 @@ void InventoryManager::LoadListItem(InventoryType inventory, const std::vector<I
     bool* loaded = inventory == InventoryType::Hand ? &handLoaded_ : (inventory == InventoryType::GlobalBag ? &bagLoaded_ : nullptr);
     if (!loaded || *loaded) return;
     *loaded = true;
-    auto* list = GetListInventory(inventory);
-    ItemSlotList::Build(*list, *MaxOf(inventory));
-    ItemSlotList::Load(*list, records, inventory == InventoryType::Hand ? "hand" : "bag");
+    ItemContainer* container = GetContainer(inventory);
+    container->Build(*MaxOf(inventory));
+    container->Load(records, inventory == InventoryType::Hand ? "hand" : "bag");
 }
 
 void InventoryManager::AddItemToSlot(std::shared_ptr<BuildSystem::BuildItem> item, engine::GameObject* object, int slot,
@@ -287,34 +274,24 @@ void InventoryManager::CollectInto(SavedModel& model)
     model.globalBagItemsList = SaveListItem(InventoryType::GlobalBag);
 }
 
-void InventoryManager::RaiseItemAdded(InventoryType inventory, int slot, ItemChangeSource source)
+void InventoryManager::OnSlotAdded(ItemContainer& container, int slot, ItemChangeSource source)
 {
-    (inventory == InventoryType::Hand ? onListHandItemAdded_ : onListGlobalBagItemAdded).Invoke(slot, source);
+    (TypeOf(container) == InventoryType::Hand ? onListHandItemAdded_ : onListGlobalBagItemAdded).Invoke(slot, source);
 }
 
-void InventoryManager::RaiseItemDestroyed(InventoryType inventory, int slot, ItemChangeSource source)
+void InventoryManager::OnSlotDestroyed(ItemContainer& container, int slot, ItemChangeSource source)
 {
-    (inventory == InventoryType::Hand ? onListHandItemDestroyed_ : onListGlobalBagItemDestroyed).Invoke(slot, source);
+    (TypeOf(container) == InventoryType::Hand ? onListHandItemDestroyed_ : onListGlobalBagItemDestroyed).Invoke(slot, source);
+}
+
+void InventoryManager::OnSlotsSwapped(ItemContainer& from, int fromSlot, ItemContainer& to, int toSlot)
+{
+    RaiseItemMoved(TypeOf(from), fromSlot, ItemChangeSource::Inventory);
+    RaiseItemMoved(TypeOf(to), toSlot, ItemChangeSource::Inventory);
+    onRuntimeItemMoved_.Invoke(TypeOf(from), fromSlot, TypeOf(to), toSlot);
 }
 
 void InventoryManager::RaiseItemMoved(InventoryType inventory, int slot, ItemChangeSource source)
 {
     (inventory == InventoryType::Hand ? onListHandItemMoved : onListGlobalBagItemMoved).Invoke(slot, source);
-}
-
-void InventoryManager::Notify(const ItemDataRuntime& slot)
-{
-    const MonsterCaptured monster = MonsterCaptured::FromItemProperties(slot.ItemProperties);
-    auto data = monster.MonsterData();
-    PlayerNotices* notices = PlayerNotices::Registered();
-    if (!data || !notices) {
-        ItemSlotList::NotifyObtained(*slot.ItemData);
-        return;
-    }
-    const GameLanguage language = ItemSlotList::SavedLanguage();
-    const auto bar = slot.ItemProperties.find('|');
-    const std::string tierText = slot.ItemProperties.substr(bar + 1, slot.ItemProperties.find('|', bar + 1) - bar - 1);
-    const std::string line = LanguageLibraryManager::GetText(data->ItemNameID(), language) +
-                             (language == GameLanguage::English ? " - Tier " : " - Tingkat ") + tierText;
-    notices->AddFeedLine("popup-obtain-item", {}, line, true, NotifyIconType::Item, data->ItemSprite());
 }

@@ -10,6 +10,8 @@
 #include "game/interface/ItemChangeSource.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
+#include "game/items/ItemContainer.h"
+#include "game/items/ItemContainerListener.h"
 #include "game/items/ItemRuntimeComparer.h"
 #include "game/items/ItemSortType.h"
 
@@ -17,9 +19,13 @@
 #include <string>
 #include <vector>
 
-// The player's hand hotbar and global bag: fixed-length slot lists with add, remove, move, sort, room
-// checks and counts, change events, and their part of the saved record. Items never stack.
-class InventoryManager : public SingletonSceneSpecific<InventoryManager>, public HandInventory, public BagGrants, public SaveParticipant {
+// The player's hand hotbar and global bag: two item containers with their change events and their
+// part of the saved record. Items never stack.
+class InventoryManager : public SingletonSceneSpecific<InventoryManager>,
+                         public HandInventory,
+                         public BagGrants,
+                         public SaveParticipant,
+                         public ItemContainerListener {
 public:
     using InventoryType = ::InventoryType;
     using ItemRuntimeComparer = ::ItemRuntimeComparer;
@@ -33,9 +39,9 @@ public:
     static void Register();
 
     // Hand slots.
-    std::vector<ItemDataRuntime> ListHandItem_;
+    ItemContainer ListHandItem_{this};
     // Bag slots.
-    std::vector<ItemDataRuntime> ListGlobalBagItem;
+    ItemContainer ListGlobalBagItem{this};
     // Number of hand slots.
     int _maxHandItemAmount = 8;
     // Number of bag slots.
@@ -53,6 +59,8 @@ public:
 
     // The slot list of the inventory; null for a value other than Hand or GlobalBag.
     std::vector<ItemDataRuntime>* GetListInventory(InventoryType inventory);
+    // The container of the inventory; null for a value other than Hand or GlobalBag.
+    ItemContainer* GetContainer(InventoryType inventory);
     // Number of hand slots.
     int MaxHandItemAmount() const { return _maxHandItemAmount; }
     // Number of bag slots.
@@ -123,7 +131,7 @@ public:
     void LoadListItem(InventoryType inventory, const std::vector<ItemDataWithPropertiesSaveData>& records);
 
     // The hand as the held objects reach it.
-    std::vector<ItemDataRuntime>& ListHandItem() override { return ListHandItem_; }
+    std::vector<ItemDataRuntime>& ListHandItem() override { return ListHandItem_.Slots(); }
     void AddItemToSlot(std::shared_ptr<BuildSystem::BuildItem> item, engine::GameObject* object, int slot,
                        ItemChangeSource source) override;
     bool DestroyItem(int slot, ItemChangeSource source) override;
@@ -145,13 +153,18 @@ protected:
     void OnSingletonInit() override;
 
 private:
+    // The hand's and the bag's changes, raised as their events.
+    void OnSlotAdded(ItemContainer& container, int slot, ItemChangeSource source) override;
+    void OnSlotDestroyed(ItemContainer& container, int slot, ItemChangeSource source) override;
+    void OnSlotsSwapped(ItemContainer& from, int fromSlot, ItemContainer& to, int toSlot) override;
+    // Swaps with a chest report the source Inventory.
+    ItemChangeSource SwapSource() const override { return ItemChangeSource::Inventory; }
+
     bool IsInitialised(InventoryType inventory);
-    std::vector<ItemDataRuntime>* EnsureSlots(InventoryType inventory);
+    ItemContainer* EnsureSlots(InventoryType inventory);
     int* MaxOf(InventoryType inventory);
-    void RaiseItemAdded(InventoryType inventory, int slot, ItemChangeSource source);
-    void RaiseItemDestroyed(InventoryType inventory, int slot, ItemChangeSource source);
+    InventoryType TypeOf(const ItemContainer& container) const;
     void RaiseItemMoved(InventoryType inventory, int slot, ItemChangeSource source);
-    void Notify(const ItemDataRuntime& slot);
 
     bool handLoaded_ = false;
     bool bagLoaded_ = false;

@@ -4,7 +4,7 @@
 #include "game/core/BuildItem.h"
 #include "game/core/MonsterCaptured.h"
 #include "game/core/MonsterDataItem.h"
-#include "game/items/ItemSlotList.h"
+#include "game/items/ItemContainer.h"
 #include "game/ui/LanguageLibraryManager.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ int CompareText(const std::string& b, const std::string& a)
     return collate.compare(b.data(), b.data() + b.size(), a.data(), a.data() + a.size());
 }
 
-std::string InSavedLanguage(const std::string& id) { return LanguageLibraryManager::GetText(id, ItemSlotList::SavedLanguage()); }
+std::string InSavedLanguage(const std::string& id) { return LanguageLibraryManager::GetText(id, ItemContainer::SavedLanguage()); }
 
 std::string MonsterIDOf(const std::string& properties) { return properties.substr(0, properties.find('|')); }
 

@@ -43,7 +43,7 @@ void UIBagItemSlots::Register()
 std::vector<ItemDataRuntime>* UIBagItemSlots::GetSlotItems()
 {
     InventoryManager* inventory = Inventory();
-    return inventory ? &inventory->ListGlobalBagItem : nullptr;
+    return inventory ? &inventory->ListGlobalBagItem.Slots() : nullptr;
 }
 
 void UIBagItemSlots::SubscribeSlotEvents(bool subscribe)

@@ -11,7 +11,7 @@ void UIHandItemSlots::Register()
 
 std::vector<ItemDataRuntime>* UIHandItemSlots::GetSlotItems()
 {
-    return InventoryManager::HasInstance() ? &InventoryManager::Instance()->ListHandItem_ : nullptr;
+    return InventoryManager::HasInstance() ? &InventoryManager::Instance()->ListHandItem() : nullptr;
 }
 
 void UIHandItemSlots::SubscribeSlotEvents(bool subscribe)

@@ -4,22 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/ItemDataRuntime.h"
 #include "game/items/BaseItemSlotButtonScript.h"
-#include "game/items/Chest.h"
-#include "game/items/ChestItemSlotButtonScript.h"
-#include "game/items/ChestSceneInstance.h"
-#include "game/items/InventoryManager.h"
-
-namespace {
-
-bool IsChestSlot(const BaseItemSlotButtonScript& button) { return dynamic_cast<const ChestItemSlotButtonScript*>(&button); }
-
-Chest* SelectedChest() { return ChestSceneInstance::HasInstance() ? ChestSceneInstance::Instance()->CurrChessSelected() : nullptr; }
-
-InventoryManager* Inventory() { return InventoryManager::HasInstance() ? InventoryManager::Instance() : nullptr; }
-
-} // namespace
+#include "game/items/ItemContainer.h"
 
 void UISwapItemSlot::Register()
 {
@@ -47,32 +33,10 @@ void UISwapItemSlot::OnDrop(BaseItemSlotButtonScript* target)
 {
     BaseItemSlotButtonScript* source = dragged_.get();
     if (!source || !target || source == target || source->IsRuntimeItemDataNull()) return;
-    // Both slots must exist before anything is written, so that no item is lost.
-    if (!target->RuntimeItemData()) return;
-    const bool sourceIsChest = IsChestSlot(*source), targetIsChest = IsChestSlot(*target);
-    state_ = kDropped;
-    if (!sourceIsChest && !targetIsChest) {
-        if (InventoryManager* inventory = Inventory())
-            inventory->MoveItem(source->ItemSlotIndex(), source->ItemSlotType(), target->ItemSlotIndex(), target->ItemSlotType());
-    } else if (sourceIsChest && targetIsChest) {
-        if (Chest* chest = SelectedChest()) chest->MoveItem(source->ItemSlotIndex(), target->ItemSlotIndex());
-    } else {
-        SwapWithChest(*source, *target, sourceIsChest, targetIsChest);
-    }
-}
-
-void UISwapItemSlot::SwapWithChest(BaseItemSlotButtonScript& source, BaseItemSlotButtonScript& target, bool sourceIsChest,
-                                   bool targetIsChest)
-{
-    Chest* chest = SelectedChest();
-    InventoryManager* inventory = Inventory();
-    if (!chest || !inventory) return;
-    const ItemDataRuntime moved = *source.RuntimeItemData();
-    const ItemDataRuntime replaced = *target.RuntimeItemData();
-    if (sourceIsChest) chest->AddItemToSlot(replaced, source.ItemSlotIndex(), ItemChangeSource::Chest);
-    else inventory->AddItemToSlot(replaced, source.ItemSlotIndex(), source.ItemSlotType(), ItemChangeSource::Inventory);
-    if (targetIsChest) chest->AddItemToSlot(moved, target.ItemSlotIndex(), ItemChangeSource::Inventory);
-    else inventory->AddItemToSlot(moved, target.ItemSlotIndex(), target.ItemSlotType(), ItemChangeSource::Chest);
+    ItemContainer* from = source->SlotContainer();
+    ItemContainer* to = target->SlotContainer();
+    // A slot that does not exist refuses the swap, so that no item is lost.
+    if (from && to && ItemContainer::Swap(*from, source->ItemSlotIndex(), *to, target->ItemSlotIndex())) state_ = kDropped;
 }
 
 void UISwapItemSlot::OnEndDrag()

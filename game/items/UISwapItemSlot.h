@@ -35,15 +35,13 @@ public:
     void OnBeginDrag(BaseItemSlotButtonScript* source);
     // Runs on each pointer move of the drag: the picture moves to the screen point.
     void OnDrag(glm::vec2 point);
-    // Runs when the drag ends over a slot button: swaps the two slots (within or across the hand, the
-    // bag and the selected chest); nothing for an empty source, the source itself or a slot with no record.
+    // Runs when the drag ends over a slot button: swaps the two slots of their containers (the hand, the
+    // bag or the selected chest); nothing for an empty source, the source itself or a slot with no record.
     void OnDrop(BaseItemSlotButtonScript* target);
     // Runs when the drag ends: hides the picture; without a drop the source shows its icon again.
     void OnEndDrag();
 
 private:
-    void SwapWithChest(BaseItemSlotButtonScript& source, BaseItemSlotButtonScript& target, bool sourceIsChest, bool targetIsChest);
-
     engine::Ref<BaseItemSlotButtonScript> dragged_;
     int state_ = kIdle;
 };

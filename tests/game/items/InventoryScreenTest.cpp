@@ -90,7 +90,7 @@ protected:
     BaseItemSlotButtonScript* BagButton(int i) const { return bag->listItemSlotPrefabs[i].get(); }
     BaseItemSlotButtonScript* ChestButton(int i) const { return chestSlots->listItemSlotPrefabs[i].get(); }
     BaseItemSlotButtonScript* HandButton(int i) const { return hand->listItemSlotPrefabs[i].get(); }
-    std::string BagID(int slot) const { return IDOf(inventory->ListGlobalBagItem[slot]); }
+    std::string BagID(int slot) const { return IDOf(inventory->ListGlobalBagItem.Slots()[slot]); }
     std::string HandID(int slot) const { return IDOf(inventory->ListHandItem()[slot]); }
     std::string ChestID(int slot) const { return IDOf(chest->ListChestItem()[slot]); }
     static std::string IDOf(const ItemDataRuntime& slot) { return slot.IsEmpty() ? "" : slot.ItemData->ItemID(); }

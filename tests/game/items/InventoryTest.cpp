@@ -1,3 +1,4 @@
+#include "FeedLines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "game/core/DataManager.h"
@@ -13,17 +14,6 @@
 namespace {
 
 using Type = InventoryType;
-
-class FeedLines : public PlayerNotices {
-public:
-    void AddFeedLine(const std::string&, const std::string& labelID, const std::string& substitute, bool, NotifyIconType,
-                     const engine::Sprite&) override
-    {
-        lines.push_back(labelID + "/" + substitute);
-    }
-    void AddBanner(const std::string&, const std::string&, bool, const engine::Sprite&, float) override {}
-    std::vector<std::string> lines;
-};
 
 class InventoryTest : public ::testing::Test {
 protected:
