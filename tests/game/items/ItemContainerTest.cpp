@@ -87,12 +87,12 @@ TEST_F(ItemContainerTest, AddingFillsTheFirstFreeSlotsAndAFullContainerRefuses)
 TEST_F(ItemContainerTest, AJarAddedWithNoticeNamesItsMonsterOnlyWhereTheContainerSaysSo)
 {
     FeedLines feed;
-    PlayerNotices::Register(&feed);
+    Registration<PlayerNotices>::Handle feedJoin(&feed);
     MonsterManager::Instance()->Initialize();
     bag.Add(Item("jar-sealed"), "emberling|3", ItemChangeSource::System, 1, true, true);
     chest.Add(Item("jar-sealed"), "emberling|3", ItemChangeSource::System, 1, true, false);
     bag.Add(Item("lamp"), "", ItemChangeSource::System, 1, false, true);
-    PlayerNotices::Register(nullptr);
+    feedJoin.Leave();
     EXPECT_EQ(feed.lines, (std::vector<std::string>{"/Emberling - Tier 3", "item-jar-sealed-name/"}));
 }
 
