@@ -168,6 +168,22 @@ TEST_F(PreferencesTest, ChangesReachTheFileOnlyOnSave)
     EXPECT_EQ(StoredRows(path_), (std::vector<std::string>{"gamma|2|2.0", "volume|1|3"}));
 }
 
+TEST_F(PreferencesTest, SavedStringsAreReadFromTheFile)
+{
+    EXPECT_EQ(Preferences::SavedString("name", "none"), "none") << "no file open";
+    ASSERT_TRUE(Preferences::Open(path_));
+    Preferences::SetString("name", "ada");
+    Preferences::SetInt("volume", 7);
+    EXPECT_EQ(Preferences::SavedString("name", "none"), "none") << "not saved yet";
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetString("name", "bob");
+    EXPECT_EQ(Preferences::SavedString("name"), "ada");
+    EXPECT_EQ(Preferences::SavedString("volume", "none"), "none") << "a number is no string";
+    Preferences::DeleteKey("name");
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::SavedString("name", "none"), "none");
+}
+
 TEST_F(PreferencesTest, DeletedKeysStayDeleted)
 {
     ASSERT_TRUE(Preferences::Open(path_));
