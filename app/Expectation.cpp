@@ -148,7 +148,7 @@ Outcome Expectation::Record(const nlohmann::json& expect)
 {
     const std::string pointer = expect["record"];
     const std::string what = "the saved record's " + pointer;
-    const std::string text = engine::Preferences::GetString(OfflineDataManager::kRecordKey);
+    const std::string text = engine::Preferences::SavedString(OfflineDataManager::kRecordKey);
     if (text.empty()) return {Outcome::Kind::Failed, "expected " + what + " to be " + expect["equals"].dump() + ", found no saved record"};
     std::string unreadable;
     const std::optional<nlohmann::json> parsed = engine::Content::ParseJson(text, "the saved record", unreadable);

@@ -16,8 +16,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiInspector.h"
+#include "game/player/InputManager.h"
 #include "game/player/Player.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -56,6 +58,13 @@ bool Finite(const nlohmann::json& object, const char* key, std::string& error)
            (!object.contains(key) || std::all_of(object[key].begin(), object[key].end(), [&](const nlohmann::json& n) {
                return std::abs(n.get<double>()) <= std::numeric_limits<float>::max() || (error = "a number is out of range", false);
            }));
+}
+
+// True when the player's action map has an action of the name.
+bool KnownAction(const std::string& name)
+{
+    const auto& names = Trekkor::InputManager::ActionNames::names;
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 bool NonZero(const nlohmann::json& object, const char* key, std::string& error)
@@ -129,6 +138,13 @@ bool ScriptActions::Run(const std::string& kind, const nlohmann::json& value, st
     if (kind == "set") return Set(value, error);
     if (kind == "place") return Place(value, error);
     if (kind == "click" || kind == "drag") return Pointer(kind, value, error);
+    if (kind != "releaseAll") {
+        const std::string action = value.is_string() ? value.get<std::string>() : value["action"].get<std::string>();
+        if (!KnownAction(action)) {
+            error = "the player's action map has no action '" + action + "'";
+            return false;
+        }
+    }
     Input(kind, value);
     return true;
 }

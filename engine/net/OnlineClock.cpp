@@ -3,7 +3,7 @@
 #include "engine/net/WebRequest.h"
 
 #include <cctype>
-#include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -67,9 +67,14 @@ std::optional<UtcTime> OnlineClock::ParseBody(const std::string& body)
     auto json = nlohmann::json::parse(body, nullptr, false);
     if (!json.is_object() || !json.contains("utc_datetime") || !json["utc_datetime"].is_string()) return std::nullopt;
     const std::string text = json["utc_datetime"].get<std::string>();
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 || used != 19) return std::nullopt;
-    std::size_t at = 19;
+    // Digits only where the pattern has them: no signs, no spaces.
+    constexpr std::string_view pattern = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() < pattern.size()) return std::nullopt;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (pattern[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i]) return std::nullopt;
+    auto number = [&text](std::size_t at, std::size_t digits) { return std::stoi(text.substr(at, digits)); };
+    const int y = number(0, 4), mo = number(5, 2), d = number(8, 2), h = number(11, 2), mi = number(14, 2), s = number(17, 2);
+    std::size_t at = pattern.size();
     long long millis = 0;
     if (at < text.size() && text[at] == '.') {
         int digits = 0;

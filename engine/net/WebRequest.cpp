@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -11,13 +13,25 @@ namespace {
 constexpr long kMaxRedirects = 3;
 constexpr double kMaxTimeoutSeconds = 24 * 60 * 60;
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body)
+// The body as it arrives, and whether it passed the bound.
+struct Body {
+    std::string text;
+    bool tooLarge = false;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* out)
 {
-    try {
-        static_cast<std::string*>(body)->append(data, size * count);
-        return size * count;
-    } catch (...) {
+    auto* body = static_cast<Body*>(out);
+    const size_t bytes = size * count;
+    if (bytes > WebRequest::kMaxBodyBytes - body->text.size()) {
+        body->tooLarge = true;
         return 0; // stops the transfer with a write error
+    }
+    try {
+        body->text.append(data, bytes);
+        return bytes;
+    } catch (...) {
+        return 0;
     }
 }
 
@@ -52,10 +66,15 @@ WebResponse WebRequest::Get(const std::string& url, double timeoutSeconds)
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+    Body body;
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
     CURLcode rc = curl_easy_perform(h);
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
-    if (rc != CURLE_OK) {
+    response.body = std::move(body.text);
+    if (body.tooLarge) {
+        response.error = "the answer's body is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+        response.body.clear();
+    } else if (rc != CURLE_OK) {
         response.error = message[0] ? message : curl_easy_strerror(rc);
         response.body.clear();
     } else if (response.status < 200 || response.status > 299) response.error = "HTTP status " + std::to_string(response.status);

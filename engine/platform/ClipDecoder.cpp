@@ -6,18 +6,26 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string>
 
 #include <stb_vorbis.h>
 
 namespace engine {
 
 namespace {
+// The highest sample rate taken from a file; the silence and the resampler grow with it.
+constexpr int kMaxSourceRate = 384000;
+
 // Converts samples of any SDL format to stereo float at the rate. The stream's resampler holds back
 // the last few milliseconds even when flushed, so silence follows the samples and the output is cut
 // back to the length the samples have at the new rate.
 std::optional<std::vector<float>> Convert(const void* data, int bytes, SDL_AudioFormat format, int channels, int sourceRate, int rate,
                                           std::string& error)
 {
+    if (sourceRate <= 0 || sourceRate > kMaxSourceRate) {
+        error = "its sample rate of " + std::to_string(sourceRate) + " Hz is outside 1 to " + std::to_string(kMaxSourceRate) + " Hz";
+        return std::nullopt;
+    }
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
         SDL_NewAudioStream(format, static_cast<Uint8>(channels), sourceRate, AUDIO_F32SYS, 2, rate), &SDL_FreeAudioStream);
     const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8;

@@ -27,6 +27,7 @@ using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 constexpr int kSchemaVersion = 1;
+// How long opening and the last save at Close wait for another writer; saves in the frame don't wait.
 constexpr int kBusyTimeoutMs = 500;
 
 struct Store {
@@ -66,12 +67,13 @@ sqlite3_int64 QueryInt(sqlite3* db, const char* sql)
     return sqlite3_column_int64(stmt.get(), 0);
 }
 
+// True when the prefs table is declared as the store creates it: a text primary key, and no column may be null.
 bool HasPrefsColumns(sqlite3* db)
 {
-    Statement stmt = Prepare(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
-    std::string names;
-    while (stmt && sqlite3_step(stmt.get()) == SQLITE_ROW) names += ColumnText(stmt.get(), 0) + " ";
-    return names == "key kind value ";
+    Statement stmt = Prepare(db, "SELECT name || ' ' || type || ' ' || \"notnull\" || pk FROM pragma_table_info('prefs') ORDER BY cid");
+    std::string columns;
+    while (stmt && sqlite3_step(stmt.get()) == SQLITE_ROW) columns += ColumnText(stmt.get(), 0) + ",";
+    return columns == "key TEXT 11,kind INTEGER 10,value  10,";
 }
 
 // The value of the current row's third column when it matches the kind, as Set* would have written it.
@@ -128,7 +130,7 @@ std::string Attach(sqlite3* db, std::map<std::string, Value>& values)
     bool fresh = objects == 0 && version == 0;
     if (!fresh) {
         if (version != kSchemaVersion) return "unknown schema version " + std::to_string(version);
-        if (!HasPrefsColumns(db)) return "no prefs table with columns key, kind, value";
+        if (!HasPrefsColumns(db)) return "no prefs table with columns key (text, primary key), kind and value, none of them null";
         if (std::string why = LoadRows(db, values); !why.empty()) return why;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -195,6 +197,7 @@ bool SaveLocked(Store& store)
 
 void CloseLocked(Store& store)
 {
+    if (store.db) sqlite3_busy_timeout(store.db.get(), kBusyTimeoutMs);
     SaveLocked(store);
     store.db.reset();
     store.path.clear();
@@ -255,6 +258,8 @@ bool Preferences::Open(const std::string& path)
         Log::Error("Preferences: can't use {}: {}", path, why);
         return false;
     }
+    // Saves run in the frame: one that meets another writer fails at once and keeps its changes for the next.
+    sqlite3_busy_timeout(db.get(), 0);
     store.db = std::move(db);
     store.path = path;
     return true;
@@ -297,6 +302,17 @@ void Preferences::SetFloat(const std::string& key, float value)
         return;
     }
     Put(key, value);
+}
+
+std::string Preferences::SavedString(const std::string& key, const std::string& def)
+{
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    if (!store.db) return def;
+    Statement stmt = Prepare(store.db.get(), "SELECT value FROM prefs WHERE key = ?1 AND kind = 0");
+    if (!stmt) return def;
+    sqlite3_bind_text64(stmt.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_step(stmt.get()) == SQLITE_ROW ? ColumnText(stmt.get(), 0) : def;
 }
 
 bool Preferences::HasKey(const std::string& key)

@@ -26,6 +26,8 @@ public:
     static void SetInt(const std::string& key, int value);
     // Puts a float under key, replacing any value; a NaN is refused with a warning.
     static void SetFloat(const std::string& key, float value);
+    // The string under key as the file holds it since the last save; def with no file open or no string there.
+    static std::string SavedString(const std::string& key, const std::string& def = "");
     // True when key holds a value of any kind.
     static bool HasKey(const std::string& key);
     // Removes key and its value.

@@ -1,5 +1,6 @@
 #include "game/core/CooldownManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "game/core/SavedModel.h"
 #include "game/interface/SaveParticipants.h"
@@ -49,10 +50,18 @@ void CooldownManager::LoadCooldowns(const std::vector<CooldownSaveData>& saved)
     for (const CooldownSaveData& entry : saved) {
         CooldownData* cooldown = Find(entry.cooldownID);
         if (!cooldown) continue;
-        cooldown->timer = entry.timer;
+        cooldown->timer = SavedTimer(entry, cooldown->cooldownDur);
         cooldown->isCooldownDone = cooldown->timer >= cooldown->cooldownDur;
     }
     StartRoutine(TickRoutine());
+}
+
+float CooldownManager::SavedTimer(const CooldownSaveData& entry, float duration)
+{
+    if (entry.timer >= 0.0f && entry.timer <= duration) return entry.timer;
+    const float corrected = entry.timer > duration ? duration : 0.0f;
+    engine::Log::Warning("CooldownManager: saved timer {} of '{}' is out of range; using {}", entry.timer, entry.cooldownID, corrected);
+    return corrected;
 }
 
 void CooldownManager::Tick()

@@ -41,6 +41,8 @@ protected:
 private:
     CooldownData* Find(const std::string& id);
     const CooldownData* Find(const std::string& id) const;
+    // The saved timer within 0 to duration; one outside is corrected to the nearest end (NaN to 0) with a warning.
+    static float SavedTimer(const CooldownSaveData& entry, float duration);
     void Tick();
     engine::Routine TickRoutine();
 

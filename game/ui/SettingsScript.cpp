@@ -1,6 +1,7 @@
 #include "game/ui/SettingsScript.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DisplaySettings.h"
 #include "engine/prefs/Preferences.h"
@@ -290,6 +291,7 @@ void SettingsScript::SetSettingsDisplay()
 {
     OfflineDataManager* store = Store();
     if (!store) return;
+    store->renderscale = RenderScaleInRange(store->renderscale);
     if (bgmSlider) bgmSlider->SetValue(store->BGMVol());
     if (sfxSlider) sfxSlider->SetValue(store->SFXVol());
     if (sensSlider) sensSlider->SetValue(store->camSensitivity);
@@ -519,8 +521,17 @@ void SettingsScript::SetViewDistance(int level)
     if (level >= 0 && level < 3) SetFarClip(distances[level]);
 }
 
+float SettingsScript::RenderScaleInRange(float value)
+{
+    if (value >= kMinRenderScale && value <= kMaxRenderScale) return value;
+    const float corrected = value > kMaxRenderScale ? kMaxRenderScale : kMinRenderScale;
+    engine::Log::Warning("SettingsScript: render scale {} is out of range; using {}", value, corrected);
+    return corrected;
+}
+
 void SettingsScript::SetRenderScale(float value)
 {
+    value = RenderScaleInRange(value);
     if (OfflineDataManager* store = Store()) store->renderscale = value;
     if (renderScaleText) renderScaleText->SetText(std::to_string(static_cast<long>(std::nearbyint(value * 100.0f))) + "%");
     if (!currentPipeline) currentPipeline = engine::QualitySettings::renderPipelineAsset();

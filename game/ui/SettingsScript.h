@@ -111,6 +111,10 @@ public:
     static constexpr const char* kFirstRunKey = "SettingData";
     // Preset index of Custom.
     static constexpr int kCustom = 3;
+    // Lowest render scale taken, saved or set; one below (or NaN) is corrected to it.
+    static constexpr float kMinRenderScale = 0.1f;
+    // Highest render scale taken, saved or set; one above is corrected to it.
+    static constexpr float kMaxRenderScale = 2.0f;
 
     // Fills the controls from the store and opens the screen with its animations.
     void OpenMenu() override;
@@ -164,7 +168,7 @@ public:
     void SetShadowQuality(int level);
     // Stores and applies the view distance (0 high, 1 low, 2 super low).
     void SetViewDistance(int level);
-    // Stores and applies the render scale.
+    // Stores and applies the render scale, corrected into its range with a warning.
     void SetRenderScale(float value);
 
     // True while the preset is Custom.
@@ -192,6 +196,7 @@ private:
     void SetFarClip(float distance) const;
     void TakeCameraData();
     float Stepped(float value, float step, bool up, const engine::Slider* slider) const;
+    static float RenderScaleInRange(float value);
     void DeactivateAfterClose();
     static OfflineDataManager* Store();
 

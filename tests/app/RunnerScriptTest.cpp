@@ -176,7 +176,27 @@ TEST_F(RunnerScriptTest, StepsThatCannotBeMadeExitWithTheStepError)
         {R"([{"set": {"object": "GameManager", "component": "GameManager", "field": "speed", "value": 1}}])", 3,
          "'GameManager' has no field 'speed'"},
         {R"([{"place": {"object": "Nobody", "position": [0, 0, 0]}}])", 3, "no active object is named 'Nobody'"},
+        {R"([{"tap": "Jumpp"}])", 3, "step 0: the player's action map has no action 'Jumpp'"},
+        {R"([{"press": "jump"}])", 3, "no action 'jump'"},
+        {R"([{"tap": "Jump"}, {"release": "Player/Jump"}])", 3, "step 1: the player's action map has no action 'Player/Jump'"},
+        {R"([{"hold": {"action": "Interactt", "seconds": 1}}])", 3, "no action 'Interactt'"},
+        {R"([{"stick": {"action": "Move", "value": [0, 1]}}])", 3, "no action 'Move'"},
     });
+}
+
+TEST_F(RunnerScriptTest, RecordExpectationsReadThePreferencesFile)
+{
+    // The file cannot be used, so the game plays and saves in memory only: the file holds no record.
+    const std::string prefs = dir.Path("unusable.sqlite");
+    std::ofstream(prefs) << "not a database";
+    const std::string script = dir.Path("play.json");
+    std::ofstream(script) << R"([{"frames": 3},
+      {"call": {"object": "GameManager", "component": "GameManager", "method": "AddCurrency", "args": [0, 250, true]}},
+      {"frames": 3}, {"expect": {"record": "/money", "equals": 250}}])";
+    const RunResult run = support::RunRunner(
+        {"--content", QUORVIX_TEST_FIXTURES "/content", "--scene", "Persistence", "--prefs", prefs, "--play", script}, dir.Path("run.log"));
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_NE(run.output.find("expected the saved record's /money to be 250, found no saved record"), std::string::npos) << run.output;
 }
 
 TEST_F(RunnerScriptTest, SetAndPlaceChangeWhatTheExpectationsRead)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +67,52 @@ TEST(ClipDecoderTest, FilesThatAreNotSoundsAreRefusedWithTheReason)
     std::string error;
     EXPECT_FALSE(engine::ClipDecoder::Decode(dir.Path("none.ogg"), kRate, error));
     EXPECT_EQ(error, "not a readable Ogg Vorbis file");
+}
+
+// A 16-bit stereo PCM WAV file of 100 silent frames that claims the sample rate.
+std::string Wav(std::uint32_t rate)
+{
+    std::string bytes;
+    auto word = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    const std::uint32_t data = 100 * 4;
+    bytes += "RIFF";
+    word(36 + data, 4);
+    bytes += "WAVEfmt ";
+    word(16, 4);
+    word(1, 2); // PCM
+    word(2, 2);
+    word(rate, 4);
+    word(rate * 4, 4);
+    word(4, 2);
+    word(16, 2);
+    bytes += "data";
+    word(data, 4);
+    return bytes + std::string(data, '\0');
+}
+
+TEST(ClipDecoderTest, WavSampleRatesPastTheBoundAreRefusedBeforeConverting)
+{
+    support::TempDir dir;
+    const struct {
+        std::uint32_t rate;
+        const char* error;
+    } cases[] = {
+        {384000, nullptr},
+        {384001, "its sample rate of 384001 Hz is outside 1 to 384000 Hz"},
+        {1000000000, "its sample rate of 1000000000 Hz is outside 1 to 384000 Hz"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = dir.Path("rate.wav");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << Wav(c.rate);
+        std::string error;
+        const auto samples = engine::ClipDecoder::Decode(file, kRate, error);
+        EXPECT_EQ(samples.has_value(), c.error == nullptr) << c.rate << ": " << error;
+        if (c.error) {
+            EXPECT_EQ(error, c.error) << c.rate;
+        }
+    }
 }
 
 TEST(ClipDecoderTest, TheGamesMusicTracksDecodeToTheirClipsLength)

@@ -13,24 +13,27 @@
 namespace support {
 namespace {
 
-void SendAll(int fd, const std::string& data)
+// False once the client has hung up.
+bool SendAll(int fd, const std::string& data)
 {
     size_t sent = 0;
     while (sent < data.size()) {
         ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
+        if (n <= 0) return false;
         sent += static_cast<size_t>(n);
     }
+    return true;
 }
 
+// The status line and headers, and the body unless the reply is endless.
 std::string Format(const LocalHttpServer::Reply& reply)
 {
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
                        " Reply\r\n"
-                       "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                       std::to_string(reply.body.size()) + "\r\n";
+                       "Content-Type: text/plain\r\nConnection: close\r\n";
+    if (!reply.endless) head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
-    return head + "\r\n" + reply.body;
+    return head + "\r\n" + (reply.endless ? "" : reply.body);
 }
 
 } // namespace
@@ -136,7 +139,8 @@ void LocalHttpServer::Handle(int client)
         while (WaitReadable(client) && recv(client, buffer, sizeof buffer, 0) > 0) {}
         return;
     }
-    SendAll(client, Format(reply));
+    if (SendAll(client, Format(reply)))
+        while (reply.endless && !reply.body.empty() && SendAll(client, reply.body)) {}
     shutdown(client, SHUT_WR);
 }
 

@@ -10,11 +10,13 @@ namespace support {
 // background thread until it is destroyed. A GET gets the reply set for its path, else the default one.
 class LocalHttpServer {
 public:
-    // What the server sends back; a non-empty location adds a Location header.
+    // What the server sends back; a non-empty location adds a Location header. An endless reply has no
+    // length and sends its body over and over until the client hangs up.
     struct Reply {
         int status = 200;
         std::string body;
         std::string location;
+        bool endless = false;
     };
 
     // Starts listening and serving, with a default reply of status and body.

@@ -73,6 +73,9 @@ std::string CheckFile(const std::string& header, uintmax_t size, bool logged, ui
 {
     if (header.size() < kFileHeaderSize || header.compare(0, sizeof kFileMagic, kFileMagic, sizeof kFileMagic) != 0)
         return "not a SQLite database";
+    // A file of a later write version opens read-only, so every save would fail.
+    if (const int version = static_cast<unsigned char>(header[18]); version != 1 && version != 2)
+        return "its header gives write version " + std::to_string(version) + ", not 1 or 2";
     pageSize = Big(header, 16) >> 16;
     if (pageSize == 1) pageSize = 65536;
     if (!ValidPageSize(pageSize)) return "its header gives no valid page size";

@@ -31,7 +31,11 @@ TEST(OnlineClock, ParsesUtcTimesAndRefusesOthers)
     EXPECT_EQ(OnlineClock::ParseBody(R"({"utc_datetime":"2026-12-30T12:00:00.5"})"), Utc(2026, 12, 30, 12, 0, 0, 500));
     for (const char* bad : {"", "2026-03-01T10:00:00Z", "[]", R"({"utc_datetime":5})", R"({"utc_datetime":"2025-02-29T08:00:00Z"})",
                             R"({"utc_datetime":"2026-03-01T24:00:00Z"})", R"({"utc_datetime":"2026-03-01T10:00:00+07:00"})",
-                            R"({"utc_datetime":"2026-03-01T10:00:00."})", R"({"utc_datetime":"2026-3-1T10:00:00Z"})"})
+                            R"({"utc_datetime":"2026-03-01T10:00:00."})", R"({"utc_datetime":"2026-3-1T10:00:00Z"})",
+                            R"({"utc_datetime":" 2026-03-01T10:00:00Z"})", R"({"utc_datetime":"+2026-03-01T10:00:00Z"})",
+                            R"({"utc_datetime":"2026-+3-01T10:00:00Z"})", R"({"utc_datetime":"2026-03- 1T10:00:00Z"})",
+                            R"({"utc_datetime":"2026-03-01T-1:00:00Z"})", R"({"utc_datetime":"2026-03-01T10: 0:00Z"})",
+                            R"({"utc_datetime":"2026-03-01T10:00:+0Z"})", R"({"utc_datetime":"-026-03-01T10:00:00Z"})"})
         EXPECT_FALSE(OnlineClock::ParseBody(bad)) << bad;
 }
 

@@ -68,6 +68,34 @@ TEST(WebRequest, TimeoutOfZeroStillEnds)
     EXPECT_FALSE(WebRequest::Get(server.Url(), 0.0).ok);
 }
 
+TEST(WebRequest, BodiesPastTheBoundAreRefused)
+{
+    const std::string chunk(64 * 1024, 'x');
+    const struct {
+        const char* name;
+        LocalHttpServer::Reply reply;
+        bool ok;
+    } cases[] = {
+        {"at the bound", {200, std::string(WebRequest::kMaxBodyBytes, 'x'), ""}, true},
+        {"one byte past it", {200, std::string(WebRequest::kMaxBodyBytes + 1, 'x'), ""}, false},
+        {"endless", {200, chunk, "", true}, false},
+        {"endless error page", {500, chunk, "", true}, false},
+    };
+    for (const auto& c : cases) {
+        LocalHttpServer server(c.reply);
+        const auto start = std::chrono::steady_clock::now();
+        engine::WebResponse r = WebRequest::Get(server.Url(), kTimeout);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.name;
+        EXPECT_EQ(r.ok, c.ok) << c.name << ": " << r.error;
+        if (c.ok) {
+            EXPECT_EQ(r.body.size(), WebRequest::kMaxBodyBytes) << c.name;
+        } else {
+            EXPECT_EQ(r.body, "") << c.name;
+            EXPECT_EQ(r.error, "the answer's body is larger than 1048576 bytes") << c.name;
+        }
+    }
+}
+
 TEST(WebRequest, FollowsARedirect)
 {
     LocalHttpServer server;

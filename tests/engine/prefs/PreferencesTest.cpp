@@ -1,5 +1,6 @@
 #include "engine/prefs/Preferences.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -167,6 +168,22 @@ TEST_F(PreferencesTest, ChangesReachTheFileOnlyOnSave)
     EXPECT_EQ(StoredRows(path_), (std::vector<std::string>{"gamma|2|2.0", "volume|1|3"}));
 }
 
+TEST_F(PreferencesTest, SavedStringsAreReadFromTheFile)
+{
+    EXPECT_EQ(Preferences::SavedString("name", "none"), "none") << "no file open";
+    ASSERT_TRUE(Preferences::Open(path_));
+    Preferences::SetString("name", "ada");
+    Preferences::SetInt("volume", 7);
+    EXPECT_EQ(Preferences::SavedString("name", "none"), "none") << "not saved yet";
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetString("name", "bob");
+    EXPECT_EQ(Preferences::SavedString("name"), "ada");
+    EXPECT_EQ(Preferences::SavedString("volume", "none"), "none") << "a number is no string";
+    Preferences::DeleteKey("name");
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::SavedString("name", "none"), "none");
+}
+
 TEST_F(PreferencesTest, DeletedKeysStayDeleted)
 {
     ASSERT_TRUE(Preferences::Open(path_));
@@ -256,14 +273,22 @@ TEST_F(PreferencesTest, FailedSaveKeepsChangesForTheNextSave)
 {
     ASSERT_TRUE(Preferences::Open(path_));
     Preferences::SetInt("kept", 1);
+    Preferences::SetInt("gone", 2);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("kept", 3);
+    Preferences::DeleteKey("gone");
     Connection other = Connect(path_);
     Exec(other.get(), "BEGIN IMMEDIATE");
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Preferences::Save());
+    Preferences::SetString("later", "x");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << "a save in the frame waits for the lock";
     EXPECT_NE(Logged().find("error Preferences: can't save " + path_), std::string::npos) << Logged();
     Exec(other.get(), "ROLLBACK");
-    EXPECT_TRUE(StoredRows(path_).empty());
+    EXPECT_EQ(StoredRows(path_), (std::vector<std::string>{"gone|1|2", "kept|1|1"}));
     EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(StoredRows(path_), std::vector<std::string>{"kept|1|1"});
+    EXPECT_EQ(StoredRows(path_), (std::vector<std::string>{"kept|1|3", "later|0|x"}));
 }
 
 TEST_F(PreferencesTest, DefaultPathFollowsTheDataHome)
@@ -407,6 +432,12 @@ const UnusableFile kUnusableFiles[] = {
          ASSERT_GE(bytes.size(), offset + size);
          WriteFile(p, bytes.replace(offset, size, size, '\xff'));
      }},
+    {"key without primary key",
+     [](const std::string& p) {
+         MakeDatabase(p, "CREATE TABLE prefs (key TEXT NOT NULL, kind INTEGER NOT NULL, value NOT NULL); PRAGMA user_version=1;"
+                         "INSERT INTO prefs VALUES ('QuorvixMobile', 0, 'only');");
+     }},
+    {"write version 3", [](const std::string& p) { DamageStoreFile(p, [](std::string& b, Layout) { b[18] = 3; }); }},
     {"key stored twice",
      [](const std::string& p) {
          MakeDatabase(p, "CREATE TABLE prefs (key TEXT NOT NULL, kind INTEGER NOT NULL, value NOT NULL); PRAGMA user_version=1;"

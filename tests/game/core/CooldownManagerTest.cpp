@@ -1,9 +1,13 @@
 #include "game/core/CooldownManager.h"
 
 #include "StoreTest.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/interface/SceneLoadingState.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -60,6 +64,30 @@ TEST_F(CooldownManagerTest, SavedHalfwayFinishesAfterTheRestOfItsLength)
     Seconds(1.25f);
     EXPECT_TRUE(cooldowns->IsCooldownDone("fishing"));
     EXPECT_EQ(cooldowns->cooldowns[0].timer, 60.0f) << "steps of 0.5 s stop at the length";
+}
+
+TEST_F(CooldownManagerTest, SavedTimersOutOfRangeAreCorrectedWithOneWarningEach)
+{
+    const struct {
+        float saved;
+        float corrected;
+        bool done;
+    } cases[] = {
+        {-1e30f, 0.0f, false}, {-0.5f, 0.0f, false}, {1e30f, 60.0f, true}, {60.5f, 60.0f, true}, {60.0f, 60.0f, true}, {0.0f, 0.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        LogCapture log;
+        CooldownManager* cooldowns = LoadedWith(SavedFishingAt(c.saved));
+        EXPECT_EQ(cooldowns->cooldowns[0].timer, c.corrected + (c.done ? 0.0f : 0.5f)) << "corrected, then the first tick";
+        EXPECT_EQ(cooldowns->IsCooldownDone("fishing"), c.done);
+        const auto lines = log.lines();
+        const auto warned = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("CooldownManager: saved timer") != std::string::npos && line.find("'fishing'") != std::string::npos;
+        });
+        EXPECT_EQ(warned, c.saved == c.corrected ? 0 : 1);
+        StoreTest::TearDown();
+    }
 }
 
 TEST_F(CooldownManagerTest, StandsStillWhilePausedOrLoading)

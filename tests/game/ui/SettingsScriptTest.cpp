@@ -21,6 +21,8 @@
 #include "game/ui/LanguageLibraryManager.h"
 #include "game/ui/LocalisedTextLabel.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -271,6 +273,34 @@ TEST_F(SettingsScriptTest, RenderScaleButtonsStayInTheSliderRange)
     screen->SetRenderScaleCustom(0.625f);
     EXPECT_EQ(screen->renderScaleText->text(), "62%");
     EXPECT_FLOAT_EQ(QualitySettings::renderPipeline().renderScale, 0.625f);
+}
+
+TEST_F(SettingsScriptTest, SavedRenderScalesOutOfRangeAreCorrectedWithOneWarningEach)
+{
+    const struct {
+        float saved;
+        float taken;
+        const char* text;
+    } cases[] = {
+        {3e38f, 2.0f, "200%"},
+        {std::numeric_limits<float>::infinity(), 2.0f, "200%"},
+        {-1.0f, 0.1f, "10%"},
+        {0.0f, 0.1f, "10%"},
+        {std::nanf(""), 0.1f, "10%"},
+        {1.25f, 1.25f, "125%"},
+    };
+    engine::Preferences::SetInt(SettingsScript::kFirstRunKey, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        LogCapture log;
+        store->graphicQuality = SettingsScript::kCustom;
+        store->renderscale = c.saved;
+        screen->LoadSetting();
+        EXPECT_FLOAT_EQ(store->renderscale, c.taken);
+        EXPECT_FLOAT_EQ(QualitySettings::renderPipeline().renderScale, c.taken);
+        EXPECT_EQ(screen->renderScaleText->text(), c.text);
+        EXPECT_EQ(CountLines(log, "SettingsScript: render scale"), c.saved == c.taken ? 0 : 1);
+    }
 }
 
 TEST_F(SettingsScriptTest, PickingALanguageStoresItAndRelabels)
