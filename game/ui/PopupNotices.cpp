@@ -1,5 +1,6 @@
 #include "game/ui/PopupNotices.h"
 
+#include "engine/core/Loop.h"
 #include "game/ui/ObtainNotifierScript.h"
 #include "game/ui/PopupTextManager.h"
 #include "game/ui/TopPopupNotifier.h"
@@ -9,6 +10,8 @@ void PopupNotices::Register()
 {
     static PopupNotices notices;
     PlayerNotices::Register(&notices);
+    // A new run finds the UI's notices in use again, whatever the run before registered.
+    engine::Loop::AtShutdown([] { PlayerNotices::Register(&notices); });
 }
 
 void PopupNotices::AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute, bool useTextID,

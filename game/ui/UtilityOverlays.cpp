@@ -1,13 +1,19 @@
 #include "game/ui/UtilityOverlays.h"
 
+#include "engine/core/Loop.h"
 #include "game/ui/LanguageLibraryManager.h"
 #include "game/ui/UIUtilityManager.h"
 
 void UtilityOverlays::Register()
 {
     static UtilityOverlays overlays;
-    LoadingOverlays::Register(&overlays);
-    PopupTexts::Register(&overlays);
+    const auto use = [] {
+        LoadingOverlays::Register(&overlays);
+        PopupTexts::Register(&overlays);
+    };
+    use();
+    // A new run finds the UI's overlays in use again, whatever the run before registered.
+    engine::Loop::AtShutdown(use);
 }
 
 void UtilityOverlays::StartLoader(float duration, bool unscaled, std::function<void()> onEnd)
