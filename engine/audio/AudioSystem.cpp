@@ -9,7 +9,15 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() : backend_(std::make_unique<SilentAudioBackend>()) {}
+AudioSystem::AudioSystem() : backend_(std::make_unique<SilentAudioBackend>())
+{
+    // A new run starts on a silent backend with nothing sounding.
+    Loop::AtShutdown([this] {
+        sounding_.clear();
+        backend_ = std::make_unique<SilentAudioBackend>();
+        frame_.Disconnect();
+    });
+}
 
 AudioSystem& AudioSystem::Get()
 {

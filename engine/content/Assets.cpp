@@ -6,6 +6,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/content/detail/ObjectBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 
 #include <filesystem>
 #include <map>
@@ -21,7 +22,11 @@ struct Cache {
 };
 Cache& cache()
 {
-    static Cache c;
+    // A new run reads its assets afresh: what one run changed in a loaded asset never reaches the next.
+    static Cache c = [] {
+        Loop::AtShutdown(&Assets::UnloadAll);
+        return Cache{};
+    }();
     return c;
 }
 

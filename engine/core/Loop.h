@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Event.h"
 
+#include <functional>
+
 namespace engine {
 
 // The frame loop: starts, physics steps, frame updates, late updates, routines and destruction.
@@ -10,8 +12,11 @@ public:
     static void RunFrame(float unscaledDelta);
     // Runs frames of a fixed length, as headless runs do.
     static void RunFrames(int count, float unscaledDelta);
-    // Destroys every object and scene (their handlers run), ends every routine and resets the clock.
+    // Destroys every object and scene (their handlers run), ends every routine, resets the clock, then runs
+    // every reset step added with AtShutdown: the world starts clean, as at the start of the run.
     static void Shutdown();
+    // Adds a step that runs at the end of every shutdown, in the order added, to reset state kept outside the objects.
+    static void AtShutdown(std::function<void()> reset);
     // Raised at the start of each frame, before the physics steps.
     static Event<>& frameStarted();
     // Raised after the behaviours' handlers of each physics step, with the step length.

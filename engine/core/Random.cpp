@@ -1,12 +1,21 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Loop.h"
+
 #include <glm/geometric.hpp>
 
 namespace engine {
 
+namespace {
+constexpr std::uint32_t kDefaultSeed = 5489u;
+} // namespace
+
 std::mt19937& Random::Engine()
 {
-    static std::mt19937 engine(5489u);
+    static std::mt19937 engine = [] {
+        Loop::AtShutdown([] { Engine().seed(kDefaultSeed); });
+        return std::mt19937(kDefaultSeed);
+    }();
     return engine;
 }
 

@@ -1,10 +1,18 @@
 #include "engine/input/Cursor.h"
 
+#include "engine/core/Loop.h"
+
 namespace engine {
 
 namespace {
 Cursor::LockMode lockMode = Cursor::LockMode::None;
 bool shown = true;
+// A new run starts with a free, visible cursor.
+const bool resetsAtShutdown = (Loop::AtShutdown([] {
+                                   lockMode = Cursor::LockMode::None;
+                                   shown = true;
+                               }),
+                               true);
 } // namespace
 
 Cursor::LockMode Cursor::lockState() { return lockMode; }

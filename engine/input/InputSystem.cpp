@@ -26,7 +26,18 @@ struct State {
 // Never freed: actions held by cached assets unregister during static destruction.
 State& state()
 {
-    static State* s = new State();
+    static State* s = [] {
+        // A new run plugs its devices in again; the enabled actions stay with the assets that hold them.
+        Loop::AtShutdown([] {
+            State& kept = state();
+            kept.devices.clear();
+            kept.scripted.reset();
+            kept.onScreen.reset();
+            kept.deviceEvent.Clear();
+            kept.frameHook.Disconnect();
+        });
+        return new State();
+    }();
     return *s;
 }
 } // namespace

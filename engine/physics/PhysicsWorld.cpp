@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <cmath>
 
@@ -46,6 +47,14 @@ PhysicsWorld::PhysicsWorld()
     world_->setGravity(BC::ToBt(gravity_));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     gContactAddedCallback = &PhysicsWorld::ContactAdded;
+    Loop::AtShutdown([this] { ResetSettings(); });
+}
+
+void PhysicsWorld::ResetSettings()
+{
+    std::fill(std::begin(ignore_), std::end(ignore_), 0u);
+    SetGravity(kDefaultGravity);
+    simulationSeconds_ = 0.0;
 }
 
 void PhysicsWorld::Hook()

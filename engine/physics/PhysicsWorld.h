@@ -122,6 +122,8 @@ private:
     };
 
     void Hook();
+    // Runs at every shutdown: the layer matrix, the gravity and the simulated time return to their defaults.
+    void ResetSettings();
     Body* FindBodyFor(const Collider* collider) const;
     void AttachOwnObject(Entry& entry);
     void DetachOwnObject(Entry& entry);
@@ -155,7 +157,8 @@ private:
     std::vector<int> freeSlots_;
     std::vector<Pair> pairs_; // sorted by key
     std::uint32_t ignore_[32] = {};
-    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    static constexpr glm::vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
+    glm::vec3 gravity_ = kDefaultGravity;
     double simulationSeconds_ = 0.0;
     Connection hook_;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/QualitySettings.h"
 
+#include "engine/core/Loop.h"
+
 #include <algorithm>
 #include <array>
 
@@ -15,6 +17,8 @@ int mipmapLimit = 0;
 float shadowReach = 50.0f;
 int multisamples = 1;
 ShadowQuality shadows = ShadowQuality::All;
+// A new run starts from the default quality.
+const bool resetsAtShutdown = (Loop::AtShutdown(&QualitySettings::Reset), true);
 } // namespace
 
 const std::vector<std::string>& QualitySettings::names()

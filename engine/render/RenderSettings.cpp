@@ -1,5 +1,6 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/Loop.h"
 #include "engine/render/Light.h"
 
 namespace engine {
@@ -7,6 +8,8 @@ namespace engine {
 namespace {
 Environment current;
 Ref<Light> chosenSun;
+// A new run starts from the default surroundings.
+const bool resetsAtShutdown = (Loop::AtShutdown(&RenderSettings::Reset), true);
 } // namespace
 
 Environment& RenderSettings::environment() { return current; }

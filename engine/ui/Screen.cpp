@@ -1,11 +1,16 @@
 #include "engine/ui/Screen.h"
 
+#include "engine/core/Loop.h"
+
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-glm::ivec2 screenSize{1920, 1080};
+constexpr glm::ivec2 kDefaultSize{1920, 1080};
+glm::ivec2 screenSize = kDefaultSize;
+// A new run starts on a screen of the default size.
+const bool resetsAtShutdown = (Loop::AtShutdown([] { screenSize = kDefaultSize; }), true);
 } // namespace
 
 int Screen::width() { return screenSize.x; }

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -58,6 +59,7 @@ protected:
     // Logs that the template cannot be used as authored, why, and what is made instead.
     static void ReportTemplateFault(std::string why, const char* instead = "a bare manager with default fields")
     {
+        HookReset();
         _templateFault = std::move(why);
         engine::Log::Error("{}: cannot use the template '{}' ({}); {} is made instead", TypeName(), TemplatePath(), _templateFault,
                            instead);
@@ -95,6 +97,17 @@ protected:
     static std::string TypeName() { return engine::TypeRegistry::NameOf<T>(); }
     // The content path of the template.
     static std::string TemplatePath() { return "Managers/" + TypeName(); }
+    // Adds, once per kind, the shutdown step that forgets the instance, the quitting flag and the template fault.
+    static void HookReset()
+    {
+        static const bool hooked = (engine::Loop::AtShutdown([] {
+                                        _instance.Reset();
+                                        _isQuitting = false;
+                                        _templateFault.clear();
+                                    }),
+                                    true);
+        (void)hooked;
+    }
     // Held by the persistent getters for the whole lookup.
     static std::recursive_mutex& _creationLock()
     {
@@ -109,6 +122,7 @@ protected:
 
 template <class T> void Singleton<T>::OnCreate()
 {
+    HookReset();
     T* self = static_cast<T*>(this);
     if (_instance && _instance.get() != self) {
         engine::Object::Destroy(gameObject());
@@ -124,6 +138,7 @@ template <class T> void Singleton<T>::OnCreate()
 template <class T> T* Singleton<T>::Instance()
 {
     std::lock_guard<std::recursive_mutex> lock(_creationLock());
+    HookReset();
     if (_instance) return _instance.get();
     _instance = engine::Object::FindObjectOfType<T>(false);
     if (!_instance) {

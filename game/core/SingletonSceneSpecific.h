@@ -82,6 +82,7 @@ template <class T> T* SingletonSceneSpecific<T>::Instance()
 {
     using Base = Singleton<T>;
     std::lock_guard<std::recursive_mutex> lock(Base::_creationLock());
+    Base::HookReset();
     if (Base::_instance) return Base::_instance.get();
     Base::_instance = engine::Object::FindObjectOfType<T>(false);
     if (T* found = Base::_instance.get(); found && !found->IsAllowedInLoadedScenes()) {

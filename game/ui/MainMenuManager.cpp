@@ -9,10 +9,28 @@
 #include "engine/ui/InputField.h"
 #include "game/core/AudioManager.h"
 #include "game/core/OfflineDataManager.h"
+#include "game/core/Singleton.h"
+#include "game/interface/SaveParticipant.h"
+#include "game/interface/SaveParticipants.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/SceneLoadManager.h"
 #include "game/ui/SettingsScript.h"
 #include "game/ui/UIUtilityManager.h"
+
+namespace {
+
+// Destroys the persistent managers that hold parts of the saved record, so that the next scene makes them anew
+// and they load the store's defaults instead of writing the old game back at the next save.
+void EndPersistentParticipants()
+{
+    for (int key = 0; key < static_cast<int>(SaveParticipantKey::Count); ++key) {
+        auto* manager = dynamic_cast<engine::Component*>(SaveParticipants::Find(static_cast<SaveParticipantKey>(key)));
+        if (manager && !manager->gameObject()->destroyed() && IsUnderPersistentRoot(manager->gameObject()))
+            engine::Object::Destroy(manager->gameObject());
+    }
+}
+
+} // namespace
 
 void MainMenuManager::Register()
 {
@@ -141,6 +159,7 @@ void MainMenuManager::DoResetAccount()
 {
     engine::Log::Debug("MainMenuManager: resetting the saved game");
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->ResetAllData(true, true);
+    EndPersistentParticipants();
     if (popUpResetAccount) popUpResetAccount->CloseMenu();
     if (popUpSelectLanguage) popUpSelectLanguage->OpenMenu();
 }

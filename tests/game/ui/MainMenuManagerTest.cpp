@@ -10,10 +10,16 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "game/core/CooldownManager.h"
+#include "game/core/DataManager.h"
 #include "game/core/OfflineDataManager.h"
+#include "game/core/PlayerRecordCodec.h"
+#include "game/items/InventoryManager.h"
 #include "game/ui/OpenClosePopUp.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,18 +45,22 @@ protected:
     {
         engine::Loop::Shutdown();
         engine::SceneFiles::Install();
-        // Managers are made once per process; a relaunch makes its store as the template would.
         EXPECT_NE(engine::SceneManager::LoadScene("MainMenu"), nullptr);
-        if (relaunch) engine::GameObject::Create("OfflineDataManager")->AddComponent<OfflineDataManager>()->localSaveOnly = true;
-        relaunch = true;
         Seconds(1.0f);
         MainMenuManager* menu = MainMenuManager::Instance();
         EXPECT_TRUE(OfflineDataManager::HasInstance() && OfflineDataManager::Instance()->hasFinishedLoadSaveFile);
         return menu;
     }
-    bool relaunch = false;
     static void Seconds(float seconds) { engine::Loop::RunFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f); }
     static bool Shown(const engine::Ref<OpenClosePopUp>& popup) { return popup->gameObject()->activeInHierarchy(); }
+    // The saved record; a failure is added when it does not read.
+    static PlayerData_Storage Stored()
+    {
+        PlayerData_Storage record;
+        std::string error;
+        EXPECT_TRUE(PlayerRecordCodec::Read(engine::Preferences::GetString(OfflineDataManager::kRecordKey), record, error)) << error;
+        return record;
+    }
 };
 
 TEST_F(MainMenuManagerTest, TheFirstStartAsksForTheLanguageAndTheNextDoesNot)
@@ -110,6 +120,43 @@ TEST_F(MainMenuManagerTest, TheResetIsRefusedForAWrongWordAndDoneForTheRightOne)
     EXPECT_FALSE(Shown(menu->popUpResetAccount));
     EXPECT_TRUE(Shown(menu->popUpSelectLanguage)) << "the language is asked again";
     EXPECT_EQ(engine::Preferences::GetInt(MainMenuManager::kLanguageChosenKey, -1), 1);
+}
+
+TEST_F(MainMenuManagerTest, AfterTheResetTheNextSaveWritesAnEmptyBagAndNoRunningCooldown)
+{
+    MainMenuManager* menu = Launch();
+    menu->ConfirmLanguage();
+    menu->OnButtonPlay();
+    Seconds(6.0f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Museum");
+    int leftover = 0;
+    ASSERT_TRUE(InventoryManager::Instance()->AddItem(DataManager::Instance()->GetBuildItemData("box"), leftover));
+    CooldownManager::Instance()->StartCooldown("fishing");
+    OfflineDataManager::Instance()->SaveAllData(true, false, false);
+    const PlayerData_Storage before = Stored();
+    ASSERT_FALSE(before.globalBagItemsList.empty());
+    ASSERT_FALSE(before.cooldownsList.empty());
+    ASSERT_EQ(before.cooldownsList.front().timer, 0.0f) << "the fishing cooldown runs";
+    ASSERT_NE(engine::SceneManager::LoadScene("MainMenu"), nullptr);
+    Seconds(1.0f);
+
+    menu = MainMenuManager::Instance();
+    menu->resetAccConfirmationInput->SetText(MainMenuManager::kResetWord);
+    menu->ResetSaveFile();
+    Seconds(2.5f);
+    menu->OnButtonPlay();
+    Seconds(6.0f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Museum");
+    OfflineDataManager::Instance()->SaveAllData(true, false, false);
+    const PlayerData_Storage record = Stored();
+    EXPECT_TRUE(record.globalBagItemsList.empty());
+    EXPECT_TRUE(record.handItemsList.empty());
+    const std::vector<CooldownData>& cooldowns = CooldownManager::Instance()->cooldowns;
+    ASSERT_EQ(record.cooldownsList.size(), cooldowns.size());
+    for (std::size_t i = 0; i < cooldowns.size(); ++i) {
+        SCOPED_TRACE(cooldowns[i].cooldownID);
+        EXPECT_EQ(record.cooldownsList[i].timer, cooldowns[i].cooldownDur) << "a cooldown of the old game runs on";
+    }
 }
 
 TEST_F(MainMenuManagerTest, PlayLeadsToTheMuseum)
