@@ -15,7 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiInspector.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/save/OfflineDataManager.h"
 
 #include <algorithm>
 #include <limits>

@@ -16,8 +16,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiInspector.h"
-#include "game/player/InputManager.h"
-#include "game/player/Player.h"
+#include "game/player/controller/InputManager.h"
+#include "game/player/controller/Player.h"
 
 #include <algorithm>
 #include <array>

@@ -11,7 +11,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/SdlAudioBackend.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/save/OfflineDataManager.h"
 
 #include <cstring>
 

@@ -16,7 +16,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiInspector.h"
 #include "game/RegisterAllTypes.h"
-#include "game/player/GameInit.h"
+#include "game/player/controller/GameInit.h"
 
 #include <filesystem>
 #include <iostream>

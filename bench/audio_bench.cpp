@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Loop.h"
-#include "game/core/AudioManager.h"
+#include "game/core/audio/AudioManager.h"
 
 #include <benchmark/benchmark.h>
 

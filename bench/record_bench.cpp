@@ -5,9 +5,9 @@
 #include "engine/prefs/Preferences.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameManager.h"
-#include "game/core/OfflineDataManager.h"
-#include "game/core/PlayerRecordCodec.h"
-#include "game/core/RecordJson.h"
+#include "game/core/save/OfflineDataManager.h"
+#include "game/core/save/PlayerRecordCodec.h"
+#include "game/core/save/RecordJson.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the record reader; whatever it accepts must write a text that reads back to the same text.
-#include "game/core/PlayerRecordCodec.h"
+#include "game/core/save/PlayerRecordCodec.h"
 
 #include <cstddef>
 #include <cstdint>

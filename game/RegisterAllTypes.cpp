@@ -2,7 +2,7 @@
 
 #include "engine/RegisterEngineTypes.h"
 #include "game/core/RegisterGameCoreTypes.h"
-#include "game/interface/RegisterGameInterfaceTypes.h"
+#include "game/data/RegisterGameDataTypes.h"
 #include "game/items/RegisterGameItemsTypes.h"
 #include "game/museum/RegisterGameMuseumTypes.h"
 #include "game/player/RegisterGamePlayerTypes.h"
@@ -14,7 +14,7 @@ void RegisterAllTypes()
     if (registered) return;
     registered = true;
     engine::RegisterEngineTypes();
-    RegisterGameInterfaceTypes();
+    RegisterGameDataTypes();
     RegisterGameCoreTypes();
     RegisterGameUiTypes();
     RegisterGamePlayerTypes();

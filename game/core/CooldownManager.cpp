@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
-#include "game/core/SavedModel.h"
+#include "game/data/SavedModel.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/interface/SceneLoadingState.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Routine.h"
 #include "game/core/CooldownData.h"
-#include "game/core/CooldownSaveData.h"
 #include "game/core/SingletonSceneSpecific.h"
+#include "game/data/CooldownSaveData.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
 

@@ -3,7 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "game/core/BuildItem.h"
+#include "game/data/BuildItem.h"
 
 #include <array>
 

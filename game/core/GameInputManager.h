@@ -1,6 +1,6 @@
 #pragma once
 #include "game/core/InputLock.h"
-#include "game/core/SceneInstance.h"
+#include "game/core/scenes/SceneInstance.h"
 
 #include <array>
 #include <vector>

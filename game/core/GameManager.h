@@ -5,9 +5,9 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/CurrencyType.h"
-#include "game/core/SceneBGM.h"
-#include "game/core/SceneInstance.h"
+#include "game/core/audio/SceneBGM.h"
+#include "game/core/scenes/SceneInstance.h"
+#include "game/data/CurrencyType.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/core/MonsterDataItem.h"
+#include "game/data/MonsterDataItem.h"
 #include "game/interface/MonsterRegistry.h"
 
 #include <charconv>

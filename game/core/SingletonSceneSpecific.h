@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Connection.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/SceneSpecificRule.h"
 #include "game/core/Singleton.h"
+#include "game/core/scenes/SceneSpecificRule.h"
 
 #include <string>
 

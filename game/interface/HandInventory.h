@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/content/EventList.h"
-#include "game/interface/InventoryType.h"
+#include "game/data/InventoryType.h"
 #include "game/interface/ItemChangeSource.h"
 #include "game/interface/Registration.h"
 

@@ -3,7 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/player/PlayerScript.h"
+#include "game/player/controller/PlayerScript.h"
 
 void LookAtCamScript::Register()
 {

@@ -1,5 +1,5 @@
 #include "game/museum/RegisterGameMuseumTypes.h"
 
-#include "game/museum/MonsterManager.h"
+#include "game/museum/monsters/MonsterManager.h"
 
 void RegisterGameMuseumTypes() { MonsterManager::Register(); }

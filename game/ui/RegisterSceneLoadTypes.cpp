@@ -1,7 +1,7 @@
-#include "game/ui/MinimapCamViewScript.h"
 #include "game/ui/RegisterGameUiTypes.h"
-#include "game/ui/RenderTextureRescaler.h"
-#include "game/ui/SceneLoadManager.h"
+#include "game/ui/map/MinimapCamViewScript.h"
+#include "game/ui/map/RenderTextureRescaler.h"
+#include "game/ui/screens/SceneLoadManager.h"
 
 void RegisterSceneLoadTypes()
 {

@@ -7,10 +7,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/ui/LTAnimationController.h"
-#include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/OpenClosePopUp.h"
-#include "game/ui/PopUpWindowPageScript.h"
+#include "game/ui/animation/LTAnimationController.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
+#include "game/ui/popups/OpenClosePopUp.h"
+#include "game/ui/popups/PopUpWindowPageScript.h"
 
 #include <algorithm>
 

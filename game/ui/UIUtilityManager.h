@@ -3,10 +3,10 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/EaseType.h"
 #include "game/core/Singleton.h"
-#include "game/ui/LTAnimationData.h"
-#include "game/ui/PopUpWindowContent.h"
-#include "game/ui/PopUpWindowType.h"
-#include "game/ui/WindowInputLock.h"
+#include "game/ui/animation/LTAnimationData.h"
+#include "game/ui/popups/PopUpWindowContent.h"
+#include "game/ui/popups/PopUpWindowType.h"
+#include "game/ui/popups/WindowInputLock.h"
 
 #include <deque>
 #include <functional>

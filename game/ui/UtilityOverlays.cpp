@@ -1,7 +1,7 @@
 #include "game/ui/UtilityOverlays.h"
 
-#include "game/ui/LanguageLibraryManager.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/localisation/LanguageLibraryManager.h"
 
 void UtilityOverlays::Register()
 {

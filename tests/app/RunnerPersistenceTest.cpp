@@ -1,6 +1,6 @@
 #include "engine/prefs/Preferences.h"
-#include "game/core/OfflineDataManager.h"
-#include "game/core/PlayerRecordCodec.h"
+#include "game/core/save/OfflineDataManager.h"
+#include "game/core/save/PlayerRecordCodec.h"
 #include "support/Runner.h"
 #include "support/TempDir.h"
 

@@ -1,5 +1,5 @@
 #include "engine/prefs/Preferences.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/save/OfflineDataManager.h"
 #include "support/Runner.h"
 #include "support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "game/player/CourseTest.h"
-#include "game/player/SmoothLook.h"
+#include "game/player/controller/SmoothLook.h"
 #include "support/ForeignAllocations.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "game/core/AudioManager.h"
+#include "game/core/audio/AudioManager.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -10,9 +10,9 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/core/AudioData.h"
-#include "game/core/AudioDataRandomClip.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/audio/AudioData.h"
+#include "game/core/audio/AudioDataRandomClip.h"
+#include "game/core/save/OfflineDataManager.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/core/DayNightManager.h"
+#include "game/core/daynight/DayNightManager.h"
 
 #include "StoreTest.h"
 #include "engine/core/Transform.h"

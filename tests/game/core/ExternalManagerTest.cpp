@@ -1,4 +1,4 @@
-#include "game/core/ExternalManager.h"
+#include "game/core/external/ExternalManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
@@ -6,7 +6,7 @@
 #include "engine/core/Loop.h"
 #include "engine/net/AdsService.h"
 #include "engine/net/LocalAdsService.h"
-#include "game/core/AudioManager.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/interface/PopupTexts.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Wait.h"
 #include "game/core/GameManager.h"
-#include "game/core/SavedModel.h"
+#include "game/data/SavedModel.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
 

@@ -7,9 +7,9 @@
 #include "engine/content/Content.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/AudioManager.h"
-#include "game/ui/ObtainNotifierScript.h"
-#include "game/ui/PopupTextManager.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/ui/popups/ObtainNotifierScript.h"
+#include "game/ui/popups/PopupTextManager.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/core/Random.h"
-#include "game/core/BuildItem.h"
-#include "game/core/SpecialItemDropChances.h"
+#include "game/data/BuildItem.h"
+#include "game/data/SpecialItemDropChances.h"
 
 #include <map>
 #include <memory>

@@ -4,9 +4,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/core/DontDestroy.h"
-#include "game/core/SceneInstance.h"
 #include "game/core/Singleton.h"
 #include "game/core/SingletonSceneSpecific.h"
+#include "game/core/scenes/SceneInstance.h"
 
 #include <functional>
 #include <map>

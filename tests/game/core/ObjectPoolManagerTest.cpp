@@ -1,4 +1,4 @@
-#include "game/core/ObjectPoolManager.h"
+#include "game/core/utility/ObjectPoolManager.h"
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"

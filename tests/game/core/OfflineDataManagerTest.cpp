@@ -1,8 +1,8 @@
 #include "RecordKeys.h"
 #include "StoreTest.h"
 #include "engine/core/LogCapture.h"
-#include "game/core/RecordJson.h"
-#include "game/core/SaveListMerge.h"
+#include "game/core/save/RecordJson.h"
+#include "game/core/save/SaveListMerge.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
-#include "game/core/PlayerRecordCodec.h"
+#include "game/core/save/PlayerRecordCodec.h"
 
 #include "RecordKeys.h"
-#include "game/core/RecordJson.h"
+#include "game/core/save/RecordJson.h"
 
 #include <cmath>
 #include <set>

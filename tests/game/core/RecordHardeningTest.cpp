@@ -1,7 +1,7 @@
 #include "StoreTest.h"
 #include "engine/core/LogCapture.h"
 #include "game/core/GameManager.h"
-#include "game/core/RecordJson.h"
+#include "game/core/save/RecordJson.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/RecordJson.h"
+#include "game/core/save/RecordJson.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/save/OfflineDataManager.h"
 #include "support/TempDir.h"
 
 #include <chrono>

@@ -2,8 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/OfflineDataManager.h"
-#include "game/core/PlayerRecordCodec.h"
+#include "game/core/save/OfflineDataManager.h"
+#include "game/core/save/PlayerRecordCodec.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/core/TextFormat.h"
+#include "game/core/utility/TextFormat.h"
 
 #include <limits>
 

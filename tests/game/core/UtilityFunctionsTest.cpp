@@ -1,8 +1,8 @@
-#include "game/core/UtilityFunctions.h"
+#include "game/core/utility/UtilityFunctions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
-#include "game/core/TimelineSignalScript.h"
+#include "game/core/utility/TimelineSignalScript.h"
 #include "game/interface/GameSignals.h"
 #include "game/interface/PlayerNotices.h"
 

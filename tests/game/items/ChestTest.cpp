@@ -1,10 +1,10 @@
-#include "game/items/Chest.h"
+#include "game/items/inventory/Chest.h"
 
 #include "../core/StoreTest.h"
 #include "engine/core/Transform.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
-#include "game/items/ChestSceneInstance.h"
+#include "game/items/inventory/ChestSceneInstance.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "engine/core/Loop.h"
 #include "game/core/DataManager.h"
 #include "game/interface/PlayerNotices.h"
-#include "game/items/InventoryManager.h"
-#include "game/museum/MonsterManager.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/museum/monsters/MonsterManager.h"
 
 #include <string>
 #include <vector>

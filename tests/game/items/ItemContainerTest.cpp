@@ -1,12 +1,12 @@
-#include "game/items/ItemContainer.h"
+#include "game/items/inventory/ItemContainer.h"
 
 #include "FeedLines.h"
 #include "engine/core/Loop.h"
-#include "game/core/BuildItem.h"
 #include "game/core/DataManager.h"
+#include "game/data/BuildItem.h"
 #include "game/interface/PlayerNotices.h"
-#include "game/items/ItemContainerListener.h"
-#include "game/museum/MonsterManager.h"
+#include "game/items/inventory/ItemContainerListener.h"
+#include "game/museum/monsters/MonsterManager.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "engine/core/Loop.h"
-#include "game/core/BuildItem.h"
 #include "game/core/DataManager.h"
 #include "game/core/MonsterCaptured.h"
+#include "game/data/BuildItem.h"
 
 #include <cmath>
 #include <string>

@@ -1,15 +1,15 @@
-#include "support/TestCourseScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/OfflineDataManager.h"
-#include "game/items/PaintApplyMaterialModel.h"
-#include "game/items/PaintCanScript.h"
-#include "game/items/PaintColorManager.h"
-#include "game/items/PaintableSurfaceManager.h"
-#include "game/items/PaintableSurfaceScript.h"
-#include "game/items/PropertyBlockPainter.h"
+#include "game/core/save/OfflineDataManager.h"
+#include "game/items/paint/PaintApplyMaterialModel.h"
+#include "game/items/paint/PaintCanScript.h"
+#include "game/items/paint/PaintColorManager.h"
+#include "game/items/paint/PaintableSurfaceManager.h"
+#include "game/items/paint/PaintableSurfaceScript.h"
+#include "game/items/paint/PropertyBlockPainter.h"
+#include "support/TestCourseScene.h"
 
 #include <algorithm>
 

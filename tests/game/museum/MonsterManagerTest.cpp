@@ -1,4 +1,4 @@
-#include "game/museum/MonsterManager.h"
+#include "game/museum/monsters/MonsterManager.h"
 
 #include "../core/StoreTest.h"
 #include "game/core/GameManager.h"

@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedDevice.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerMovement.h"
+#include "game/player/controller/Player.h"
+#include "game/player/controller/PlayerMovement.h"
 
 #include <cmath>
 

@@ -6,11 +6,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
-#include "game/player/InteractReceiver.h"
-#include "game/player/Ladder.h"
-#include "game/player/MovingPlatform.h"
-#include "game/player/SmoothLook.h"
-#include "game/player/Switcher.h"
+#include "game/player/controller/InteractReceiver.h"
+#include "game/player/controller/Ladder.h"
+#include "game/player/controller/MovingPlatform.h"
+#include "game/player/controller/SmoothLook.h"
+#include "game/player/controller/Switcher.h"
 
 #include <vector>
 

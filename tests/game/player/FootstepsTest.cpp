@@ -1,8 +1,8 @@
 #include "CourseTest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "game/player/PlayerFootsteps.h"
-#include "game/player/SurfaceManager.h"
+#include "game/player/controller/PlayerFootsteps.h"
+#include "game/player/controller/SurfaceManager.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/player/GameUtils.h"
+#include "game/player/controller/GameUtils.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -6,7 +6,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "game/player/DestroyAfter.h"
+#include "game/player/controller/DestroyAfter.h"
 
 #include <memory>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/BuildItem.h"
+#include "game/data/BuildItem.h"
 #include "game/interface/PlayerNotices.h"
-#include "game/player/PickablesScript.h"
+#include "game/player/held/PickablesScript.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/player/InputManager.h"
+#include "game/player/controller/InputManager.h"
 
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"

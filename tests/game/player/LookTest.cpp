@@ -1,6 +1,6 @@
 #include "CourseTest.h"
 #include "engine/core/Mathf.h"
-#include "game/player/SmoothLook.h"
+#include "game/player/controller/SmoothLook.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "game/player/AddForcePlatform.h"
-#include "game/player/AudioManager.h"
-#include "game/player/InteractReceiver.h"
-#include "game/player/Switcher.h"
-#include "game/player/Teleport.h"
+#include "game/player/controller/AddForcePlatform.h"
+#include "game/player/controller/AudioManager.h"
+#include "game/player/controller/InteractReceiver.h"
+#include "game/player/controller/Switcher.h"
+#include "game/player/controller/Teleport.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "../core/StoreTest.h"
 #include "engine/content/Assets.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/BuildItem.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "game/data/BuildItem.h"
 #include "game/interface/BagGrants.h"
 #include "game/interface/IItemProperties.h"
 #include "game/interface/PlayerNotices.h"
-#include "game/player/GenericInteractOnlyOneTimeScript.h"
-#include "game/player/GenericOnTriggerEnterEventScript.h"
-#include "game/player/InteractableRaycastBaseClass.h"
-#include "game/player/OnTriggerGiveItem.h"
-#include "game/player/OnTriggerSave.h"
+#include "game/player/interaction/GenericInteractOnlyOneTimeScript.h"
+#include "game/player/interaction/GenericOnTriggerEnterEventScript.h"
+#include "game/player/interaction/InteractableRaycastBaseClass.h"
+#include "game/player/interaction/OnTriggerGiveItem.h"
+#include "game/player/interaction/OnTriggerSave.h"
 
 #include <string>
 #include <vector>

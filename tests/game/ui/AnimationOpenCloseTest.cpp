@@ -1,10 +1,10 @@
-#include "game/ui/AnimationOpenClose.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 
 #include "UiGameTest.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/ui/AnimationClickDownAndUp.h"
+#include "game/ui/animation/AnimationClickDownAndUp.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/ui/FPSCounter.h"
-#include "game/ui/ImageChangeColor.h"
-#include "game/ui/MainMenuUIAnimator.h"
-#include "game/ui/RTForceRebuildLayoutImmediate.h"
-#include "game/ui/UITabButton.h"
-#include "game/ui/VersionTextScript.h"
+#include "game/ui/screens/MainMenuUIAnimator.h"
+#include "game/ui/widgets/FPSCounter.h"
+#include "game/ui/widgets/ImageChangeColor.h"
+#include "game/ui/widgets/RTForceRebuildLayoutImmediate.h"
+#include "game/ui/widgets/UITabButton.h"
+#include "game/ui/widgets/VersionTextScript.h"
 
 namespace {
 

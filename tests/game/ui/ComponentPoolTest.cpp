@@ -1,4 +1,4 @@
-#include "game/ui/ComponentPool.h"
+#include "game/ui/widgets/ComponentPool.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Behaviour.h"

@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 #include "engine/core/GameObject.h"
-#include "game/core/OfflineDataManager.h"
-#include "game/ui/OpenClosePopUp.h"
+#include "game/core/save/OfflineDataManager.h"
+#include "game/ui/popups/OpenClosePopUp.h"
 
 namespace {
 

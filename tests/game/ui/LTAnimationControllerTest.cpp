@@ -1,4 +1,4 @@
-#include "game/ui/LTAnimationController.h"
+#include "game/ui/animation/LTAnimationController.h"
 
 #include "UiGameTest.h"
 #include "engine/core/Transform.h"

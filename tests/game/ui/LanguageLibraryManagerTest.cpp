@@ -1,7 +1,7 @@
-#include "game/ui/LanguageLibraryManager.h"
+#include "game/ui/localisation/LanguageLibraryManager.h"
 
 #include "UiGameTest.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/save/OfflineDataManager.h"
 
 namespace {
 

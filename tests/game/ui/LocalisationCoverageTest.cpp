@@ -1,5 +1,5 @@
 #include "UiGameTest.h"
-#include "game/ui/LanguageLibraryManager.h"
+#include "game/ui/localisation/LanguageLibraryManager.h"
 
 #include <cctype>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "game/ui/LocalisedTextLabel.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
 
 #include "UiGameTest.h"
 #include "engine/ui/Label.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/save/OfflineDataManager.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/ui/MainMenuManager.h"
+#include "game/ui/screens/MainMenuManager.h"
 
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
@@ -12,10 +12,10 @@
 #include "engine/ui/InputField.h"
 #include "game/core/CooldownManager.h"
 #include "game/core/DataManager.h"
-#include "game/core/OfflineDataManager.h"
-#include "game/core/PlayerRecordCodec.h"
-#include "game/items/InventoryManager.h"
-#include "game/ui/OpenClosePopUp.h"
+#include "game/core/save/OfflineDataManager.h"
+#include "game/core/save/PlayerRecordCodec.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/ui/popups/OpenClosePopUp.h"
 
 #include <cstddef>
 #include <string>

@@ -8,14 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/save/OfflineDataManager.h"
 #include "game/interface/PlayerLocation.h"
 #include "game/interface/SceneTeleporters.h"
-#include "game/ui/MapMarkerPathAgentScript.h"
-#include "game/ui/MapMarkerScript.h"
-#include "game/ui/MapScreenScript.h"
-#include "game/ui/MapStuffSceneInstance.h"
-#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/map/MapMarkerPathAgentScript.h"
+#include "game/ui/map/MapMarkerScript.h"
+#include "game/ui/map/MapScreenScript.h"
+#include "game/ui/map/MapStuffSceneInstance.h"
+#include "game/ui/popups/OpenClosePopUp.h"
 
 #include <vector>
 

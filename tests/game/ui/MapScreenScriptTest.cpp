@@ -1,10 +1,10 @@
 #include "MapFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
-#include "game/ui/AnimationOpenClose.h"
-#include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/MarkablePlaceListScript.h"
-#include "game/ui/MarkablePlaceScript.h"
+#include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
+#include "game/ui/map/MarkablePlaceListScript.h"
+#include "game/ui/map/MarkablePlaceScript.h"
 
 #include <glm/geometric.hpp>
 

@@ -2,9 +2,9 @@
 #include "engine/core/LogCapture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
-#include "game/ui/MinimapCamViewScript.h"
-#include "game/ui/MinimapCameraScript.h"
-#include "game/ui/RenderTextureRescaler.h"
+#include "game/ui/map/MinimapCamViewScript.h"
+#include "game/ui/map/MinimapCameraScript.h"
+#include "game/ui/map/RenderTextureRescaler.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,9 +1,9 @@
-#include "game/ui/MoneyHUDDisplayScript.h"
+#include "game/ui/widgets/MoneyHUDDisplayScript.h"
 
 #include "UiGameTest.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
-#include "game/ui/AnimationOpenClose.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 
 namespace {
 

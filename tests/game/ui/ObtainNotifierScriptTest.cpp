@@ -1,4 +1,4 @@
-#include "game/ui/ObtainNotifierScript.h"
+#include "game/ui/popups/ObtainNotifierScript.h"
 
 #include "UiGameTest.h"
 #include "engine/core/Transform.h"
@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/OfflineDataManager.h"
-#include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/NotifierEntry.h"
+#include "game/core/save/OfflineDataManager.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
+#include "game/ui/popups/NotifierEntry.h"
 
 #include <map>
 #include <vector>

@@ -2,9 +2,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
-#include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/OpenClosePopUp.h"
-#include "game/ui/PopUpWindowPageScript.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
+#include "game/ui/popups/OpenClosePopUp.h"
+#include "game/ui/popups/PopUpWindowPageScript.h"
 
 #include <functional>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "game/ui/PopupNotices.h"
+#include "game/ui/popups/PopupNotices.h"
 
 #include "UiGameTest.h"
 #include "game/interface/PlayerNotices.h"
-#include "game/ui/ObtainNotifierScript.h"
-#include "game/ui/PopupTextManager.h"
-#include "game/ui/TopPopupNotifier.h"
+#include "game/ui/popups/ObtainNotifierScript.h"
+#include "game/ui/popups/PopupTextManager.h"
+#include "game/ui/popups/TopPopupNotifier.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "game/ui/PopupTextManager.h"
+#include "game/ui/popups/PopupTextManager.h"
 
 #include "UiGameTest.h"
 #include "engine/content/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
-#include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/MovePopupTextTemplate.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
+#include "game/ui/popups/MovePopupTextTemplate.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/ui/SceneLoadManager.h"
+#include "game/ui/screens/SceneLoadManager.h"
 
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
@@ -10,16 +10,16 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
-#include "game/core/OfflineDataManager.h"
-#include "game/player/ChangeSceneTeleportManager.h"
-#include "game/player/InputManager.h"
-#include "game/player/OnTriggerChangeSceneTeleport.h"
-#include "game/player/PlacedObjectStorage.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerMovement.h"
-#include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/OpenClosePopUp.h"
+#include "game/core/save/OfflineDataManager.h"
+#include "game/player/controller/InputManager.h"
+#include "game/player/controller/Player.h"
+#include "game/player/controller/PlayerMovement.h"
+#include "game/player/held/PlacedObjectStorage.h"
+#include "game/player/interaction/ChangeSceneTeleportManager.h"
+#include "game/player/interaction/OnTriggerChangeSceneTeleport.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
+#include "game/ui/popups/OpenClosePopUp.h"
 
 #include <string>
 

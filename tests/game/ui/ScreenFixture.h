@@ -5,11 +5,11 @@
 #include "game/core/GameInputManager.h"
 #include "game/interface/PlayerControls.h"
 #include "game/interface/PlayerNotices.h"
-#include "game/ui/GameUIScreensManager.h"
-#include "game/ui/IUIScreen.h"
-#include "game/ui/UIScreenKey.h"
-#include "game/ui/UIScreenRegistry.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/screens/GameUIScreensManager.h"
+#include "game/ui/screens/IUIScreen.h"
+#include "game/ui/screens/UIScreenKey.h"
+#include "game/ui/screens/UIScreenRegistry.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/ui/SettingsScript.h"
+#include "game/ui/screens/SettingsScript.h"
 
 #include "UiGameTest.h"
 #include "engine/core/Transform.h"
@@ -15,11 +15,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameManager.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/save/OfflineDataManager.h"
 #include "game/interface/PlayerView.h"
 #include "game/interface/Registration.h"
-#include "game/ui/LanguageLibraryManager.h"
-#include "game/ui/LocalisedTextLabel.h"
+#include "game/ui/localisation/LanguageLibraryManager.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "game/ui/TopPopupNotifier.h"
+#include "game/ui/popups/TopPopupNotifier.h"
 
 #include "UiGameTest.h"
 #include "engine/core/Transform.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/LocalisedTextLabel.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
 
 #include <vector>
 

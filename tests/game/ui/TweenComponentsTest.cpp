@@ -1,9 +1,9 @@
 #include "UiGameTest.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/ui/LTWaypointMovement.h"
-#include "game/ui/PingPongLoop.h"
-#include "game/ui/ScaleTween.h"
+#include "game/ui/animation/LTWaypointMovement.h"
+#include "game/ui/animation/PingPongLoop.h"
+#include "game/ui/animation/ScaleTween.h"
 
 namespace {
 

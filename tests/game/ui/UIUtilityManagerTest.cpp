@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
-#include "game/core/OfflineDataManager.h"
+#include "game/core/save/OfflineDataManager.h"
 #include "game/interface/PopupTexts.h"
-#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/popups/OpenClosePopUp.h"
 
 #include <cstdlib>
 

@@ -1,13 +1,13 @@
 #include "UiGameTest.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
-#include "game/ui/BasePopupTextTemplate.h"
-#include "game/ui/LanguageLibraryManager.h"
-#include "game/ui/LocalisedTextLabel.h"
-#include "game/ui/NotifierEntry.h"
-#include "game/ui/ObtainNotifierScript.h"
-#include "game/ui/PopupTextManager.h"
-#include "game/ui/TopPopupNotifier.h"
+#include "game/ui/localisation/LanguageLibraryManager.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
+#include "game/ui/popups/BasePopupTextTemplate.h"
+#include "game/ui/popups/NotifierEntry.h"
+#include "game/ui/popups/ObtainNotifierScript.h"
+#include "game/ui/popups/PopupTextManager.h"
+#include "game/ui/popups/TopPopupNotifier.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "game/core/Box_Gizmo.h"
-
-#include "engine/content/TypeRegistry.h"
-
-void Box_Gizmo::Register() { engine::TypeRegistry::Component<Box_Gizmo>("Box_Gizmo"); }

@@ -1,8 +1,0 @@
-#include "game/core/GameEventOnDisable.h"
-
-void GameEventOnDisable::OnDisable() { onDisableEvent.Invoke(); }
-
-void GameEventOnDisable::Register()
-{
-    engine::TypeRegistry::Component<GameEventOnDisable>("GameEventOnDisable").Field("onDisableEvent", &GameEventOnDisable::onDisableEvent);
-}

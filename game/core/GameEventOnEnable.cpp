@@ -1,8 +1,0 @@
-#include "game/core/GameEventOnEnable.h"
-
-void GameEventOnEnable::OnEnable() { onEnableEvent.Invoke(); }
-
-void GameEventOnEnable::Register()
-{
-    engine::TypeRegistry::Component<GameEventOnEnable>("GameEventOnEnable").Field("onEnableEvent", &GameEventOnEnable::onEnableEvent);
-}

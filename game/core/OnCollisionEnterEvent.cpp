@@ -1,9 +1,0 @@
-#include "game/core/OnCollisionEnterEvent.h"
-
-void OnCollisionEnterEvent::OnCollisionEnter(const engine::Collision& collision) { onCollisionEnter.Invoke(collision); }
-
-void OnCollisionEnterEvent::Register()
-{
-    engine::TypeRegistry::Component<OnCollisionEnterEvent>("OnCollisionEnterEvent")
-        .Field("onCollisionEnter", &OnCollisionEnterEvent::onCollisionEnter);
-}

@@ -1,9 +1,0 @@
-#include "game/core/OnCollisionExitEvent.h"
-
-void OnCollisionExitEvent::OnCollisionExit(const engine::Collision& collision) { onCollisionExit.Invoke(collision); }
-
-void OnCollisionExitEvent::Register()
-{
-    engine::TypeRegistry::Component<OnCollisionExitEvent>("OnCollisionExitEvent")
-        .Field("onCollisionExit", &OnCollisionExitEvent::onCollisionExit);
-}

@@ -1,9 +1,0 @@
-#include "game/core/OnCollisionStayEvent.h"
-
-void OnCollisionStayEvent::OnCollisionStay(const engine::Collision& collision) { onCollisionStay.Invoke(collision); }
-
-void OnCollisionStayEvent::Register()
-{
-    engine::TypeRegistry::Component<OnCollisionStayEvent>("OnCollisionStayEvent")
-        .Field("onCollisionStay", &OnCollisionStayEvent::onCollisionStay);
-}

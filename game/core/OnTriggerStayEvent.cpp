@@ -1,8 +1,0 @@
-#include "game/core/OnTriggerStayEvent.h"
-
-void OnTriggerStayEvent::OnTriggerStay(engine::Collider* other) { onTriggerStay.Invoke(other); }
-
-void OnTriggerStayEvent::Register()
-{
-    engine::TypeRegistry::Component<OnTriggerStayEvent>("OnTriggerStayEvent").Field("onTriggerStay", &OnTriggerStayEvent::onTriggerStay);
-}

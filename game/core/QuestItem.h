@@ -1,9 +1,0 @@
-#pragma once
-#include "game/core/ItemData.h"
-
-// The definition kind of quest items; no fields of its own.
-class QuestItem : public ItemData {
-public:
-    // Adds the type to the content registry.
-    static void Register();
-};

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "game/core/relays/GameEvents.h"
+
+// Fires its event list when a 2D collider enters this 2D trigger.
+class OnTriggerEnter2DEvent : public engine::Behaviour {
+public:
+    // Fired with that collider.
+    GameEventCollider2D onTriggerEnter2D;
+
+    // Adds the type to the content registry.
+    static void Register();
+    // Runs when a 2D collider enters this 2D trigger (the engine has no 2D simulation yet; nothing reports 2D contacts).
+    void OnTriggerEnter2D(engine::Collider2D* other);
+};

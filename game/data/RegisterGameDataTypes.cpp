@@ -1,0 +1,20 @@
+#include "game/data/RegisterGameDataTypes.h"
+
+#include "game/data/BuildItem.h"
+#include "game/data/BuildItemContainer.h"
+#include "game/data/ItemData.h"
+#include "game/data/ItemDropChances.h"
+#include "game/data/MonsterDataItem.h"
+#include "game/data/QuestItem.h"
+#include "game/data/RewardData.h"
+
+void RegisterGameDataTypes()
+{
+    RewardData::Register();
+    ItemData::Register();
+    BuildSystem::BuildItem::Register();
+    BuildSystem::BuildItemContainer::Register();
+    MonsterDataItem::Register();
+    QuestItem::Register();
+    ItemDropChances::Register();
+}

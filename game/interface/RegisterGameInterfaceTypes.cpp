@@ -1,5 +1,0 @@
-#include "game/interface/RegisterGameInterfaceTypes.h"
-
-#include "game/interface/RewardData.h"
-
-void RegisterGameInterfaceTypes() { RewardData::Register(); }

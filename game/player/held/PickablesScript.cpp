@@ -1,0 +1,68 @@
+#include "game/player/held/PickablesScript.h"
+
+#include "engine/content/Template.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "game/data/BuildItem.h"
+#include "game/player/held/PickupPlaceScript.h"
+
+void PickablesScript::SetPickable(bool pickable) { gameObject()->SetLayer(pickable ? PickupPlaceScript::kPickableLayer : 0); }
+
+void PickablesScript::OnItemPickedUp()
+{
+    onItemPickedUp.Invoke();
+    // The museum's rating bonus of placed decorations joins with the popularity manager.
+}
+
+void PickablesScript::Thrown()
+{
+    OnThrown.Invoke();
+    if (destroyOnThrowDelay == -1.0f) return;
+    engine::Tween::DelayedCall(gameObject(), destroyOnThrowDelay, [this] { DestroyAfterThrow(); });
+}
+
+void PickablesScript::DestroyAfterThrow()
+{
+    SpawnDestroyParticle(false);
+    onThrowDestroy.Invoke();
+    engine::Object::Destroy(gameObject());
+}
+
+void PickablesScript::SpawnDestroyParticle(bool atFloor)
+{
+    if (!trashedEffect) return;
+    engine::GameObject* effect = trashedEffect->Instantiate();
+    if (!effect) return;
+    const glm::vec3 at = transform()->position();
+    effect->transform()->SetPosition({at.x, atFloor ? 0.1f : at.y, at.z});
+}
+
+void PickablesScript::SetListLayers()
+{
+    ObjLayers.clear();
+    // Depth first, the object itself first.
+    for (engine::Transform* t : gameObject()->GetComponentsInChildren<engine::Transform>(true))
+        ObjLayers.push_back(t->gameObject()->layer());
+}
+
+void PickablesScript::Register()
+{
+    engine::TypeRegistry::Component<PickablesScript>("PickablesScript")
+        .Field("itemToPlace", &PickablesScript::itemToPlace)
+        .Field("positionOnCam", &PickablesScript::positionOnCam)
+        .Field("rotationOnCam", &PickablesScript::rotationOnCam)
+        .Field("trashedEffect", &PickablesScript::trashedEffect)
+        .Field("isNotDestroyable", &PickablesScript::isNotDestroyable)
+        .Field("onItemPickedUp", &PickablesScript::onItemPickedUp)
+        .Field("OnPlaced", &PickablesScript::OnPlaced)
+        .Field("OnThrown", &PickablesScript::OnThrown)
+        .Field("OnLoadedAsPlacedItem", &PickablesScript::OnLoadedAsPlacedItem)
+        .Field("OnLoadedAsHandItem", &PickablesScript::OnLoadedAsHandItem)
+        .Field("destroyOnThrowDelay", &PickablesScript::destroyOnThrowDelay)
+        .Field("onThrowDestroy", &PickablesScript::onThrowDestroy)
+        .Field("IsPartOfSet", &PickablesScript::IsPartOfSet)
+        .Method("SetPickable", &PickablesScript::SetPickable)
+        .Method("Thrown", &PickablesScript::Thrown);
+}

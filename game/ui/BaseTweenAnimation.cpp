@@ -1,8 +1,0 @@
-#include "game/ui/BaseTweenAnimation.h"
-
-#include "engine/tween/Tween.h"
-
-void BaseTweenAnimation::CancelTween()
-{
-    if (tweenId != -1) engine::Tween::Cancel(tweenId);
-}

@@ -1,9 +1,0 @@
-#include "game/ui/MarkablePlaceScript.h"
-
-#include "engine/content/TypeRegistry.h"
-
-void MarkablePlaceScript::Register()
-{
-    engine::TypeRegistry::Component<MarkablePlaceScript>("MarkablePlaceScript")
-        .Field("markablePlaceIDEnum", &MarkablePlaceScript::markablePlaceIDEnum);
-}

@@ -1,0 +1,427 @@
+#include "game/ui/map/MapScreenScript.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Slider.h"
+#include "game/core/save/OfflineDataManager.h"
+#include "game/data/MapMarkablePlace.h"
+#include "game/interface/MarkableTargetID.h"
+#include "game/interface/PlayerLocation.h"
+#include "game/interface/SceneTeleporters.h"
+#include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
+#include "game/ui/map/MapMarkerPathAgentScript.h"
+#include "game/ui/map/MapMarkerScript.h"
+#include "game/ui/map/MapStuffSceneInstance.h"
+#include "game/ui/map/MarkablePlaceListScript.h"
+#include "game/ui/map/RenderTextureRescaler.h"
+#include "game/ui/popups/OpenClosePopUp.h"
+#include "game/ui/screens/GameUIScreensManager.h"
+#include "game/ui/screens/UIScreenKey.h"
+
+#include <optional>
+
+#include <glm/geometric.hpp>
+
+namespace {
+
+// Lower limit first: below it gives the lower limit, else above the upper gives the upper.
+float ClampLowFirst(float value, float low, float high)
+{
+    if (value < low) return low;
+    if (value > high) return high;
+    return value;
+}
+
+// The value of the member with that exact name in a registered enumeration.
+template <class E> std::optional<E> ParseName(const std::string& name)
+{
+    if (const auto* values = engine::TypeRegistry::EnumValues(typeid(E)))
+        for (const auto& [member, value] : *values)
+            if (member == name) return static_cast<E>(value);
+    return std::nullopt;
+}
+
+std::string ActiveSceneName()
+{
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name() : std::string();
+}
+
+MapMarkerPathAgentScript* PathAgent()
+{
+    return MapStuffSceneInstance::HasInstance() ? MapStuffSceneInstance::Instance()->markerAgent.get() : nullptr;
+}
+
+} // namespace
+
+void MapScreenScript::Register()
+{
+    engine::TypeRegistry::Enum<MarkableTargetID>(
+        {{"ch0Kakek", 0},          {"ch0Buku", 1},      {"ch0BatuSeller", 2}, {"ch0ArtifactSeller", 3}, {"ch0Researcher", 4},
+         {"ch0MysteriousMan", 5},  {"ch0Note", 6},      {"sqWitch", 7},       {"ch1MysteriousMan", 8},  {"ch1TokoJar", 9},
+         {"ch1Traveler", 10},      {"ch1Bocil", 11},    {"ch1TokoBatu", 12},  {"ch1TokoArtifact", 13},  {"ch1Scammer", 14},
+         {"ch1BarangScammer", 15}, {"ch1Hena", 16},     {"ch1Eskimo", 17},    {"ch1Guard", 18},         {"ch1Baju", 19},
+         {"ch1Kakek", 20},         {"sqFurniture", 21}, {"sqTokoCat", 22},    {"sqArtifact", 23}});
+    engine::TypeRegistry::Record<SceneAndName>("SceneAndName")
+        .Field("sceneName", &SceneAndName::sceneName)
+        .Field("sceneNameStringID", &SceneAndName::sceneNameStringID);
+    auto type = engine::TypeRegistry::Component<MapScreenScript>("MapScreenScript");
+    IUIScreen::Describe(type);
+    type.Field("canMoveMap", &MapScreenScript::canMoveMap)
+        .Field("centerToPlayerSpeed", &MapScreenScript::centerToPlayerSpeed)
+        .Field("zoomSlider", &MapScreenScript::zoomSlider)
+        .Field("fastTravelOffset", &MapScreenScript::fastTravelOffset)
+        .Field("canvas", &MapScreenScript::canvas)
+        .Field("mapRT", &MapScreenScript::mapRT)
+        .Field("offSceneMapMarkerPanel", &MapScreenScript::offSceneMapMarkerPanel)
+        .Field("offSceneMarkerName", &MapScreenScript::offSceneMarkerName)
+        .Field("offSceneMarkerNameInfo", &MapScreenScript::offSceneMarkerNameInfo)
+        .Field("sceneNamesList", &MapScreenScript::sceneNamesList)
+        .Field("markerExistPopUp", &MapScreenScript::markerExistPopUp)
+        .Field("confirmReplaceMarkerBtn", &MapScreenScript::confirmReplaceMarkerBtn)
+        .Field("legendPanel", &MapScreenScript::legendPanel)
+        .Field("arrowSprite", &MapScreenScript::arrowSprite)
+        .Field("arrowKananSprite", &MapScreenScript::arrowKananSprite)
+        .Field("arrowKiriSprite", &MapScreenScript::arrowKiriSprite)
+        .Field("legendPanelAnims", &MapScreenScript::legendPanelAnims)
+        .Field("isLegendOpen", &MapScreenScript::isLegendOpen)
+        .Field("isLegendAnimating", &MapScreenScript::isLegendAnimating)
+        .Field("anim", &MapScreenScript::anim)
+        .Field("afterZoomClickGraceDuration", &MapScreenScript::afterZoomClickGraceDuration)
+        .Field("rtRescaler", &MapScreenScript::rtRescaler)
+        .Field("isMapOpen", &MapScreenScript::isMapOpen)
+        .Method("ZoomMap", &MapScreenScript::ZoomMap)
+        .Method("CenterToPlayer", &MapScreenScript::CenterToPlayer)
+        .Method("CloseMarkExistPopup", &MapScreenScript::CloseMarkExistPopup)
+        .Method("CloseUI", &MapScreenScript::CloseUI)
+        .Method("SetMapMarkerForQuest", &MapScreenScript::SetMapMarkerForQuest)
+        .Method("ClearMapMarker", &MapScreenScript::ClearMapMarker)
+        .Method("ChangeZoom", &MapScreenScript::ChangeZoom)
+        .Method("ToggleLegend", &MapScreenScript::ToggleLegend)
+        .Method("FastTravel", &MapScreenScript::FastTravel)
+        .Method("CloseFastTravelPanel", &MapScreenScript::CloseFastTravelPanel)
+        .Method("CloseMapScreen", &MapScreenScript::CloseMapScreen)
+        .Method("ToggleHelp", &MapScreenScript::ToggleHelp);
+}
+
+MapScreenScript::MapScreenScript()
+{
+    screenKey = UIScreenKey::Map;
+    openSound = "Open map";
+}
+
+void MapScreenScript::InitialiseScreen() { Init(); }
+
+void MapScreenScript::Init()
+{
+    if (MapStuffSceneInstance::HasInstance()) {
+        MapStuffSceneInstance* stuff = MapStuffSceneInstance::Instance();
+        boundaryKiriBawahMap = stuff->boundaryKiriBawah;
+        boundaryKananAtasMap = stuff->boundaryKananAtas;
+        mapCamera = stuff->mapCamera;
+        mapMarker = stuff->mapMarker;
+        camMoveSpeed = stuff->camMoveSpeed;
+        zoomSpeed = stuff->zoomSpeed;
+        minZoom = stuff->camMinZoom;
+        maxZoom = stuff->camMaxZoom;
+    }
+    if (PlayerLocation* location = Registration<PlayerLocation>::Registered()) player = location->PlayerTransform();
+    SetMapMarkerPos();
+}
+
+void MapScreenScript::OnStart()
+{
+    Init();
+    if (zoomSlider) {
+        zoomSlider->SetRange(minZoom, maxZoom);
+        if (mapCamera) zoomSlider->SetValueWithoutNotify(mapCamera->orthographicSize);
+    }
+    if (boundaryKiriBawahMap && boundaryKananAtasMap) {
+        camMinX = boundaryKiriBawahMap->position().x;
+        camMaxX = boundaryKananAtasMap->position().x;
+        camMinZ = boundaryKiriBawahMap->position().z;
+        camMaxZ = boundaryKananAtasMap->position().z;
+    }
+    OpenMapCenterPlayer();
+    if (offSceneMapMarkerPanel) offSceneMapMarkerPanel->SetActive(false);
+}
+
+void MapScreenScript::OnEnable()
+{
+    isLegendOpen = false;
+    isLegendAnimating = false;
+}
+
+void MapScreenScript::ToggleLegend()
+{
+    if (isLegendAnimating) return;
+    const bool opening = !isLegendOpen;
+    if (opening && legendPanel) legendPanel->SetActive(true);
+    if (arrowSprite) arrowSprite->SetSprite(opening ? arrowKiriSprite : arrowKananSprite);
+    isLegendAnimating = true;
+    for (const engine::Ref<AnimationOpenClose>& part : legendPanelAnims) {
+        if (!part) continue;
+        if (opening) part->AnimationOpen({}, {}, [this] { isLegendAnimating = false; });
+        else part->AnimationClose({}, {}, [this] { isLegendAnimating = false; });
+    }
+    isLegendOpen = opening;
+}
+
+void MapScreenScript::OnUpdate()
+{
+    if (isMapOpen && sinceZoomTimer < afterZoomClickGraceDuration) sinceZoomTimer += engine::Time::unscaledDeltaTime();
+}
+
+void MapScreenScript::ClampCameraBounds()
+{
+    if (!mapCamera || !boundaryKiriBawahMap || !boundaryKananAtasMap) return;
+    const float s = mapCamera->orthographicSize;
+    camMinX = boundaryKiriBawahMap->position().x + s * kAspectFactor;
+    camMaxX = boundaryKananAtasMap->position().x - s * kAspectFactor;
+    camMinZ = boundaryKiriBawahMap->position().z + s;
+    camMaxZ = boundaryKananAtasMap->position().z - s;
+    engine::Transform* cam = mapCamera->transform();
+    const glm::vec3 at = cam->position();
+    cam->SetPosition({ClampLowFirst(at.x, camMinX, camMaxX), at.y, ClampLowFirst(at.z, camMinZ, camMaxZ)});
+}
+
+glm::vec3 MapScreenScript::ClampedOverPlayer() const
+{
+    const glm::vec3 cam = mapCamera->transform()->position();
+    if (!player) return cam;
+    const glm::vec3 p = player->position();
+    return {ClampLowFirst(p.x, camMinX, camMaxX), cam.y, ClampLowFirst(p.z, camMinZ, camMaxZ)};
+}
+
+void MapScreenScript::OpenMapCenterPlayer()
+{
+    if (!mapCamera) return;
+    mapCamera->transform()->SetPosition(ClampedOverPlayer());
+    ZoomMap(maxZoom);
+}
+
+void MapScreenScript::OpenMenu()
+{
+    if (rtRescaler) rtRescaler->Init();
+    if (mapCamera) mapCamera->gameObject()->SetActive(true);
+    if (anim) {
+        if (anim->TargetObject) anim->TargetObject->SetActive(true);
+        anim->AnimationOpen();
+    }
+    if (mapMarker) mapMarker->OpenMapScreen();
+    OpenMapCenterPlayer();
+    isMapOpen = true;
+    sinceZoomTimer = afterZoomClickGraceDuration;
+}
+
+void MapScreenScript::CloseMenu()
+{
+    isMapOpen = false;
+    if (anim) anim->AnimationClose({}, {}, [this] { CloseMapView(); });
+    else CloseMapView();
+}
+
+void MapScreenScript::CloseMapView()
+{
+    if (anim && anim->TargetObject) anim->TargetObject->SetActive(false);
+    if (mapCamera) mapCamera->gameObject()->SetActive(false);
+    if (mapMarker) mapMarker->CloseMapScreen();
+}
+
+void MapScreenScript::CloseUI() { GameUIScreensManager::Instance()->CloseCurrOpenedScreen(); }
+
+void MapScreenScript::ZoomMap(float size)
+{
+    if (!mapCamera) return;
+    mapCamera->orthographicSize = size;
+    ClampCameraBounds();
+    if (zoomSlider) zoomSlider->SetValueWithoutNotify(size);
+}
+
+void MapScreenScript::ChangeZoom(float delta)
+{
+    if (!mapCamera) return;
+    ZoomMap(ClampLowFirst(mapCamera->orthographicSize + delta, minZoom, maxZoom));
+}
+
+void MapScreenScript::MoveMap(const engine::PointerEventData& event)
+{
+    if (!canMoveMap || !mapCamera) return;
+    const float span = maxZoom - minZoom;
+    if (span <= 0.0f) return;
+    const float k = std::max(15.0f, mapCamera->orthographicSize - minZoom) / span;
+    engine::Transform* cam = mapCamera->transform();
+    const glm::vec3 at = cam->position();
+    const float x = at.x - k * (event.delta.x * 0.25f);
+    const float z = at.z - k * (event.delta.y * 0.25f);
+    cam->SetPosition({ClampLowFirst(x, camMinX, camMaxX), at.y, ClampLowFirst(z, camMinZ, camMaxZ)});
+}
+
+void MapScreenScript::CenterToPlayer()
+{
+    if (!canMoveMap || !mapCamera) return;
+    canMoveMap = false;
+    engine::Transform* cam = mapCamera->transform();
+    const glm::vec3 to = ClampedOverPlayer();
+    const float seconds = centerToPlayerSpeed > 0.0f ? glm::distance(cam->position(), to) / centerToPlayerSpeed : 0.0f;
+    engine::Tween::Position(cam, to, seconds).SetEase(engine::EaseType::InOutQuad).SetIgnoreTimeScale(true).SetOnComplete([this] {
+        canMoveMap = true;
+    });
+}
+
+void MapScreenScript::ClickOnMap(const engine::PointerEventData& event)
+{
+    if (isDragging || sinceZoomTimer < afterZoomClickGraceDuration || !mapRT || !canvas) return;
+    const glm::vec3 origin = mapRT->transform()->position();
+    const glm::vec3 scale = canvas->transform()->lossyScale();
+    glm::vec2 p = (event.position - glm::vec2(origin)) / glm::vec2(scale) * fastTravelOffset;
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    if (aspect < 1.7777778f) p = p / 1.7777778f * aspect;
+    OfflineDataManager* store = OfflineDataManager::Instance();
+    if (store && !store->playerMarkerSceneNameLocation.empty()) ConfirmReplaceMarker(p);
+    else PlaceMarkerAtWorld(MapPointToWorld(p));
+}
+
+glm::vec3 MapScreenScript::MapPointToWorld(glm::vec2 p) const
+{
+    if (!mapCamera) return glm::vec3(0.0f);
+    glm::vec2 view = engine::Screen::size();
+    if (mapCamera->targetTexture)
+        view = {static_cast<float>(mapCamera->targetTexture->width), static_cast<float>(mapCamera->targetTexture->height)};
+    return mapCamera->ScreenToWorldPoint({p.x, p.y, 0.0f}, view);
+}
+
+void MapScreenScript::ConfirmReplaceMarker(glm::vec2 p)
+{
+    if (!confirmReplaceMarkerBtn) return;
+    confirmReplaceMarkerBtn->onClick.RemoveAllListeners();
+    if (markerExistPopUp) markerExistPopUp->OpenMenu();
+    confirmReplaceMarkerBtn->onClick.AddListener(this, [this, p] { PlaceMarkerAtWorld(MapPointToWorld(p)); });
+}
+
+void MapScreenScript::CloseMarkExistPopup()
+{
+    if (markerExistPopUp) markerExistPopUp->CloseMenu();
+}
+
+void MapScreenScript::PlaceMarkerAtWorld(glm::vec3 world)
+{
+    OfflineDataManager* store = OfflineDataManager::Instance();
+    if (!store) return;
+    store->playerMarkerPos = {world.x, 0.0f, world.z};
+    store->playerQuestMarkerTargetID.clear();
+    store->playerMarkerSceneNameLocation = ActiveSceneName();
+    SetMapMarkerPos();
+}
+
+void MapScreenScript::SetMapMarkerForQuest(const std::string& targetID, const std::string& sceneName)
+{
+    OfflineDataManager* store = OfflineDataManager::Instance();
+    if (!store) return;
+    store->playerMarkerPos = kNoPoint;
+    store->playerQuestMarkerTargetID = targetID;
+    store->playerMarkerSceneNameLocation = sceneName;
+    SetMapMarkerPos();
+}
+
+void MapScreenScript::ClearMapMarker()
+{
+    if (OfflineDataManager* store = OfflineDataManager::Instance()) {
+        store->playerMarkerPos = kNoPoint;
+        store->playerQuestMarkerTargetID.clear();
+        store->playerMarkerSceneNameLocation.clear();
+    }
+    HideMarker();
+}
+
+void MapScreenScript::HideMarker()
+{
+    if (mapMarker) mapMarker->gameObject()->SetActive(false);
+    if (offSceneMapMarkerPanel) offSceneMapMarkerPanel->SetActive(false);
+    if (MapMarkerPathAgentScript* agent = PathAgent()) agent->StopShowingDirection();
+}
+
+void MapScreenScript::PlaceMarkerAt(const engine::Transform& at, bool collider)
+{
+    engine::Transform* marker = mapMarker->transform();
+    const glm::vec3 to = at.position();
+    marker->SetPosition({to.x, marker->position().y, to.z});
+    mapMarker->gameObject()->SetActive(true);
+    if (mapMarker->coll) mapMarker->coll->SetEnabled(collider);
+}
+
+void MapScreenScript::SetMapMarkerPos()
+{
+    HideMarker();
+    OfflineDataManager* store = OfflineDataManager::Instance();
+    if (!store || store->playerMarkerSceneNameLocation.empty() || !mapMarker) return;
+    if (store->playerMarkerSceneNameLocation != ActiveSceneName()) {
+        ShowInOtherScene(store->playerMarkerSceneNameLocation);
+        return;
+    }
+    if (!store->playerQuestMarkerTargetID.empty()) {
+        ShowNamedTarget(store->playerQuestMarkerTargetID);
+        return;
+    }
+    const glm::vec3 point = store->playerMarkerPos;
+    if (point == kNoPoint) return;
+    engine::Transform* marker = mapMarker->transform();
+    marker->SetPosition({point.x, marker->position().y, point.z});
+    mapMarker->gameObject()->SetActive(true);
+    if (mapMarker->coll) mapMarker->coll->SetEnabled(true);
+    if (MapMarkerPathAgentScript* agent = PathAgent()) agent->StartShowingDirection(point.x, 0.0f, point.z, false);
+}
+
+bool MapScreenScript::ShowNamedTarget(const std::string& targetID)
+{
+    if (ParseName<MarkableTargetID>(targetID)) {
+        // The quest targets' lists belong to the quest screens; a scene without them finds nothing.
+        return false;
+    }
+    const std::optional<MapMarkablePlace> place = ParseName<MapMarkablePlace>(targetID);
+    if (!place) {
+        engine::Log::Warning("Map marker target '{}' names no markable target or place", targetID);
+        return false;
+    }
+    if (!MarkablePlaceListScript::HasInstance()) return false;
+    engine::Transform* target = MarkablePlaceListScript::Instance()->GetMarkablePos(*place);
+    if (!target) return false;
+    PlaceMarkerAt(*target, true);
+    const glm::vec3 at = target->position();
+    if (MapMarkerPathAgentScript* agent = PathAgent()) agent->StartShowingDirection(at.x, mapMarker->transform()->position().y, at.z, true);
+    return true;
+}
+
+void MapScreenScript::ShowInOtherScene(const std::string& sceneName)
+{
+    SceneTeleporters* teleporters = Registration<SceneTeleporters>::Registered();
+    if (!teleporters) return;
+    engine::Transform* at =
+        teleporters->TeleporterCount() == 1 ? teleporters->TeleporterAt(0) : teleporters->GetTeleportPosition(sceneName, true);
+    if (at) {
+        PlaceMarkerAt(*at, false);
+        const glm::vec3 to = at->position();
+        if (MapMarkerPathAgentScript* agent = PathAgent()) agent->StartShowingDirection(to.x, to.y, to.z, false);
+        return;
+    }
+    for (const SceneAndName& entry : sceneNamesList) {
+        if (entry.sceneName != sceneName) continue;
+        if (offSceneMarkerName) offSceneMarkerName->SetStringID(entry.sceneNameStringID);
+        if (offSceneMarkerNameInfo) offSceneMarkerNameInfo->SetStringID(entry.sceneNameStringID);
+        break;
+    }
+    if (offSceneMapMarkerPanel) offSceneMapMarkerPanel->SetActive(true);
+}
