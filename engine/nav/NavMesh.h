@@ -3,6 +3,8 @@
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshPath.h"
 
+#include <string>
+
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -13,6 +15,12 @@ class NavMesh {
 public:
     // Builds the mesh from the colliders of the loaded scenes; false (with a log line) when nothing walkable was found.
     static bool Build(const NavMeshBuildSettings& settings = {});
+    // Loads the mesh baked into a content file; when the file is missing or was baked from other
+    // geometry (the colliders changed) the mesh is built instead, with a warning. False when neither gives a mesh.
+    static bool LoadBaked(const std::string& contentPath, const NavMeshBuildSettings& settings = {});
+    // Writes the mesh, as it was made (from the colliders there were then), to a content file for
+    // LoadBaked; false (with an error line) without a mesh or when the file cannot be written.
+    static bool Bake(const std::string& contentPath);
     // Forgets the mesh.
     static void Clear();
     // True when a mesh is built.
