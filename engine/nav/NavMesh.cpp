@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 #include <DetourNavMeshQuery.h>
 #include <glm/geometric.hpp>

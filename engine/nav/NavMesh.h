@@ -10,7 +10,8 @@
 namespace engine {
 
 // The navigation mesh of the loaded scenes: built from the solid, static colliders (no rigidbody or
-// a kinematic one) on chosen layers, then sampled and searched for paths. One mesh at a time.
+// a kinematic one) on chosen layers, or read from a content file it was baked into, then sampled and
+// searched for paths. One mesh at a time.
 class NavMesh {
 public:
     // Builds the mesh from the colliders of the loaded scenes; false (with a log line) when nothing walkable was found.
