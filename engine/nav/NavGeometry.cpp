@@ -1,6 +1,7 @@
 #include "engine/nav/NavGeometry.h"
 
 #include "engine/core/Transform.h"
+#include "engine/nav/Fnv1a.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
@@ -8,7 +9,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
+#include <cmath>
+
 namespace engine {
+
 
 NavGeometry NavGeometry::Collect(const NavMeshBuildSettings& settings)
 {
@@ -31,6 +35,17 @@ NavGeometry NavGeometry::Collect(const NavMeshBuildSettings& settings)
         }
     }
     return g;
+}
+
+std::uint64_t NavGeometry::Hash(const NavMeshBuildSettings& settings) const
+{
+    Fnv1a hash;
+    hash.Add(settings.layerMask);
+    for (float v : {settings.agentRadius, settings.agentHeight, settings.agentClimb, settings.agentMaxSlope, settings.cellSize, settings.cellHeight})
+        hash.Add(v);
+    for (float v : vertices_) hash.Add(static_cast<std::int64_t>(std::llround(v * 1000.0f)));
+    for (int i : triangles_) hash.Add(i);
+    return hash.value();
 }
 
 void NavGeometry::AddBox(const glm::mat4& toWorld, glm::vec3 center, glm::vec3 half)

@@ -2,6 +2,7 @@
 // Engine-internal: the triangles a navigation mesh is built from.
 #include "engine/nav/NavMeshBuildSettings.h"
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -14,6 +15,8 @@ class NavGeometry {
 public:
     // Gathers the triangles of the loaded scenes' colliders.
     static NavGeometry Collect(const NavMeshBuildSettings& settings);
+    // A digest of the triangles (coordinates to a millimetre) and the build settings; equal for the same walkable geometry.
+    std::uint64_t Hash(const NavMeshBuildSettings& settings) const;
     // Vertex coordinates, x y z per vertex.
     const std::vector<float>& vertices() const { return vertices_; }
     // Vertex indices, three per triangle.

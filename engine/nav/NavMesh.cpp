@@ -1,10 +1,16 @@
 #include "engine/nav/NavMesh.h"
 
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavMeshBakeFile.h"
 #include "engine/nav/NavMeshData.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 #include <DetourNavMeshQuery.h>
 #include <glm/geometric.hpp>
@@ -44,6 +50,36 @@ bool NavMesh::Build(const NavMeshBuildSettings& settings)
 {
     Current() = NavMeshData::Build(NavGeometry::Collect(settings), settings);
     return Current() != nullptr;
+}
+
+bool NavMesh::LoadBaked(const std::string& contentPath, const NavMeshBuildSettings& settings)
+{
+    const NavGeometry geometry = NavGeometry::Collect(settings);
+    std::string error;
+    const std::optional<std::filesystem::path> file = Content::Resolve(contentPath, {""}, error);
+    const std::uint64_t hash = geometry.Hash(settings);
+    std::optional<std::vector<unsigned char>> bytes;
+    if (file) bytes = NavMeshBakeFile::Read(*file, hash, error);
+    Current() = bytes ? NavMeshData::FromBytes(std::move(*bytes), settings, hash) : nullptr;
+    if (Current()) return true;
+    Log::Warning("navigation mesh: {}; building it instead (bake it again)", error.empty() ? "the baked data is broken" : error);
+    Current() = NavMeshData::Build(geometry, settings);
+    return Current() != nullptr;
+}
+
+bool NavMesh::Bake(const std::string& contentPath)
+{
+    std::string error;
+    if (!Current()) error = "there is no mesh to bake";
+    else if (Content::IsContentPath(contentPath, error)) {
+        const std::filesystem::path file = Content::root() / contentPath;
+        if (NavMeshBakeFile::Write(file, Current()->geometryHash(), Current()->bytes(), error)) {
+            Log::Debug("navigation mesh: baked {} ({} bytes)", Content::DisplayName(file), Current()->bytes().size());
+            return true;
+        }
+    }
+    Log::Error("navigation mesh: {}", error);
+    return false;
 }
 
 void NavMesh::Clear() { Current().reset(); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -135,8 +136,25 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavGeometry& geometry, con
         Log::Error("navigation mesh: the polygon mesh could not be turned into navigation data");
         return nullptr;
     }
+    std::vector<unsigned char> bytes(data, data + size);
+    dtFree(data);
+    return FromBytes(std::move(bytes), s, geometry.Hash(s));
+}
+
+std::unique_ptr<NavMeshData> NavMeshData::FromBytes(std::vector<unsigned char> bytes, const NavMeshBuildSettings& s, std::uint64_t geometryHash)
+{
+    if (bytes.size() < sizeof(dtMeshHeader) || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Log::Error("navigation mesh: {} bytes are no navigation data", bytes.size());
+        return nullptr;
+    }
+    const int size = static_cast<int>(bytes.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(bytes.size(), DT_ALLOC_PERM));
+    if (!data) return nullptr;
+    std::copy(bytes.begin(), bytes.end(), data);
     std::unique_ptr<NavMeshData> result(new NavMeshData());
     result->settings_ = s;
+    result->bytes_ = std::move(bytes);
+    result->geometryHash_ = geometryHash;
     result->mesh_ = dtAllocNavMesh();
     if (dtStatusFailed(result->mesh_->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);

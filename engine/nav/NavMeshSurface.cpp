@@ -17,10 +17,20 @@ void NavMeshSurface::Register()
         .Field("cellHeight", &NavMeshBuildSettings::cellHeight);
     TypeRegistry::Component<NavMeshSurface>("NavMeshSurface")
         .Field("settings", &NavMeshSurface::settings)
-        .Method("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
+        .Field("bakedMesh", &NavMeshSurface::bakedMesh)
+        .Method("BuildNavMesh", &NavMeshSurface::BuildNavMesh)
+        .Method("BakeNavMesh", &NavMeshSurface::BakeNavMesh);
 }
 
 void NavMeshSurface::BuildNavMesh() { NavMesh::Build(settings); }
+
+void NavMeshSurface::BakeNavMesh() { NavMesh::Bake(bakedMesh); }
+
+void NavMeshSurface::OnEnable()
+{
+    if (bakedMesh.empty()) BuildNavMesh();
+    else NavMesh::LoadBaked(bakedMesh, settings);
+}
 
 void NavMeshSurface::OnDisable() { NavMesh::Clear(); }
 

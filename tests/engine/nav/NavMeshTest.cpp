@@ -1,5 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
+#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
@@ -8,6 +9,10 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -131,4 +136,139 @@ TEST_F(NavMeshTest, AgentWarpOffTheMeshFailsAndStays)
     EXPECT_EQ(agent->transform()->position(), glm::vec3(1, 0, -5));
     agent->SetEnabled(false);
     EXPECT_FALSE(agent->SetDestination({0, 0, 5}));
+}
+
+// The same floor and wall, with a content folder of its own for baked meshes.
+class NavMeshBakeTest : public NavMeshTest {
+protected:
+    void SetUp() override
+    {
+        NavMeshTest::SetUp();
+        engine::Content::SetRoot(dir_.Path(""));
+    }
+    void TearDown() override
+    {
+        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
+        NavMeshTest::TearDown();
+    }
+    // The corners of the path from one side of the wall to the other; none without a mesh.
+    static std::vector<glm::vec3> Across()
+    {
+        engine::NavMeshPath path;
+        engine::NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, path);
+        return path.corners;
+    }
+    // True when a warning containing the text was logged.
+    static bool Warned(const LogCapture& log, const std::string& text)
+    {
+        for (const std::string& line : log.lines())
+            if (line.starts_with("[warning]") && line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    support::TempDir dir_;
+};
+
+TEST_F(NavMeshBakeTest, PathsWaitForTheMeshThenTheBakedMeshGivesTheBuiltPaths)
+{
+    ASSERT_TRUE(engine::NavMesh::Build());
+    ASSERT_TRUE(engine::NavMesh::Bake("Floor.navmesh"));
+    const std::vector<glm::vec3> built = Across();
+    ASSERT_GE(built.size(), 3u);
+    engine::NavMesh::Clear();
+    EXPECT_FALSE(engine::NavMesh::hasData());
+    EXPECT_TRUE(Across().empty());
+    LogCapture log;
+    ASSERT_TRUE(engine::NavMesh::LoadBaked("Floor.navmesh"));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(Across(), built);
+}
+
+TEST_F(NavMeshBakeTest, AStaleOrDamagedBakeIsBuiltAgainFromTheCurrentGeometry)
+{
+    struct Case {
+        const char* name;
+        void (*change)(const support::TempDir& dir, engine::NavMeshBuildSettings& settings);
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"file damaged", [](const support::TempDir& dir, engine::NavMeshBuildSettings&) {
+             std::fstream file(dir.Path("Floor.navmesh"), std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(200);
+             file.put('\x5a');
+         }, "is no baked navigation mesh"},
+        {"file cut short", [](const support::TempDir& dir, engine::NavMeshBuildSettings&) {
+             std::filesystem::resize_file(dir.Path("Floor.navmesh"), 20);
+         }, "is no baked navigation mesh"},
+        {"file missing", [](const support::TempDir& dir, engine::NavMeshBuildSettings&) { std::filesystem::remove(dir.Path("Floor.navmesh")); },
+         "no content file"},
+        {"other agent", [](const support::TempDir&, engine::NavMeshBuildSettings& settings) { settings.agentRadius = 0.3f; },
+         "baked from other geometry"},
+        // The wall slides east: the gap is now at x < -6.
+        {"wall moved", [](const support::TempDir&, engine::NavMeshBuildSettings&) {
+             engine::GameObject::Find("Wall")->transform()->SetPosition({2, 1, 0});
+         }, "baked from other geometry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine::NavMesh::Build());
+        ASSERT_TRUE(engine::NavMesh::Bake("Floor.navmesh"));
+        engine::NavMeshBuildSettings settings;
+        c.change(dir_, settings);
+        ASSERT_TRUE(engine::NavMesh::Build(settings));
+        const std::vector<glm::vec3> fresh = Across();
+        engine::NavMesh::Clear();
+        LogCapture log;
+        ASSERT_TRUE(engine::NavMesh::LoadBaked("Floor.navmesh", settings));
+        EXPECT_TRUE(Warned(log, c.warning)) << testing::PrintToString(log.lines());
+        EXPECT_TRUE(Warned(log, "building it instead"));
+        EXPECT_EQ(Across(), fresh);
+    }
+    for (const glm::vec3& corner : Across()) EXPECT_TRUE(corner.x < -5.5f || std::abs(corner.z) > 1.0f) << corner.x << "," << corner.z;
+}
+
+TEST_F(NavMeshBakeTest, ABakeWithoutAMeshOrOutsideTheContentFolderIsRefused)
+{
+    LogCapture noMesh;
+    EXPECT_FALSE(engine::NavMesh::Bake("Floor.navmesh"));
+    EXPECT_TRUE(noMesh.HasError("no mesh"));
+    ASSERT_TRUE(engine::NavMesh::Build());
+    for (const std::string& path : {std::string("../Floor.navmesh"), dir_.Path("Floor.navmesh")}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        EXPECT_FALSE(engine::NavMesh::Bake(path));
+        EXPECT_TRUE(log.HasError("content"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path("../Floor.navmesh")));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path("Floor.navmesh")));
+}
+
+// The surface bakes the mesh it made when it became active, so a collider made after it (later in
+// the scene file) does not make the bake stale.
+TEST_F(NavMeshBakeTest, SurfaceBakesTheMeshOfItsActivationAndLoadsItNextTime)
+{
+    engine::GameObject* go = engine::GameObject::Create("Surface");
+    go->SetActive(false);
+    auto* surface = go->AddComponent<engine::NavMeshSurface>();
+    surface->bakedMesh = "Floor.navmesh";
+    LogCapture log;
+    go->SetActive(true);
+    EXPECT_TRUE(Warned(log, "no content file"));
+    const std::vector<glm::vec3> built = Across();
+    ASSERT_GE(built.size(), 3u);
+    engine::GameObject* late = Box("Late", {8, 1, 0}, {4, 2, 1})->gameObject();
+    surface->BakeNavMesh();
+    go->SetActive(false);
+    EXPECT_FALSE(engine::NavMesh::hasData());
+    late->SetActive(false);
+
+    LogCapture reload;
+    go->SetActive(true);
+    EXPECT_TRUE(reload.lines().empty()) << testing::PrintToString(reload.lines());
+    EXPECT_EQ(Across(), built);
+    go->SetActive(false);
+    std::filesystem::resize_file(dir_.Path("Floor.navmesh"), 20);
+    go->SetActive(true);
+    EXPECT_TRUE(Warned(reload, "is no baked navigation mesh"));
+    EXPECT_EQ(Across(), built);
 }
