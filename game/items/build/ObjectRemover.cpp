@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/render/OutlineEffect.h"
+#include "game/core/GameInputManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/items/build/CameraRay.h"
 #include "game/items/build/ObjectPlacer.h"
@@ -66,7 +67,9 @@ void ObjectRemover::OnUpdate()
         if (Ignored(*object)) ClearHighlight();
         else if (object != highlighted_.get()) Highlight(object);
     }
-    if (engine::InputSystem::GetKeyDown(Delete_key)) RemoveHighlighted();
+    // A screen, a popup or a dialogue over the world keeps the delete key from it.
+    const bool mayAct = !GameInputManager::HasInstance() || GameInputManager::Instance()->MayPlayerAct();
+    if (mayAct && engine::InputSystem::GetKeyDown(Delete_key)) RemoveHighlighted();
 }
 
 void ObjectRemover::Activate(bool on)
