@@ -182,14 +182,13 @@ void EventPump::State::HandleMouseButton(const SDL_MouseButtonEvent& e, bool dow
     case SDL_BUTTON_MIDDLE: control = "middleButton", button = PointerButton::Middle; break;
     default: return;
     }
+    mouse->SetButton(control, down);
     // A locked cursor sits in the middle of the view: its buttons play, they do not press the UI.
     if (Cursor::lockState() == Cursor::LockMode::Locked) {
-        mouse->SetButton(control, down);
+        if (down) EventSystem::MouseDownUnseen(button);
         return;
     }
     const glm::vec2 point = ScreenPoint(static_cast<float>(e.x), static_cast<float>(e.y));
-    // A free cursor's press on the UI belongs to the UI alone: the game's mouse button stays up.
-    if (!down || !EventSystem::IsPointerOverUi(point)) mouse->SetButton(control, down);
     if (down) EventSystem::MouseDown(point, button);
     else EventSystem::MouseUp(point, button);
 }

@@ -1,7 +1,4 @@
-#include "engine/content/Content.h"
-#include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
@@ -32,20 +29,15 @@ protected:
     {
         if (!support::RealWindow::DisplayAvailable()) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
         ASSERT_TRUE(window.Open(1280, 720));
-        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        engine::SceneFiles::Install();
-        ASSERT_NE(engine::SceneManager::LoadScene("MainMenu"), nullptr);
+        ASSERT_TRUE(window.Load("MainMenu"));
         menu = MainMenuManager::Instance();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(window.FramesUntil([this] { return Shown(menu->popUpSelectLanguage.get()); }, 2.0f)) << "the first start asks";
     }
     void TearDown() override
     {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Loop::Shutdown();
-        engine::Preferences::Close();
-        engine::QualitySettings::Reset();
         window.Close();
+        engine::QualitySettings::Reset();
     }
     static bool Shown(const OpenClosePopUp* popup) { return popup && popup->gameObject()->activeInHierarchy(); }
     static bool Free() { return engine::Cursor::lockState() == engine::Cursor::LockMode::None && engine::Cursor::visible(); }

@@ -1,15 +1,9 @@
-#include "engine/content/Content.h"
-#include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Screen.h"
 #include "game/data/BuildItem.h"
@@ -38,9 +32,7 @@ protected:
     {
         if (!support::RealWindow::DisplayAvailable()) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
         ASSERT_TRUE(window.Open(1280, 720));
-        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        engine::SceneFiles::Install();
-        ASSERT_NE(engine::SceneManager::LoadScene("TestCourse"), nullptr);
+        ASSERT_TRUE(window.Load("TestCourse"));
         window.Frames(60);
         remover = engine::Object::FindObjectOfType<BuildSystem::ObjectRemover>();
         ASSERT_NE(remover, nullptr);
@@ -61,13 +53,7 @@ protected:
         ASSERT_TRUE(remover->isActive()) << "U turns remove mode on";
         ASSERT_EQ(remover->highlighted(), box.get());
     }
-    void TearDown() override
-    {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Loop::Shutdown();
-        engine::Preferences::Close();
-        window.Close();
-    }
+    void TearDown() override { window.Close(); }
 
     support::RealWindow window;
     BuildSystem::ObjectRemover* remover = nullptr;

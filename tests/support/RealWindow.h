@@ -1,8 +1,13 @@
 #pragma once
+#include "engine/content/Content.h"
+#include "engine/content/SceneFiles.h"
 #include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInspector.h"
@@ -42,8 +47,21 @@ public:
         pump_ = std::make_unique<engine::EventPump>(window_);
         return true;
     }
-    // Unplugs the pump's devices.
-    void Close() { pump_.reset(); }
+    // Loads a scene of the real content.
+    static bool Load(const std::string& scene)
+    {
+        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
+        engine::SceneFiles::Install();
+        return engine::SceneManager::LoadScene(scene) != nullptr;
+    }
+    // Ends the game's run (time running, scenes gone, preferences closed) and unplugs the pump's devices.
+    void Close()
+    {
+        engine::Time::SetTimeScale(1.0f);
+        engine::Loop::Shutdown();
+        engine::Preferences::Close();
+        pump_.reset();
+    }
 
     // Runs frames, pumping the window's events before each.
     void Frames(int count)
