@@ -6,7 +6,6 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
-#include "engine/input/Cursor.h"
 #include "engine/platform/DisplaySettings.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PngFile.h"
@@ -47,9 +46,6 @@ bool WindowFrontEnd::Open(const RunnerOptions& options)
         return false;
     }
     pump_ = std::make_unique<engine::EventPump>(window_);
-    // A first-person game looks with the mouse: the cursor is held in the window while it has focus.
-    engine::Cursor::SetLockState(engine::Cursor::LockMode::Locked);
-    engine::Cursor::SetVisible(false);
     auto audio = std::make_unique<engine::SdlAudioBackend>();
     if (std::string error; audio->Open(error)) engine::AudioSystem::SetBackend(std::move(audio));
     else engine::Log::Warning("audio: {}; sounds stay silent", error);

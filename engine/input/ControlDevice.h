@@ -2,6 +2,7 @@
 #include "engine/input/InputDevice.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -19,14 +20,19 @@ public:
 
     // Sets a control's value (a stick, a delta, an axis in x).
     void SetControl(const std::string& control, glm::vec2 value);
-    // Sets a button control down (1) or up (0).
-    void SetButton(const std::string& control, bool down) { SetControl(control, {down ? 1.0f : 0.0f, 0.0f}); }
+    // Sets a button control down (1) or up (0); a button pressed and let go between two frames reads
+    // down for the next frame and up for the one after.
+    void SetButton(const std::string& control, bool down);
 
 private:
     Kind kind_;
     std::map<std::string, glm::vec2, std::less<>> pending_;
     std::map<std::string, glm::vec2, std::less<>> current_;
     std::map<std::string, glm::vec2, std::less<>> previous_;
+    // Buttons pressed since the last update.
+    std::set<std::string, std::less<>> pressed_;
+    // Buttons shown down this frame for a press already let go.
+    std::set<std::string, std::less<>> tapped_;
 };
 
 } // namespace engine

@@ -184,7 +184,10 @@ void EventPump::State::HandleMouseButton(const SDL_MouseButtonEvent& e, bool dow
     }
     mouse->SetButton(control, down);
     // A locked cursor sits in the middle of the view: its buttons play, they do not press the UI.
-    if (Cursor::lockState() == Cursor::LockMode::Locked) return;
+    if (Cursor::lockState() == Cursor::LockMode::Locked) {
+        if (down) EventSystem::MouseDownUnseen(button);
+        return;
+    }
     const glm::vec2 point = ScreenPoint(static_cast<float>(e.x), static_cast<float>(e.y));
     if (down) EventSystem::MouseDown(point, button);
     else EventSystem::MouseUp(point, button);

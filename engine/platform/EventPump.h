@@ -9,7 +9,8 @@ class Window;
 
 // Drains the window system's events once a frame into the input devices (keyboard, mouse,
 // each game controller, touchscreen) and the UI's pointer and text input, and notices when the
-// player closes the window. Plugs its devices in when made and unplugs them when destroyed.
+// player closes the window. The mouse reaches the UI while the cursor is not locked. Plugs its
+// devices in when made and unplugs them when destroyed.
 class EventPump {
 public:
     // Starts listening for the window's events and opens the controllers already attached.

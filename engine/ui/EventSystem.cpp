@@ -31,6 +31,7 @@ struct InputState {
     std::map<int, PointerState> pressed;
     glm::vec2 mousePosition{0.0f};
     std::array<bool, 3> mouseHeld{};
+    std::array<bool, 3> pressOnUi{};
     int emulatingFinger = -1;
     bool touchesEmulateMouse = true;
     float dragThreshold = 10.0f;
@@ -164,8 +165,13 @@ void EventSystem::MouseDown(glm::vec2 point, PointerButton button)
 {
     State().mousePosition = point;
     State().mouseHeld[static_cast<std::size_t>(button)] = true;
+    State().pressOnUi[static_cast<std::size_t>(button)] = Raycast(point) != nullptr;
     Press(MouseId(button), button, point);
 }
+
+void EventSystem::MouseDownUnseen(PointerButton button) { State().pressOnUi[static_cast<std::size_t>(button)] = false; }
+
+bool EventSystem::pressedOnUi(PointerButton button) { return State().pressOnUi[static_cast<std::size_t>(button)]; }
 
 void EventSystem::MouseMove(glm::vec2 point)
 {

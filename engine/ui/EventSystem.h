@@ -34,6 +34,10 @@ public:
     static void MouseDown(glm::vec2 point, PointerButton button = PointerButton::Left);
     // The mouse moves to a point (dragging with every button held).
     static void MouseMove(glm::vec2 point);
+    // A mouse button goes down where the UI does not see it (under a locked cursor): a press of the world.
+    static void MouseDownUnseen(PointerButton button);
+    // True when the mouse button's latest press went down on a raycast target, so it belongs to the UI alone.
+    static bool pressedOnUi(PointerButton button);
     // A mouse button comes up at a point.
     static void MouseUp(glm::vec2 point, PointerButton button = PointerButton::Left);
     // A mouse click: down and up at the same point.

@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/render/OutlineEffect.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameInputManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/items/build/CameraRay.h"
 #include "game/items/build/ObjectPlacer.h"
@@ -66,7 +68,17 @@ void ObjectRemover::OnUpdate()
         if (Ignored(*object)) ClearHighlight();
         else if (object != highlighted_.get()) Highlight(object);
     }
-    if (engine::InputSystem::GetKeyDown(Delete_key)) RemoveHighlighted();
+    // A screen, a popup or a dialogue over the world keeps the delete key from it, and a mouse press on the UI is the UI's.
+    const bool mayAct = !GameInputManager::HasInstance() || GameInputManager::Instance()->MayPlayerAct();
+    if (mayAct && engine::InputSystem::GetKeyDown(Delete_key) && !PressedOnUi(Delete_key)) RemoveHighlighted();
+}
+
+bool ObjectRemover::PressedOnUi(std::string_view key)
+{
+    if (key == "<Mouse>/leftButton") return engine::EventSystem::pressedOnUi(engine::PointerButton::Left);
+    if (key == "<Mouse>/rightButton") return engine::EventSystem::pressedOnUi(engine::PointerButton::Right);
+    if (key == "<Mouse>/middleButton") return engine::EventSystem::pressedOnUi(engine::PointerButton::Middle);
+    return false;
 }
 
 void ObjectRemover::Activate(bool on)

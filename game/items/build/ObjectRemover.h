@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -69,6 +70,8 @@ private:
     void Highlight(engine::GameObject* object);
     void ClearHighlight();
     bool Ignored(const engine::GameObject& object) const;
+    // True when the key is a mouse button whose latest press went to the UI.
+    static bool PressedOnUi(std::string_view key);
 
     engine::Ref<ObjectPlacer> placer_;
     engine::Ref<ObjectSelector> selector_;

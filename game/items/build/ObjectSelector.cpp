@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "game/core/GameInputManager.h"
 #include "game/data/BuildItemContainer.h"
 #include "game/items/build/IItemSelectionUI.h"
 #include "game/items/build/ObjectPlacer.h"
@@ -61,8 +62,7 @@ void ObjectSelector::OnUpdate()
     if (!menuKey_.empty() && engine::InputSystem::GetKeyDown(menuKey_)) {
         // The key shows or hides the screen only; placement stays as it is.
         if (IItemSelectionUI* ui = Menu()) ui->ToggleMenu();
-        open_ = !open_;
-        OnMenuToggle.Invoke(open_);
+        SetOpen(!open_);
     }
     if (open_ && engine::InputSystem::GetKeyDown(CollapseMenuKey))
         if (IItemSelectionUI* ui = Menu()) ui->CollapseMenu();
@@ -79,10 +79,25 @@ IItemSelectionUI* ObjectSelector::Menu() const
 
 void ObjectSelector::Toggle(bool open)
 {
-    open_ = open;
     if (IItemSelectionUI* ui = Menu()) ui->ToggleMenu(open);
     if (placer_) placer_->Toggle(open);
+    SetOpen(open);
+}
+
+void ObjectSelector::SetOpen(bool open)
+{
+    open_ = open;
+    for (InputLock lock : {InputLock::Cursor, InputLock::Look}) {
+        if (open) GameInputManager::Instance()->Hold(lock, this);
+        else if (GameInputManager::HasInstance()) GameInputManager::Instance()->Release(lock, this);
+    }
     OnMenuToggle.Invoke(open);
+}
+
+void ObjectSelector::OnDestroyed()
+{
+    if (!GameInputManager::HasInstance()) return;
+    for (InputLock lock : {InputLock::Cursor, InputLock::Look}) GameInputManager::Instance()->Release(lock, this);
 }
 
 void ObjectSelector::Toggle() { Toggle(!open_); }

@@ -56,10 +56,14 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    // Runs when the selector is destroyed: lets its cursor and look locks go.
+    void OnDestroyed() override;
 
 private:
     // The menu, or null after logging that it is missing.
     IItemSelectionUI* Menu() const;
+    // Records the menu's state: an open menu holds the cursor free and the look still; raises OnMenuToggle.
+    void SetOpen(bool open);
 
     engine::Ref<ObjectPlacer> placer_;
     engine::Ref<engine::Component> menu_;

@@ -43,7 +43,12 @@ void PlayerScript::OnSingletonInit()
 
 engine::Transform* PlayerScript::PlayerTransform() { return playerMovementScript ? playerMovementScript->transform() : nullptr; }
 
-void PlayerScript::OnStart() { SetLook(true); }
+void PlayerScript::OnStart()
+{
+    SetLook(true);
+    const GameInputManager* flags = GameInputManager::HasInstance() ? GameInputManager::Instance() : nullptr;
+    SetCursor(flags && flags->IsHeld(InputLock::Cursor));
+}
 
 void PlayerScript::SetPlayerCanMove(bool canMove)
 {

@@ -49,6 +49,7 @@ void GameUIScreensManager::Register()
         .Method("OpenBattleMonsterScreen", &GameUIScreensManager::OpenBattleMonsterScreen)
         .Method("OpenPauseScreen", &GameUIScreensManager::OpenPauseScreen)
         .Method("OpenSettingsScreen", &GameUIScreensManager::OpenSettingsScreen)
+        .Method("OnMenuPressed", &GameUIScreensManager::OnMenuPressed)
         .Method("CloseCurrOpenedScreen", &GameUIScreensManager::CloseCurrOpenedScreen)
         .Method("ManualSaveBtn", &GameUIScreensManager::ManualSaveBtn)
         .Method("MainMenu", &GameUIScreensManager::MainMenu)
@@ -126,6 +127,14 @@ void GameUIScreensManager::OpenBattleMonsterScreen() { Open(UIScreenKey::BattleM
 void GameUIScreensManager::OpenPauseScreen() { Open(UIScreenKey::Pause); }
 
 void GameUIScreensManager::OpenSettingsScreen() { Open(UIScreenKey::Settings); }
+
+void GameUIScreensManager::OnMenuPressed()
+{
+    const GameInputManager* locks = GameInputManager::Instance();
+    if (locks->IsEscapeDisabled()) return;
+    if (currOpenedScreen()) CloseCurrOpenedScreen();
+    else if (locks->MayPlayerAct() && !locks->IsHeld(InputLock::Cursor)) OpenPauseScreen();
+}
 
 void GameUIScreensManager::OpenMapScreen()
 {

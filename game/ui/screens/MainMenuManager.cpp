@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -60,6 +62,9 @@ void MainMenuManager::Register()
 void MainMenuManager::OnStart()
 {
     engine::Time::SetTimeScale(1.0f);
+    // The menu is played with the pointer: its cursor is free and shown.
+    engine::Cursor::SetLockState(engine::Cursor::LockMode::None);
+    engine::Cursor::SetVisible(true);
     StartRoutine(WaitForSaveFileRoutine());
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayBGM(bgmAudioID, 1.0f);
     if (mainMenuCanvas) mainMenuCanvas->SetActive(false);
@@ -94,7 +99,7 @@ void MainMenuManager::ShowLanguagePopupIfFirstTime()
     if (!popUpSelectLanguage) return;
     if (engine::Preferences::GetInt(kLanguageChosenKey, -1) == -1) {
         engine::Log::Debug("MainMenuManager: first start, asking for the language");
-        popUpSelectLanguage->OpenMenu();
+        AskLanguage();
     } else {
         engine::Log::Debug("MainMenuManager: the language was chosen before");
         popUpSelectLanguage->gameObject()->SetActive(false);
@@ -106,6 +111,7 @@ void MainMenuManager::ConfirmLanguage()
     OfflineDataManager* store = OfflineDataManager::Instance();
     if (store && languageDropdown) store->SetLanguageUsed(static_cast<GameLanguage>(languageDropdown->value()));
     if (popUpSelectLanguage) popUpSelectLanguage->CloseMenu();
+    askingLanguage_ = false;
     engine::Preferences::SetInt(kLanguageChosenKey, 1);
 }
 
@@ -161,5 +167,22 @@ void MainMenuManager::DoResetAccount()
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->ResetAllData(true, true);
     EndPersistentParticipants();
     if (popUpResetAccount) popUpResetAccount->CloseMenu();
-    if (popUpSelectLanguage) popUpSelectLanguage->OpenMenu();
+    AskLanguage();
+}
+
+void MainMenuManager::AskLanguage()
+{
+    if (!popUpSelectLanguage) return;
+    popUpSelectLanguage->OpenMenu();
+    askingLanguage_ = true;
+}
+
+void MainMenuManager::OnUpdate()
+{
+    if (!askingLanguage_) return;
+    for (const char* key : {"<Keyboard>/enter", "<Keyboard>/numpadEnter", "<Keyboard>/space"})
+        if (engine::InputSystem::GetKeyDown(key)) {
+            ConfirmLanguage();
+            return;
+        }
 }

@@ -72,7 +72,10 @@ public:
     void LogOut() {}
 
 protected:
+    // Runs once when the scene starts: frees the cursor, starts the music and the menu's routines.
     void OnStart() override;
+    // Runs once per frame: Enter or Space confirms the language choice while it asks.
+    void OnUpdate() override;
 
 private:
     engine::Routine WaitForSaveFileRoutine();
@@ -80,4 +83,8 @@ private:
     void ShowMainMenuCanvas();
     void ShowLanguagePopupIfFirstTime();
     void DoResetAccount();
+    void AskLanguage();
+
+    // True from the language choice's opening until it is confirmed.
+    bool askingLanguage_ = false;
 };

@@ -73,6 +73,41 @@ TEST_F(InputActionTest, ButtonEdgesLastOneFrameEach)
     EXPECT_FALSE(Read(jump).released);
 }
 
+TEST_F(InputActionTest, AKeyPressedAndLetGoBetweenTwoFramesStillCountsAsOnePress)
+{
+    auto keyboard = Plug(engine::InputDevice::Kind::Keyboard);
+    InputAction bag = Make("Inventory", InputAction::Type::Button, {Path("<Keyboard>/tab")});
+    bag.Enable();
+    keyboard->SetButton("tab", true);
+    keyboard->SetButton("tab", false);
+    Frame();
+    EXPECT_TRUE(Read(bag).held && Read(bag).pressed && bag.WasPerformedThisFrame()) << "the tap counts in the next frame";
+    Frame();
+    EXPECT_FALSE(Read(bag).held);
+    EXPECT_TRUE(Read(bag).released);
+    Frame();
+    EXPECT_FALSE(Read(bag).held || Read(bag).pressed || Read(bag).released) << "and once only";
+
+    for (int tap = 0; tap < 2; ++tap) {
+        keyboard->SetButton("tab", true);
+        keyboard->SetButton("tab", false);
+        Frame();
+    }
+    EXPECT_TRUE(Read(bag).released) << "a tap in the frame after a tap shows the first one up";
+    Frame();
+    EXPECT_TRUE(Read(bag).pressed) << "then the second one down";
+    Frame();
+    EXPECT_FALSE(Read(bag).held);
+
+    keyboard->SetButton("tab", true);
+    Frame();
+    keyboard->SetButton("tab", false);
+    keyboard->SetButton("tab", true);
+    Frame();
+    EXPECT_TRUE(Read(bag).held);
+    EXPECT_FALSE(Read(bag).pressed) << "a held key let go and pressed again within a frame stays held";
+}
+
 TEST_F(InputActionTest, AnActionEventRaisesItsListOncePerPressOfTheEnabledAction)
 {
     auto* binding = engine::GameObject::Create("Keys")->AddComponent<engine::InputActionEvent>();
