@@ -59,9 +59,11 @@ void ObjectSelector::OnUpdate()
 {
     if (!active_) return;
     if (!menuKey_.empty() && engine::InputSystem::GetKeyDown(menuKey_)) {
-        // The key shows or hides the screen only; placement stays as it is.
+        // The key shows or hides the screen; closing it ends the placement of an item chosen in it,
+        // while a held object's placement stays as it is.
         if (IItemSelectionUI* ui = Menu()) ui->ToggleMenu();
         open_ = !open_;
+        if (!open_ && placer_ && placer_->canPlace() && !placer_->placesHeldObject()) placer_->Toggle(false);
         OnMenuToggle.Invoke(open_);
     }
     if (open_ && engine::InputSystem::GetKeyDown(CollapseMenuKey))

@@ -107,6 +107,8 @@ void MainMenuManager::ConfirmLanguage()
     if (store && languageDropdown) store->SetLanguageUsed(static_cast<GameLanguage>(languageDropdown->value()));
     if (popUpSelectLanguage) popUpSelectLanguage->CloseMenu();
     engine::Preferences::SetInt(kLanguageChosenKey, 1);
+    // Written with the record at the end of this frame, so a quit before any other save keeps the choice.
+    if (store) store->MarkDirty();
 }
 
 void MainMenuManager::OnButtonPlay()
