@@ -51,6 +51,9 @@ void ReadEventEntry(Ref<Object>& target, std::string& method, MethodArg& argumen
     else if (a.is_string()) argument = a.get<std::string>();
     else if (a.is_object()) argument = Ref<Object>(FieldCodec::ResolveRef(ContentValue(a), c));
     else c.Fail("an argument is a flag, a number, a text or {\"ref\": id}");
+    if (o)
+        if (std::string why = TypeRegistry::Find(std::type_index(typeid(*o)))->FindMethod(method)->misfit({argument}); !why.empty())
+            c.Fail("'" + method + "' cannot take this argument: " + why);
     c.Pop();
 }
 

@@ -15,6 +15,19 @@ bool MethodArgs::IsEnumValue(std::type_index type, int value)
     return false;
 }
 
+bool MethodArgs::EnumValueNamed(std::type_index type, const MethodArg& arg, int& value)
+{
+    const auto* text = std::get_if<std::string>(&arg);
+    const auto* values = text ? TypeRegistry::EnumValues(type) : nullptr;
+    if (!values) return false;
+    for (const auto& [name, number] : *values)
+        if (name == *text) {
+            value = number;
+            return true;
+        }
+    return false;
+}
+
 std::string MethodArgs::TypeName(std::type_index type) { return TypeRegistry::NameOf(type); }
 
 std::string MethodArgs::Describe(const MethodArg& arg)

@@ -39,13 +39,19 @@ public:
             if (auto* i = std::get_if<int>(&arg)) fits = true, number = *i;
             else if (auto* f = std::get_if<float>(&arg)) fits = true, number = *f;
             fits = fits && Fits<A>(number);
-            if constexpr (std::is_enum_v<A>) fits = fits && IsEnumValue(typeid(A), static_cast<int>(number));
+            if constexpr (std::is_enum_v<A>) {
+                int named = 0;
+                fits = (fits && IsEnumValue(typeid(A), static_cast<int>(number))) || EnumValueNamed(typeid(A), arg, named);
+            }
         } else {
             fits = std::holds_alternative<Ref<engine::Object>>(arg);
         }
         if (fits) return {};
         return "argument " + std::to_string(index + 1) + " (" + Describe(arg) + ") does not fit a parameter of type " + ParameterName<A>();
     }
+
+    // True when the argument is a text naming one of the enum's registered values, which it stores in value.
+    static bool EnumValueNamed(std::type_index type, const MethodArg& arg, int& value);
 
 private:
     template <class A> static std::string ParameterName()

@@ -80,6 +80,8 @@ private:
             if (auto* i = std::get_if<int>(&arg)) return MethodArgs::Fits<A>(static_cast<double>(*i)) ? static_cast<A>(*i) : A{};
             if (auto* f = std::get_if<float>(&arg)) return MethodArgs::Fits<A>(*f) ? static_cast<A>(*f) : A{};
             if (auto* b = std::get_if<bool>(&arg)) return static_cast<A>(*b);
+            if constexpr (std::is_enum_v<A>)
+                if (int named = 0; MethodArgs::EnumValueNamed(typeid(A), arg, named)) return static_cast<A>(named);
             return A{};
         } else if constexpr (std::is_pointer_v<A>) {
             using P = std::remove_cv_t<std::remove_pointer_t<A>>;

@@ -142,7 +142,8 @@ void ObjectPlacer::SetObjectToPlaceAndCreateGhost(std::shared_ptr<BuildItem> ite
         return;
     }
     SetObjectToPlace(std::move(item), nullptr);
-    MakeGhost();
+    // A ghost is only shown in placement mode, so choosing an item starts it.
+    Toggle(true);
 }
 
 void ObjectPlacer::Toggle(bool on)

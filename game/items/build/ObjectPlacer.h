@@ -96,6 +96,8 @@ public:
     void PlaceGhostObject() override;
     // The ghost (or its pivot parent), or null.
     engine::Transform* ghost() const { return ghost_.get(); }
+    // True while the item shown came with an object from the hand.
+    bool placesHeldObject() const { return static_cast<bool>(heldObject_); }
     // The user turn in degrees.
     float yaw() const { return yaw_; }
     // Sets the user turn in degrees.

@@ -60,9 +60,11 @@ void ObjectSelector::OnUpdate()
 {
     if (!active_) return;
     if (!menuKey_.empty() && engine::InputSystem::GetKeyDown(menuKey_)) {
-        // The key shows or hides the screen only; placement stays as it is.
+        // The key shows or hides the screen; closing it ends the placement of an item chosen in it,
+        // while a held object's placement stays as it is.
         if (IItemSelectionUI* ui = Menu()) ui->ToggleMenu();
         SetOpen(!open_);
+        if (!open_ && placer_ && placer_->canPlace() && !placer_->placesHeldObject()) placer_->Toggle(false);
     }
     if (open_ && engine::InputSystem::GetKeyDown(CollapseMenuKey))
         if (IItemSelectionUI* ui = Menu()) ui->CollapseMenu();

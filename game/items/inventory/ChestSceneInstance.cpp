@@ -78,7 +78,11 @@ void ChestSceneInstance::OpenChest(Chest& chest)
 {
     auto found = std::find_if(_listChest.begin(), _listChest.end(), [&](const engine::Ref<Chest>& c) { return c.get() == &chest; });
     _selectedIndex = found == _listChest.end() ? -1 : static_cast<int>(found - _listChest.begin());
-    if (UIChestItemSlots* slots = ChestSlotList()) slots->RefreshItemSlotPrefab(-1);
+    // The slots follow the chest from here: a view still shown while it closes is not enabled again.
+    if (UIChestItemSlots* slots = ChestSlotList()) {
+        slots->SubscribeSlotEvents(true);
+        slots->RefreshItemSlotPrefab(-1);
+    }
     if (GameUIScreensManager::HasInstance()) GameUIScreensManager::Instance()->OpenChestScreen();
 }
 

@@ -1,6 +1,7 @@
 #include "game/player/controller/PlayerScript.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
@@ -76,7 +77,9 @@ void PlayerScript::TeleportPlayer(glm::vec3 position, glm::vec3 euler, bool rota
             position.y = hit.point.y + height * 0.5f * transform()->localScale().y;
         }
     }
-    player->Teleport(position);
+    // The body takes the heading too, so the look's later re-basing on the body keeps the arrival facing.
+    if (rotate) player->Teleport(position, engine::Mathf::FromEuler({0.0f, euler.y, 0.0f}));
+    else player->Teleport(position);
     if (rotate && player->smoothLook) player->smoothLook->SetRotation(euler.x, euler.y);
 }
 

@@ -25,6 +25,8 @@ void OnTriggerChangeSceneTeleport::Execute()
 void OnTriggerChangeSceneTeleport::DoTeleport()
 {
     if (!SceneLoadManager::HasInstance()) return;
+    // A press while the loader is up changes nothing, not even the forced-return point.
+    if (SceneLoadManager::Instance()->IsInLoading()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("Teleport");
     SceneLoadManager* loader = SceneLoadManager::Instance();
     if (forcedHereWhenReturn && spawnAbisTeleportPos) {

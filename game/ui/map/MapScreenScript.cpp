@@ -83,8 +83,6 @@ void MapScreenScript::Register()
     type.Field("canMoveMap", &MapScreenScript::canMoveMap)
         .Field("centerToPlayerSpeed", &MapScreenScript::centerToPlayerSpeed)
         .Field("zoomSlider", &MapScreenScript::zoomSlider)
-        .Field("fastTravelOffset", &MapScreenScript::fastTravelOffset)
-        .Field("canvas", &MapScreenScript::canvas)
         .Field("mapRT", &MapScreenScript::mapRT)
         .Field("offSceneMapMarkerPanel", &MapScreenScript::offSceneMapMarkerPanel)
         .Field("offSceneMarkerName", &MapScreenScript::offSceneMarkerName)
@@ -284,24 +282,27 @@ void MapScreenScript::CenterToPlayer()
 
 void MapScreenScript::ClickOnMap(const engine::PointerEventData& event)
 {
-    if (isDragging || sinceZoomTimer < afterZoomClickGraceDuration || !mapRT || !canvas) return;
-    const glm::vec3 origin = mapRT->transform()->position();
-    const glm::vec3 scale = canvas->transform()->lossyScale();
-    glm::vec2 p = (event.position - glm::vec2(origin)) / glm::vec2(scale) * fastTravelOffset;
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    if (aspect < 1.7777778f) p = p / 1.7777778f * aspect;
+    if (isDragging || sinceZoomTimer < afterZoomClickGraceDuration || !mapRT) return;
+    // The image shows the whole texture over its rect, so the tap's place in the rect is its place in the texture.
+    const engine::Rect shown = mapRT->rect();
+    if (shown.width <= 0.0f || shown.height <= 0.0f) return;
+    const glm::vec2 p = (mapRT->ScreenToLocal(event.position) - shown.min()) / shown.size() * MapView();
     OfflineDataManager* store = OfflineDataManager::Instance();
     if (store && !store->playerMarkerSceneNameLocation.empty()) ConfirmReplaceMarker(p);
     else PlaceMarkerAtWorld(MapPointToWorld(p));
 }
 
+glm::vec2 MapScreenScript::MapView() const
+{
+    if (mapCamera && mapCamera->targetTexture)
+        return {static_cast<float>(mapCamera->targetTexture->width), static_cast<float>(mapCamera->targetTexture->height)};
+    return engine::Screen::size();
+}
+
 glm::vec3 MapScreenScript::MapPointToWorld(glm::vec2 p) const
 {
     if (!mapCamera) return glm::vec3(0.0f);
-    glm::vec2 view = engine::Screen::size();
-    if (mapCamera->targetTexture)
-        view = {static_cast<float>(mapCamera->targetTexture->width), static_cast<float>(mapCamera->targetTexture->height)};
-    return mapCamera->ScreenToWorldPoint({p.x, p.y, 0.0f}, view);
+    return mapCamera->ScreenToWorldPoint({p.x, p.y, 0.0f}, MapView());
 }
 
 void MapScreenScript::ConfirmReplaceMarker(glm::vec2 p)

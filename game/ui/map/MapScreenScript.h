@@ -63,11 +63,7 @@ public:
     engine::Ref<engine::Transform> player;
     // The map camera.
     engine::Ref<engine::Camera> mapCamera;
-    // Per-axis factor from canvas units to map-texture pixels used by clicks.
-    glm::vec2 fastTravelOffset{1.0f};
-    // The screen's canvas (its scale).
-    engine::Ref<engine::RectTransform> canvas;
-    // The image that shows the map texture.
+    // The image that shows the map texture (a tap maps through its rect to the texture's pixels).
     engine::Ref<engine::RectTransform> mapRT;
     // A drag is in progress.
     bool isDragging = false;
@@ -162,6 +158,7 @@ private:
     void CloseMapView();
     void ConfirmReplaceMarker(glm::vec2 p);
     glm::vec3 MapPointToWorld(glm::vec2 p) const;
+    glm::vec2 MapView() const;
     glm::vec3 ClampedOverPlayer() const;
     void PlaceMarkerAt(const engine::Transform& at, bool collider);
     bool ShowNamedTarget(const std::string& targetID);

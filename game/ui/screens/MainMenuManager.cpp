@@ -113,6 +113,8 @@ void MainMenuManager::ConfirmLanguage()
     if (popUpSelectLanguage) popUpSelectLanguage->CloseMenu();
     askingLanguage_ = false;
     engine::Preferences::SetInt(kLanguageChosenKey, 1);
+    // Written with the record at the end of this frame, so a quit before any other save keeps the choice.
+    if (store) store->MarkDirty();
 }
 
 void MainMenuManager::OnButtonPlay()

@@ -51,6 +51,10 @@ void SceneLoadManager::LoadScene(std::string sceneName, bool a, bool b, bool t)
         engine::Log::Error("SceneLoadManager: there is no scene '{}'; staying in '{}'", sceneName, ActiveSceneName());
         return;
     }
+    if (isInLoading) {
+        engine::Log::Warning("SceneLoadManager: a scene change is under way; '{}' is not loaded again", sceneName);
+        return;
+    }
     previousSceneName = ActiveSceneName();
     arriveInPlaceA = a;
     arriveInPlaceB = b;

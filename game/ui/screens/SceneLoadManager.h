@@ -58,7 +58,7 @@ public:
 
     // True from the moment the loading screen is asked to show until it is asked to hide.
     bool IsInLoading() const override { return isInLoading; }
-    // Begins a change to the scene; an unknown scene is refused with an error line and nothing changes.
+    // Begins a change to the scene; an unknown scene (error line) or a change while one is under way (warning) is refused.
     void LoadScene(std::string sceneName, bool arriveInPlaceA, bool arriveInPlaceB, bool teleportOnArrival);
     // Loads the museum from the main menu.
     void MainMenuPlayBtn();

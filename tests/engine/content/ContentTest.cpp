@@ -56,6 +56,7 @@ public:
     void SetLabel(const std::string& text) { label = text; }
     void Receive(float v) { received.push_back(v); }
     void Bump() { ++bumps; }
+    void SetMode(Mode value) { mode = value; }
 
 protected:
     void OnCreate() override { peerSetAtCreation = static_cast<bool>(peer); }
@@ -85,7 +86,8 @@ void RegisterTestTypes()
         .Field("onValue", &Probe::onValue)
         .Method("SetLabel", &Probe::SetLabel)
         .Method("Receive", &Probe::Receive)
-        .Method("Bump", &Probe::Bump);
+        .Method("Bump", &Probe::Bump)
+        .Method("SetMode", &Probe::SetMode);
 }
 
 class ContentTest : public ::testing::Test {
@@ -362,6 +364,34 @@ TEST_F(ContentFaultTest, FaultsOutsideTheUsualChecksFailTheLoadWithFileAndPlace)
         ExpectLoad({"S", c.expected}, false);
         ASSERT_EQ(engine::SceneManager::loadedScenes().size(), 1u) << c.expected;
         EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Current") << "the current scene stays";
+    }
+}
+
+TEST_F(ContentFaultTest, AnEventArgumentNamesAnEnumValueOrIsAFaultOfItsList)
+{
+    const struct {
+        const char* arg;
+        const char* error; // the error line, or null for none
+        Mode mode; // after the list is raised with the probe at the other value
+    } cases[] = {
+        {R"("Fast")", nullptr, Mode::Fast},
+        {"1", nullptr, Mode::Fast},
+        {R"("Slow")", nullptr, Mode::Slow},
+        {R"("Quick")", "/onValue/0/arg: 'SetMode' cannot take this argument: argument 1 (the text \"Quick\") does not fit", Mode::Fast},
+        {"7", "/onValue/0/arg: 'SetMode' cannot take this argument: argument 1 (7) does not fit", Mode::Fast},
+    };
+    for (const auto& c : cases) {
+        Write("Scenes/S.json", std::string(R"({"objects": [{"name": "P", "id": "p", "components": [{"type": "Probe", "fields": )") +
+                                   R"({"onValue": [{"target": {"ref": "p"}, "method": "SetMode", "arg": )" + c.arg + "}]}}]}]}");
+        LogCapture log;
+        ASSERT_NE(engine::SceneManager::LoadScene("S"), nullptr) << c.arg;
+        EXPECT_EQ(log.HasError(""), c.error != nullptr) << c.arg;
+        if (c.error) EXPECT_TRUE(log.HasError(c.error)) << c.arg << ": " << (log.lines().empty() ? "" : log.lines().back());
+        Probe* probe = ProbeOn("P");
+        // A faulty list keeps no entry, so raising it leaves the mode; a good one sets it from the other value.
+        probe->mode = c.error ? c.mode : (c.mode == Mode::Fast ? Mode::Slow : Mode::Fast);
+        probe->onValue.Invoke(0.0f);
+        EXPECT_EQ(probe->mode, c.mode) << c.arg;
     }
 }
 

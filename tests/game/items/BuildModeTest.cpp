@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/ControlDevice.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -413,6 +415,40 @@ TEST_F(BuildModeTest, AnItemChosenInTheMenuIsBuiltWithTheEmptyHandsButton)
     auto placed = Placed();
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0]->GetComponent<PickablesScript>()->itemToPlace->ItemID(), selector->buildObjectList->items[0]->ItemID());
+}
+
+TEST_F(BuildModeTest, TheBuildKeyAClickAndThePickupKeyBuildWithAnEmptyHand)
+{
+    auto keyboard = std::make_shared<engine::ControlDevice>(engine::InputDevice::Kind::Keyboard);
+    engine::InputSystem::AddDevice(keyboard);
+    auto pressB = [&] {
+        keyboard->SetButton("b", true);
+        Run(1);
+        keyboard->SetButton("b", false);
+        Run(1);
+    };
+    Aim(kFloorSpot, kFloorSpot + glm::vec3(0, 1.6f, 3));
+    pressB();
+    ASSERT_TRUE(selector->isOpen());
+    auto* menu = dynamic_cast<BuildSystem::BuilderUI*>(selector->menu());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->ButtonsParent->children().front()->gameObject()->GetComponent<engine::Button>()->Press());
+    Run(2);
+    EXPECT_TRUE(placer->canPlace()) << "choosing an item starts placement";
+    ASSERT_TRUE(placer->isOnSurface()) << "the ghost follows the aim";
+    Aim(kFloorSpot + glm::vec3(0, 0, 1), kFloorSpot + glm::vec3(0, 1.6f, 4));
+    Run(2);
+    EXPECT_LT(glm::distance(placer->ghost()->position(), kFloorSpot + glm::vec3(0, 0, 1)), 0.05f) << "the ghost is not frozen";
+    hand->TryPickupOrPlace();
+    Run(2);
+    EXPECT_EQ(Placed().size(), 1u);
+    pressB();
+    EXPECT_FALSE(selector->isOpen());
+    EXPECT_FALSE(placer->canPlace()) << "closing the menu ends the placement of its item";
+    EXPECT_EQ(placer->ghost(), nullptr);
+    Run(2);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<PlaceObjCollisionDetector>().empty()) << "no ghost is left behind";
+    engine::InputSystem::RemoveDevice(keyboard.get());
 }
 
 TEST_F(BuildModeTest, RemoveModeOutlinesOnlyTheAimedObjectAndDeletesItForGood)

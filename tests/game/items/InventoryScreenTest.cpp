@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -160,6 +161,39 @@ TEST_F(InventoryScreenTest, SortingSortsThePageShownOnly)
     EXPECT_FALSE(IconShown(BagButton(3)));
 }
 
+TEST_F(InventoryScreenTest, EachSortButtonSortsByItsOwnKind)
+{
+    const std::vector<std::string> start = {"jar", "box", "wall-picture", "lamp", "chair"};
+    auto arrange = [&] {
+        for (int i = 0; i < static_cast<int>(start.size()); ++i) PutInBag(start[i], i);
+    };
+    auto page = [&] {
+        std::vector<std::string> ids;
+        for (int i = 0; i < static_cast<int>(start.size()); ++i) ids.push_back(BagID(i));
+        return ids;
+    };
+    struct Case {
+        const char* button;
+        ItemSortType kind;
+    };
+    OpenInventory();
+    for (Case c : {Case{"Sort By Type", ItemSortType::ItemType}, Case{"Sort By Name", ItemSortType::ItemName},
+                   Case{"Sort By Rarity", ItemSortType::ItemRarity}}) {
+        arrange();
+        bag->SortItem(c.kind);
+        const std::vector<std::string> expected = page();
+        arrange();
+        std::vector<std::string> warnings;
+        const int listener = engine::Log::AddListener(engine::Log::Level::Warning,
+                                                      [&](engine::Log::Level, const std::string& line) { warnings.push_back(line); });
+        const bool pressed = engine::UiInspector::Press(PathOf(bag) + "/Sorting/" + c.button);
+        engine::Log::RemoveListener(listener);
+        ASSERT_TRUE(pressed) << c.button;
+        EXPECT_EQ(page(), expected) << c.button;
+        EXPECT_TRUE(warnings.empty()) << c.button << ": " << (warnings.empty() ? "" : warnings.front());
+    }
+}
+
 TEST_F(InventoryScreenTest, DraggingSwapsSlotsAcrossTheBagTheHandAndTheChest)
 {
     std::vector<std::string> events;
@@ -312,6 +346,22 @@ TEST_F(InventoryScreenTest, AChestOpensOnlyWhenNoScreenIsOpenAndClosesBeforeTheS
     EXPECT_EQ(screen->CurrWindow(), 0);
     EXPECT_EQ(screen->_inventoryParent->anchoredPosition(), glm::vec2(0, 0));
     EXPECT_FALSE(screen->_chestParent->activeSelf());
+}
+
+TEST_F(InventoryScreenTest, AChestReopenedWhileItsViewClosesKeepsRedrawingItsSlots)
+{
+    OpenChest();
+    screen->CloseUI();
+    Run(3);
+    ASSERT_TRUE(screen->gameObject()->activeSelf()) << "the view is still closing";
+    OpenChest();
+    ASSERT_EQ(screen->CurrWindow(), 1);
+    chest->AddItemToSlot(ItemOf("box"), 1, "");
+    EXPECT_TRUE(IconShown(ChestButton(1)));
+    Run(20);
+    chest->AddItemToSlot(ItemOf("lamp"), 2, "");
+    EXPECT_TRUE(IconShown(ChestButton(2)));
+    EXPECT_EQ(screens->currOpenedScreen(), screen);
 }
 
 TEST_F(InventoryScreenTest, AChestLookedAtIsUsedThroughItsInteractionButton)

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "game/core/save/OfflineDataManager.h"
@@ -102,8 +103,12 @@ protected:
 
         engine::GameObject* mapObject = MakeInactive("MapScreen");
         map = mapObject->AddComponent<MapScreenScript>();
-        map->canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::RectTransform>();
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
         map->mapRT = engine::GameObject::Create("MapImage")->AddComponent<engine::RectTransform>();
+        map->mapRT->transform()->SetParent(canvas->transform(), false);
+        map->mapRT->SetAnchors({0, 0}, {1, 1});
+        map->mapRT->SetSizeDelta({0, 0});
         map->markerExistPopUp = engine::GameObject::Create("ReplacePopup")->AddComponent<OpenClosePopUp>();
         map->markerExistPopUp->gameObject()->SetActive(false);
         map->confirmReplaceMarkerBtn = engine::GameObject::Create("Confirm")->AddComponent<engine::Button>();

@@ -1,5 +1,6 @@
 #include "MapFixture.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
@@ -131,14 +132,39 @@ TEST_F(MapScreenScriptTest, TapsDuringADragOrJustAfterAPinchAreIgnored)
     EXPECT_EQ(store->playerMarkerSceneNameLocation, "TestCourse");
 }
 
-TEST_F(MapScreenScriptTest, ATapOnANarrowScreenIsScaledByItsAspect)
+TEST_F(MapScreenScriptTest, ATapSetsTheMarkerOnThePointShownUnderIt)
 {
-    engine::Screen::SetSize(1440, 1080);
-    OpenMap();
-    map->ClickOnMap(Pointer({1152, 540}));
-    // p = (1152, 540) x (4:3 / 16:9) = (864, 405) on a 1440 x 1080 view.
-    EXPECT_NEAR(store->playerMarkerPos.x, 10.0f + 0.2f * 28.0f, 1e-3f);
-    EXPECT_NEAR(store->playerMarkerPos.z, 5.0f - 0.25f * 21.0f, 1e-3f);
+    // The image spans its anchors of the screen and shows the camera's texture (or a screen-sized
+    // view without one); a tap at a place in the image lands on the world point drawn there.
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec2 anchorMin, anchorMax;
+        glm::ivec2 texture; // 0: none
+        glm::vec2 place; // in the image, 0..1
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {0, 0}, {1, 1}, {0, 0}, {0.6f, 0.5f}},
+        {{1440, 1080}, {0, 0}, {1, 1}, {0, 0}, {0.8f, 0.5f}},
+        {{1280, 720}, {0.25f, 0.1f}, {0.95f, 0.9f}, {896, 576}, {0.1f, 0.8f}},
+        {{800, 600}, {0.05f, 0.05f}, {0.95f, 0.75f}, {720, 420}, {0.9f, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        engine::Screen::SetSize(c.screen.x, c.screen.y);
+        map->mapRT->SetAnchors(c.anchorMin, c.anchorMax);
+        stuff->mapCamera->targetTexture = c.texture.x ? engine::RenderTexture::Create("Map Test", c.texture.x, c.texture.y, 0, 1) : nullptr;
+        OpenMap();
+        const glm::vec3 at = CameraAt();
+        const glm::vec2 screen(c.screen);
+        const glm::vec2 tap = (c.anchorMin + (c.anchorMax - c.anchorMin) * c.place) * screen;
+        map->ClickOnMap(Pointer(tap));
+        const float aspect = c.texture.x ? static_cast<float>(c.texture.x) / static_cast<float>(c.texture.y) : screen.x / screen.y;
+        const float size = stuff->mapCamera->orthographicSize;
+        EXPECT_NEAR(store->playerMarkerPos.x, at.x + (c.place.x - 0.5f) * 2.0f * size * aspect, 1e-2f) << c.screen.x;
+        EXPECT_NEAR(store->playerMarkerPos.z, at.z + (c.place.y - 0.5f) * 2.0f * size, 1e-2f) << c.screen.x;
+        ClearStoreMarker();
+        screens->CloseCurrOpenedScreen();
+        RunUntil([&] { return !stuff->mapCamera->gameObject()->activeSelf(); }, 2.0f);
+    }
 }
 
 TEST_F(MapScreenScriptTest, CentringRunsOneTweenAndBlocksDraggingUntilItEnds)
