@@ -386,7 +386,9 @@ TEST_F(ContentFaultTest, AnEventArgumentNamesAnEnumValueOrIsAFaultOfItsList)
         LogCapture log;
         ASSERT_NE(engine::SceneManager::LoadScene("S"), nullptr) << c.arg;
         EXPECT_EQ(log.HasError(""), c.error != nullptr) << c.arg;
-        if (c.error) EXPECT_TRUE(log.HasError(c.error)) << c.arg << ": " << (log.lines().empty() ? "" : log.lines().back());
+        if (c.error) {
+            EXPECT_TRUE(log.HasError(c.error)) << c.arg << ": " << (log.lines().empty() ? "" : log.lines().back());
+        }
         Probe* probe = ProbeOn("P");
         // A faulty list keeps no entry, so raising it leaves the mode; a good one sets it from the other value.
         probe->mode = c.error ? c.mode : (c.mode == Mode::Fast ? Mode::Slow : Mode::Fast);
