@@ -68,11 +68,12 @@ bool OnScreen(const Rect& bounds)
            bounds.y < screen.y;
 }
 
-// The element's entry, or nullopt when it has nothing visible to list.
-std::optional<UiElementInfo> Describe(GameObject* object)
+// The element's entry, or nullopt when it has nothing visible to list (off the screen too, unless offScreen).
+std::optional<UiElementInfo> Describe(GameObject* object, bool offScreen)
 {
     const Rect bounds = ScreenBounds(RectTransform::Of(object));
-    if (CanvasGroup::AlphaAt(object) <= 0.0f || !OnScreen(bounds) || ScrollRect::HidesWhole(object)) return std::nullopt;
+    if (CanvasGroup::AlphaAt(object) <= 0.0f || (!offScreen && !OnScreen(bounds)) || ScrollRect::HidesWhole(object))
+        return std::nullopt;
     UiElementInfo info{PathOf(object), "", "", false, bounds};
     if (auto* selectable = object->GetComponent<Selectable>(); selectable && selectable->isActiveAndEnabled()) {
         info.type = TypeRegistry::NameOf(std::type_index(typeid(*selectable)));
@@ -92,11 +93,20 @@ std::optional<UiElementInfo> Describe(GameObject* object)
     return std::nullopt;
 }
 
-void Collect(GameObject* object, std::vector<UiElementInfo>& out)
+void Collect(GameObject* object, bool offScreen, std::vector<UiElementInfo>& out)
 {
     if (object->destroyed() || !object->activeInHierarchy()) return;
-    if (auto info = Describe(object)) out.push_back(std::move(*info));
-    for (Transform* child : object->transform()->children()) Collect(child->gameObject(), out);
+    if (auto info = Describe(object, offScreen)) out.push_back(std::move(*info));
+    for (Transform* child : object->transform()->children()) Collect(child->gameObject(), offScreen, out);
+}
+
+std::vector<UiElementInfo> CollectAll(bool offScreen)
+{
+    std::vector<UiElementInfo> out;
+    std::vector<Canvas*> canvases;
+    Canvas::RootCanvasesInDrawOrder(canvases);
+    for (Canvas* canvas : canvases) Collect(canvas->gameObject(), offScreen, out);
+    return out;
 }
 
 std::vector<Scene*> AllScenes()
@@ -107,14 +117,9 @@ std::vector<Scene*> AllScenes()
 }
 } // namespace
 
-std::vector<UiElementInfo> UiInspector::VisibleElements()
-{
-    std::vector<UiElementInfo> out;
-    std::vector<Canvas*> canvases;
-    Canvas::RootCanvasesInDrawOrder(canvases);
-    for (Canvas* canvas : canvases) Collect(canvas->gameObject(), out);
-    return out;
-}
+std::vector<UiElementInfo> UiInspector::VisibleElements() { return CollectAll(false); }
+
+std::vector<UiElementInfo> UiInspector::ShownElements() { return CollectAll(true); }
 
 std::string UiInspector::Describe()
 {
