@@ -72,8 +72,7 @@ bool OnScreen(const Rect& bounds)
 std::optional<UiElementInfo> Describe(GameObject* object, bool offScreen)
 {
     const Rect bounds = ScreenBounds(RectTransform::Of(object));
-    if (CanvasGroup::AlphaAt(object) <= 0.0f || (!offScreen && !OnScreen(bounds)) || ScrollRect::HidesWhole(object))
-        return std::nullopt;
+    if (CanvasGroup::AlphaAt(object) <= 0.0f || (!offScreen && !OnScreen(bounds)) || ScrollRect::HidesWhole(object)) return std::nullopt;
     UiElementInfo info{PathOf(object), "", "", false, bounds};
     if (auto* selectable = object->GetComponent<Selectable>(); selectable && selectable->isActiveAndEnabled()) {
         info.type = TypeRegistry::NameOf(std::type_index(typeid(*selectable)));

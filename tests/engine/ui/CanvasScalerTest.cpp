@@ -72,7 +72,8 @@ TEST_F(CanvasScalerTest, TheCanvasFollowsTheScreenAndThePointerFindsWhatIsDrawn)
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
     EXPECT_EQ(canvas->rectTransform()->size(), glm::vec2(1000, 800));
     const auto visible = engine::UiInspector::VisibleElements();
-    const auto found = std::find_if(visible.begin(), visible.end(), [](const engine::UiElementInfo& e) { return e.path == "Canvas/Corner"; });
+    const auto found =
+        std::find_if(visible.begin(), visible.end(), [](const engine::UiElementInfo& e) { return e.path == "Canvas/Corner"; });
     ASSERT_NE(found, visible.end());
     EXPECT_EQ(found->screenRect.min(), glm::vec2(450, 375)) << "the corner stays in the corner, half as big";
     EXPECT_EQ(found->screenRect.size(), glm::vec2(50, 25));

@@ -73,7 +73,7 @@ protected:
         EXPECT_NE(object, nullptr) << first;
         return object ? PathOf(object) + name.substr(first.size()) : name;
     }
-    // One line per visible element whose rectangle leaves the screen.
+    // One line per shown element (on the screen or off it) whose rectangle leaves the screen.
     static std::string Outside()
     {
         const glm::vec2 screen = engine::Screen::size();
@@ -82,10 +82,12 @@ protected:
         for (const engine::UiElementInfo& e : engine::UiInspector::ShownElements()) {
             const engine::Rect& r = e.screenRect;
             if (r.xMin() < -slack || r.yMin() < -slack || r.xMax() > screen.x + slack || r.yMax() > screen.y + slack)
-                lines += fmt::format("{} [{}] from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})\n", e.path, e.type, r.xMin(), r.yMin(), r.xMax(), r.yMax());
+                lines += fmt::format("{} [{}] from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})\n", e.path, e.type, r.xMin(), r.yMin(), r.xMax(),
+                                     r.yMax());
         }
         return lines;
     }
+    // True when the element at the path is on the screen.
     static bool Visible(const std::string& path)
     {
         const auto visible = engine::UiInspector::VisibleElements();
@@ -97,7 +99,7 @@ protected:
         for (const Case& c : cases) {
             c.open();
             Seconds(1.0f);
-            EXPECT_TRUE(Visible(Named(c.shows))) << c.name << " shows no " << c.shows << engine::UiInspector::Describe();
+            EXPECT_TRUE(Visible(Named(c.shows))) << c.name << " shows no " << c.shows << "; it shows\n" << engine::UiInspector::Describe();
             EXPECT_EQ(Outside(), "") << c.name;
             c.close();
             Seconds(1.0f);
@@ -145,7 +147,8 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowOfTheMainMenuStaysInside)
         {"the main menu", nothing, "Exit Button", nothing},
         {"the settings", [menu] { menu->OpenSettings(); }, "Close Button", nothing},
         {"the settings' lowest list", [] { ASSERT_TRUE(engine::UiInspector::Press(Named("Post-processing Dropdown"))); },
-         "Post-processing Dropdown", [] {
+         "Post-processing Dropdown",
+         [] {
              ASSERT_TRUE(engine::UiInspector::Press(Named("Blocker")));
              ASSERT_TRUE(engine::UiInspector::Press(Named("Close Button")));
          }},
