@@ -18,7 +18,7 @@ public:
     static void Register();
     // Canvas units to pixels.
     float scaleFactor() const { return scaleFactor_; }
-    // Sets the scale factor (positive).
+    // Sets the scale factor (positive); a canvas scaler on a root canvas sets it from the screen's size.
     void SetScaleFactor(float factor);
     // Draw order among root canvases (higher draws on top).
     int sortingOrder() const { return sortingOrder_; }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -25,6 +26,7 @@ void RegisterUiTypes()
     Button::Register();
     Canvas::Register();
     CanvasGroup::Register();
+    CanvasScaler::Register();
     ContentSizeFitter::Register();
     Dropdown::Register();
     GridLayoutGroup::Register();

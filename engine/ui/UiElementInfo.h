@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/ui/Rect.h"
+
 #include <string>
 
 namespace engine {
@@ -13,6 +15,8 @@ struct UiElementInfo {
     std::string text;
     // For controls: whether the player can use it now.
     bool interactable = false;
+    // The bounds of its rect on the screen, in pixels from the lower left.
+    Rect screenRect;
 };
 
 } // namespace engine

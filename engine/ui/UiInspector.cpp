@@ -48,8 +48,8 @@ std::string LabelsBelow(const GameObject* object)
     return text;
 }
 
-// True when some part of the element lies on the screen and it has an area.
-bool OnScreen(const RectTransform* rect)
+// The bounds of the element's rect on the screen.
+Rect ScreenBounds(const RectTransform* rect)
 {
     auto corners = rect->screenCorners();
     glm::vec2 low = corners[0], high = corners[0];
@@ -57,15 +57,23 @@ bool OnScreen(const RectTransform* rect)
         low = glm::min(low, c);
         high = glm::max(high, c);
     }
-    glm::vec2 screen = Screen::size();
-    return high.x > low.x && high.y > low.y && high.x > 0.0f && high.y > 0.0f && low.x < screen.x && low.y < screen.y;
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-// The element's entry, or nullopt when it has nothing visible to list.
-std::optional<UiElementInfo> Describe(GameObject* object)
+// True when some part of the bounds lies on the screen and they have an area.
+bool OnScreen(const Rect& bounds)
 {
-    if (CanvasGroup::AlphaAt(object) <= 0.0f || !OnScreen(RectTransform::Of(object)) || ScrollRect::HidesWhole(object)) return std::nullopt;
-    UiElementInfo info{PathOf(object), "", "", false};
+    glm::vec2 screen = Screen::size();
+    return bounds.width > 0.0f && bounds.height > 0.0f && bounds.xMax() > 0.0f && bounds.yMax() > 0.0f && bounds.x < screen.x &&
+           bounds.y < screen.y;
+}
+
+// The element's entry, or nullopt when it has nothing visible to list (off the screen too, unless offScreen).
+std::optional<UiElementInfo> Describe(GameObject* object, bool offScreen)
+{
+    const Rect bounds = ScreenBounds(RectTransform::Of(object));
+    if (CanvasGroup::AlphaAt(object) <= 0.0f || (!offScreen && !OnScreen(bounds)) || ScrollRect::HidesWhole(object)) return std::nullopt;
+    UiElementInfo info{PathOf(object), "", "", false, bounds};
     if (auto* selectable = object->GetComponent<Selectable>(); selectable && selectable->isActiveAndEnabled()) {
         info.type = TypeRegistry::NameOf(std::type_index(typeid(*selectable)));
         info.interactable = selectable->IsInteractable();
@@ -84,11 +92,20 @@ std::optional<UiElementInfo> Describe(GameObject* object)
     return std::nullopt;
 }
 
-void Collect(GameObject* object, std::vector<UiElementInfo>& out)
+void Collect(GameObject* object, bool offScreen, std::vector<UiElementInfo>& out)
 {
     if (object->destroyed() || !object->activeInHierarchy()) return;
-    if (auto info = Describe(object)) out.push_back(std::move(*info));
-    for (Transform* child : object->transform()->children()) Collect(child->gameObject(), out);
+    if (auto info = Describe(object, offScreen)) out.push_back(std::move(*info));
+    for (Transform* child : object->transform()->children()) Collect(child->gameObject(), offScreen, out);
+}
+
+std::vector<UiElementInfo> CollectAll(bool offScreen)
+{
+    std::vector<UiElementInfo> out;
+    std::vector<Canvas*> canvases;
+    Canvas::RootCanvasesInDrawOrder(canvases);
+    for (Canvas* canvas : canvases) Collect(canvas->gameObject(), offScreen, out);
+    return out;
 }
 
 std::vector<Scene*> AllScenes()
@@ -99,14 +116,9 @@ std::vector<Scene*> AllScenes()
 }
 } // namespace
 
-std::vector<UiElementInfo> UiInspector::VisibleElements()
-{
-    std::vector<UiElementInfo> out;
-    std::vector<Canvas*> canvases;
-    Canvas::RootCanvasesInDrawOrder(canvases);
-    for (Canvas* canvas : canvases) Collect(canvas->gameObject(), out);
-    return out;
-}
+std::vector<UiElementInfo> UiInspector::VisibleElements() { return CollectAll(false); }
+
+std::vector<UiElementInfo> UiInspector::ShownElements() { return CollectAll(true); }
 
 std::string UiInspector::Describe()
 {

@@ -13,8 +13,11 @@ class GameObject;
 // Headless view of the UI: what is on screen and a way to press it, as a player would.
 class UiInspector {
 public:
-    // The visible elements (active, enabled, on an enabled root canvas, seen with alpha above 0), in draw order.
+    // The visible elements (active, enabled, on an enabled root canvas, seen with alpha above 0) with their
+    // bounds on the screen, in draw order.
     static std::vector<UiElementInfo> VisibleElements();
+    // As above, with the elements that lie off the screen: what a screen large enough would show.
+    static std::vector<UiElementInfo> ShownElements();
     // One line per visible element: path [Type] "text" (a control not usable now is marked "(disabled)").
     static std::string Describe();
     // The object at a path of names from a scene root, or null.

@@ -10,14 +10,18 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <gtest/gtest.h>
 
 // A hidden window with an OpenGL 3.3 core context and a renderer in it; skipped without a display.
 class GlTest : public ::testing::Test {
 protected:
-    static constexpr int width = 320;
-    static constexpr int height = 180;
+    // A window of the size in pixels.
+    explicit GlTest(int windowWidth = 320, int windowHeight = 180) : width(windowWidth), height(windowHeight) {}
+
+    const int width;
+    const int height;
 
     void SetUp() override
     {
@@ -35,6 +39,7 @@ protected:
             support::ForeignAllocations foreign;
             ASSERT_TRUE(window_.Open(settings, error)) << error;
         }
+        ASSERT_EQ(window_.drawableSize(), glm::ivec2(width, height)) << "the frame is read at the size asked for";
         renderer_ = std::make_unique<engine::GlRenderer>();
         bool ready = false;
         {

@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -102,10 +104,14 @@ TEST_F(SceneRenderTest, TheHudsButtonsShowTheirLabelsOnADarkPanel)
 {
     engine::Screen::SetSize(width, height);
     LookFrom({0, 1.9f, 0}, {0, 1.9f, 10});
-    engine::Loop::RunFrames(3, 1.0f / 60.0f);
-    Render();
     engine::GameObject* button = engine::GameObject::Find("Map Button");
     ASSERT_NE(button, nullptr);
+    // One pixel per canvas unit: scaled to this small window, the label would be a few pixels high.
+    auto* scaler = engine::RectTransform::Of(button)->canvas()->GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ConstantPixelSize);
+    engine::Loop::RunFrames(3, 1.0f / 60.0f);
+    Render();
     const auto corners = engine::RectTransform::Of(button)->screenCorners();
     const int left = int(corners[0].x) + 2, right = int(corners[2].x) - 2;
     const int top = height - int(corners[2].y) + 2, bottom = height - int(corners[0].y) - 2;

@@ -92,6 +92,24 @@ TEST_F(UiInspectorTest, DropdownListOpensAsButtonsAndPickingOneChoosesIt)
     EXPECT_EQ(heard, std::vector<int>{2});
 }
 
+TEST_F(UiInspectorTest, ElementsListTheirScreenRectanglesAndShownOnesIncludeThoseOffTheScreen)
+{
+    const auto paths = [](const std::vector<engine::UiElementInfo>& elements) {
+        std::vector<std::string> out;
+        for (const auto& e : elements) out.push_back(e.path);
+        return out;
+    };
+    const std::vector<std::string> visible{"Canvas/Title", "Canvas/Ok", "Canvas/Ok/Text", "Canvas/Later", "Canvas/Later/Text"};
+    EXPECT_EQ(paths(UiInspector::VisibleElements()), visible);
+    const auto shown = UiInspector::ShownElements();
+    std::vector<std::string> all = visible;
+    all.push_back("Canvas/Away");
+    EXPECT_EQ(paths(shown), all) << "what is faded out stays out";
+    EXPECT_EQ(shown[1].screenRect.min(), glm::vec2(450, 225));
+    EXPECT_EQ(shown[1].screenRect.size(), glm::vec2(100, 50));
+    EXPECT_EQ(shown.back().screenRect.min(), glm::vec2(450, 1100)) << "above the 500 pixels of the screen";
+}
+
 TEST_F(UiInspectorTest, TogglesAndSlidersReadTheirState)
 {
     engine::RectTransform* rect = MakeRect("Music", canvas, {300, 0}, {100, 40});

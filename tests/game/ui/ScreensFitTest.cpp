@@ -1,0 +1,164 @@
+#include "engine/content/Content.h"
+#include "engine/content/SceneFiles.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiInspector.h"
+#include "game/items/build/ObjectSelector.h"
+#include "game/items/inventory/Chest.h"
+#include "game/player/interaction/OnTriggerInteractPopUp.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/screens/GameUIScreensManager.h"
+#include "game/ui/screens/MainMenuManager.h"
+#include "game/ui/screens/SceneLoadManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/vec2.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The game's scenes on the game's content at one window size: each screen and window the player can
+// open keeps every visible element inside the screen.
+class ScreensFitTest : public ::testing::TestWithParam<glm::ivec2> {
+protected:
+    // One thing the player opens, an element it shows, and how it closes again.
+    struct Case {
+        std::string name;
+        std::function<void()> open;
+        std::string shows; // a name, then a path below it
+        std::function<void()> close;
+    };
+
+    void SetUp() override
+    {
+        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
+        engine::SceneFiles::Install();
+        engine::Screen::SetSize(GetParam().x, GetParam().y);
+    }
+    void TearDown() override
+    {
+        engine::Time::SetTimeScale(1.0f);
+        engine::Loop::Shutdown();
+        engine::Preferences::Close();
+        engine::QualitySettings::Reset();
+    }
+    static void Seconds(float seconds) { engine::Loop::RunFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f); }
+    static void Load(const std::string& scene)
+    {
+        ASSERT_NE(engine::SceneManager::LoadScene(scene), nullptr);
+        Seconds(1.5f);
+    }
+    // The path of names from the object's scene root, as the inspector takes it.
+    static std::string PathOf(const engine::GameObject* object)
+    {
+        std::string path = object->name();
+        for (const engine::GameObject* o = object->parentObject(); o; o = o->parentObject()) path = o->name() + "/" + path;
+        return path;
+    }
+    // The path of the active object of the name, and of what follows it ("Yes No Window/Panel/No").
+    static std::string Named(const std::string& name)
+    {
+        const std::string first = name.substr(0, name.find('/'));
+        engine::GameObject* object = engine::GameObject::Find(first);
+        EXPECT_NE(object, nullptr) << first;
+        return object ? PathOf(object) + name.substr(first.size()) : name;
+    }
+    // One line per shown element (on the screen or off it) whose rectangle leaves the screen.
+    static std::string Outside()
+    {
+        const glm::vec2 screen = engine::Screen::size();
+        constexpr float slack = 0.5f;
+        std::string lines;
+        for (const engine::UiElementInfo& e : engine::UiInspector::ShownElements()) {
+            const engine::Rect& r = e.screenRect;
+            if (r.xMin() < -slack || r.yMin() < -slack || r.xMax() > screen.x + slack || r.yMax() > screen.y + slack)
+                lines += fmt::format("{} [{}] from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})\n", e.path, e.type, r.xMin(), r.yMin(), r.xMax(),
+                                     r.yMax());
+        }
+        return lines;
+    }
+    // True when the element at the path is on the screen.
+    static bool Visible(const std::string& path)
+    {
+        const auto visible = engine::UiInspector::VisibleElements();
+        return std::any_of(visible.begin(), visible.end(), [&](const engine::UiElementInfo& e) { return e.path == path; });
+    }
+    // Opens each case in turn, checks it and closes it.
+    static void Check(const std::vector<Case>& cases)
+    {
+        for (const Case& c : cases) {
+            c.open();
+            Seconds(1.0f);
+            EXPECT_TRUE(Visible(Named(c.shows))) << c.name << " shows no " << c.shows << "; it shows\n" << engine::UiInspector::Describe();
+            EXPECT_EQ(Outside(), "") << c.name;
+            c.close();
+            Seconds(1.0f);
+        }
+    }
+};
+
+TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
+{
+    Load("Museum");
+    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    UIUtilityManager* utility = UIUtilityManager::Instance();
+    ASSERT_NE(screens, nullptr);
+    ASSERT_NE(utility, nullptr);
+    const auto closeScreen = [screens] { screens->CloseCurrOpenedScreen(); };
+    const auto nothing = [] {};
+    auto* selector = engine::Object::FindObjectOfType<BuildSystem::ObjectSelector>();
+    auto* chest = engine::GameObject::Find("Storage Chest")->GetComponentInChildren<Chest>();
+    auto* sign = engine::Object::FindObjectOfType<OnTriggerInteractPopUp>();
+    ASSERT_TRUE(selector && chest && sign);
+    Check({
+        {"the HUD", nothing, "Pause Button", nothing},
+        {"the inventory", [screens] { screens->OpenInventoryScreen(); }, "Sort By Rarity", closeScreen},
+        {"the chest view", [chest] { chest->OpenChest(); }, "Chest Slot 1", closeScreen},
+        {"the map", [screens] { screens->OpenMapScreen(); }, "Center On Player", nothing},
+        {"the map's legend", [] { ASSERT_TRUE(engine::UiInspector::Press(Named("Legend Button"))); }, "Elsewhere", closeScreen},
+        {"the pause panel", [screens] { screens->OpenPauseScreen(); }, "Main Menu", closeScreen},
+        {"the build menu", [selector] { selector->Toggle(true); }, "Builder Collapse Button", [selector] { selector->Toggle(false); }},
+        {"the sign's paged window", [sign] { sign->Execute(); }, "Next", [utility] { utility->ClosePopUpWindow(); }},
+        {"the yes/no window", [utility] { utility->ShowPopUpWindow2Btns("general_ok", {}, "general_ok"); }, "Yes No Window/Panel/No",
+         [utility] { utility->ClosePopUpWindow2Btns(); }},
+        {"the loading screen", [] { SceneLoadManager::Instance()->ShowLoadingScreen(false, true, {}, {}); }, "Tip",
+         [] { SceneLoadManager::Instance()->HideLoadingScreen(true, {}, {}); }},
+    });
+}
+
+TEST_P(ScreensFitTest, EveryScreenAndWindowOfTheMainMenuStaysInside)
+{
+    Load("MainMenu");
+    MainMenuManager* menu = MainMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    const auto nothing = [] {};
+    Check({
+        {"the first start's language window", nothing, "Language Dropdown", [menu] { menu->ConfirmLanguage(); }},
+        {"the main menu", nothing, "Exit Button", nothing},
+        {"the settings", [menu] { menu->OpenSettings(); }, "Close Button", nothing},
+        {"the settings' lowest list", [] { ASSERT_TRUE(engine::UiInspector::Press(Named("Post-processing Dropdown"))); },
+         "Post-processing Dropdown",
+         [] {
+             ASSERT_TRUE(engine::UiInspector::Press(Named("Blocker")));
+             ASSERT_TRUE(engine::UiInspector::Press(Named("Close Button")));
+         }},
+        {"the exit window", [menu] { menu->OpenExitPopUp(); }, "Exit Popup/Panel/No", [menu] { menu->CloseExitPopUp(); }},
+        {"the reset window", [menu] { menu->OpenResetAccountPopUp(); }, "Confirmation Input", [menu] { menu->CloseResetAccountPopUp(); }},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreensFitTest,
+                         ::testing::Values(glm::ivec2(800, 600), glm::ivec2(1280, 720), glm::ivec2(1600, 900), glm::ivec2(1920, 1080)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+} // namespace
