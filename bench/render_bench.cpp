@@ -84,8 +84,10 @@ int main()
         MakeHud();
 
         double update = 0, scene = 0, ui = 0, own = 0, finish = 0;
-        long drawCalls = 0, meshDraws = 0, uiBatches = 0;
+        long drawCalls = 0, meshDraws = 0, uiBatches = 0, shadowPasses = 0;
         int materials = 0;
+        std::size_t cameras = 0;
+        bool drawsOk = true;
         Clock::time_point begin;
         for (int frame = 0; frame < warmup + frames; ++frame) {
             if (frame == warmup) begin = Clock::now();
@@ -106,7 +108,10 @@ int main()
             drawCalls += s.drawCalls;
             meshDraws += s.meshDrawCalls;
             uiBatches += s.uiBatches;
+            shadowPasses += s.shadowPasses;
             materials = s.materials;
+            cameras = s.cameras.size();
+            for (const engine::RenderStats::CameraPass& pass : s.cameras) drawsOk = drawsOk && pass.meshDrawCalls <= pass.materials;
         }
         const double total = Seconds(begin, Clock::now());
         const double ownShare = (update + own) / total;
@@ -118,10 +123,10 @@ int main()
         std::printf("  waiting for the GPU        %8.3f ms/frame\n", 1e3 * finish / frames);
         std::printf("  draw calls                 %8.1f /frame (mesh %.1f, UI %.1f, the rest sky, shadow, post)\n",
                     double(drawCalls) / frames, double(meshDraws) / frames, double(uiBatches) / frames);
-        std::printf("  distinct materials         %8d\n", materials);
+        std::printf("  distinct materials         %8d (the most of one camera; %zu cameras)\n", materials, cameras);
+        std::printf("  shadow map passes          %8.1f /frame\n", double(shadowPasses) / frames);
         std::printf("  own code outside GL        %8.1f %% of the frame (goal: under 25 %%)\n", 100.0 * ownShare);
-        const bool drawsOk = meshDraws / frames <= materials;
-        std::printf("  mesh draws <= materials    %8s\n", drawsOk ? "yes" : "NO");
+        std::printf("  mesh draws <= materials    %8s (each camera)\n", drawsOk ? "yes" : "NO");
         failed = drawsOk ? 0 : 1;
         engine::Loop::Shutdown();
     }
