@@ -2,6 +2,7 @@
 // CPU milliseconds per frame over all threads, the share of it in our own code (the game update
 // and the renderer's own work), draw calls, then the largest frame of a change to the town.
 // Needs a display (run it under xvfb-run for the software renderer).
+#include "DrawingWindow.h"
 #include "engine/content/Assets.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Screen.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameManager.h"
@@ -30,8 +30,6 @@
 #include <string>
 
 #include <sys/resource.h>
-
-#include <SDL.h>
 
 namespace {
 constexpr int width = 1280, height = 720, warmup = 30, frames = 120, changeFrames = 600;
@@ -89,7 +87,7 @@ struct Frame {
 
 class FrameRunner {
 public:
-    FrameRunner(engine::GlRenderer& renderer, void (*finish)()) : renderer_(renderer), finish_(finish) {}
+    explicit FrameRunner(DrawingWindow& window) : window_(window) {}
 
     Frame Run()
     {
@@ -98,19 +96,18 @@ public:
         const auto t0 = Clock::now();
         engine::Loop::RunFrame(step);
         const auto t1 = Clock::now();
-        renderer_.DrawFrame(width, height);
-        finish_();
+        window_.renderer().DrawFrame(width, height);
+        window_.Finish();
         f.wall = Seconds(t0, Clock::now());
         f.update = Seconds(t0, t1);
         f.cpu = CpuSeconds() - cpu;
-        f.own = renderer_.stats().ownSeconds;
-        f.drawCalls = renderer_.stats().drawCalls;
+        f.own = window_.renderer().stats().ownSeconds;
+        f.drawCalls = window_.renderer().stats().drawCalls;
         return f;
     }
 
 private:
-    engine::GlRenderer& renderer_;
-    void (*finish_)();
+    DrawingWindow& window_;
 };
 
 std::string ActiveScene()
@@ -127,35 +124,19 @@ int main()
         std::printf("museum_bench: no display; run it under xvfb-run -s \"-screen 0 1280x720x24\"\n");
         return 0;
     }
-    engine::Window window;
-    engine::WindowSettings settings;
-    settings.width = width;
-    settings.height = height;
-    settings.hidden = true;
-    settings.vsync = false;
-    if (std::string error; !window.Open(settings, error)) {
-        std::printf("museum_bench: %s\n", error.c_str());
-        return 1;
-    }
-    // Waits for the GPU; looked up here so the benchmark stays off the GL headers.
-    auto glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    DrawingWindow window;
+    if (!window.Open("museum_bench", width, height)) return 1;
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "museum_bench.sqlite";
     std::filesystem::remove(prefs);
     engine::Preferences::Open(prefs.string());
     {
-        engine::GlRenderer renderer;
-        std::string error;
-        if (!renderer.Init(error)) {
-            std::printf("museum_bench: %s\n", error.c_str());
-            return 1;
-        }
         engine::Screen::SetSize(width, height);
         engine::Random::InitState(1);
         engine::SceneFiles::Install();
         Trekkor::GameInit::Init();
         if (!ApplyDefaultPreset() || !engine::SceneManager::LoadScene("Museum")) return 1;
         ApplyPresetToScene();
-        FrameRunner runner(renderer, glFinish);
+        FrameRunner runner(window);
 
         for (int i = 0; i < warmup; ++i) runner.Run();
         Frame sum;
