@@ -1,6 +1,7 @@
 // The test course drawn at 1280 x 720 with a small HUD: frames a second, the frame split into game
 // update, scene draw and UI draw, draw calls, and the share of the frame spent in our own code
 // outside the GL driver. Needs a display (run under xvfb-run for the software renderer).
+#include "DrawingWindow.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +9,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Window.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -19,8 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-
-#include <SDL.h>
 
 namespace {
 constexpr int width = 1280, height = 720, warmup = 10, frames = 120;
@@ -58,34 +56,21 @@ int main()
         std::printf("render_bench: no display; run it under xvfb-run -s \"-screen 0 1280x720x24\"\n");
         return 0;
     }
-    engine::Window window;
-    engine::WindowSettings settings;
-    settings.width = width;
-    settings.height = height;
-    settings.hidden = true;
-    settings.vsync = false;
-    if (std::string error; !window.Open(settings, error)) {
-        std::printf("render_bench: %s\n", error.c_str());
-        return 1;
-    }
-    // Waits for the GPU; looked up here so the benchmark stays off the GL headers.
-    auto glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    DrawingWindow window;
+    if (!window.Open("render_bench", width, height)) return 1;
     int failed = 0;
     {
-        engine::GlRenderer renderer;
-        std::string error;
-        if (!renderer.Init(error)) {
-            std::printf("render_bench: %s\n", error.c_str());
-            return 1;
-        }
+        engine::GlRenderer& renderer = window.renderer();
         engine::Screen::SetSize(width, height);
         engine::SceneFiles::Install();
         if (!engine::SceneManager::LoadScene("TestCourse")) return 1;
         MakeHud();
 
         double update = 0, scene = 0, ui = 0, own = 0, finish = 0;
-        long drawCalls = 0, meshDraws = 0, uiBatches = 0;
+        long drawCalls = 0, meshDraws = 0, uiBatches = 0, shadowPasses = 0;
         int materials = 0;
+        std::size_t cameras = 0;
+        bool drawsOk = true;
         Clock::time_point begin;
         for (int frame = 0; frame < warmup + frames; ++frame) {
             if (frame == warmup) begin = Clock::now();
@@ -94,7 +79,7 @@ int main()
             const auto t1 = Clock::now();
             renderer.DrawFrame(width, height);
             const auto t2 = Clock::now();
-            glFinish();
+            window.Finish();
             const auto t3 = Clock::now();
             if (frame < warmup) continue;
             const engine::RenderStats& s = renderer.stats();
@@ -106,7 +91,10 @@ int main()
             drawCalls += s.drawCalls;
             meshDraws += s.meshDrawCalls;
             uiBatches += s.uiBatches;
+            shadowPasses += s.shadowPasses;
             materials = s.materials;
+            cameras = s.cameras.size();
+            for (const engine::RenderStats::CameraPass& pass : s.cameras) drawsOk = drawsOk && pass.meshDrawCalls <= pass.materials;
         }
         const double total = Seconds(begin, Clock::now());
         const double ownShare = (update + own) / total;
@@ -118,10 +106,10 @@ int main()
         std::printf("  waiting for the GPU        %8.3f ms/frame\n", 1e3 * finish / frames);
         std::printf("  draw calls                 %8.1f /frame (mesh %.1f, UI %.1f, the rest sky, shadow, post)\n",
                     double(drawCalls) / frames, double(meshDraws) / frames, double(uiBatches) / frames);
-        std::printf("  distinct materials         %8d\n", materials);
+        std::printf("  distinct materials         %8d (the most of one camera; %zu cameras)\n", materials, cameras);
+        std::printf("  shadow map passes          %8.1f /frame\n", double(shadowPasses) / frames);
         std::printf("  own code outside GL        %8.1f %% of the frame (goal: under 25 %%)\n", 100.0 * ownShare);
-        const bool drawsOk = meshDraws / frames <= materials;
-        std::printf("  mesh draws <= materials    %8s\n", drawsOk ? "yes" : "NO");
+        std::printf("  mesh draws <= materials    %8s (each camera)\n", drawsOk ? "yes" : "NO");
         failed = drawsOk ? 0 : 1;
         engine::Loop::Shutdown();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 namespace engine {
 
@@ -10,6 +11,17 @@ struct RenderStats {
     int meshDrawCalls = 0;
     // Distinct materials drawn.
     int materials = 0;
+    // What one camera drew.
+    struct CameraPass {
+        // Draw calls of scene meshes.
+        int meshDrawCalls = 0;
+        // Distinct materials drawn.
+        int materials = 0;
+    };
+    // Each camera's pass in drawing order: the render-texture cameras, then the main camera.
+    std::vector<CameraPass> cameras;
+    // Times the sun's shadow map was drawn.
+    int shadowPasses = 0;
     // Draw calls of the UI.
     int uiBatches = 0;
     // Wall time of the scene part of the frame, driver calls included (the GPU may still be busy after).

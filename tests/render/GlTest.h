@@ -67,6 +67,10 @@ protected:
         renderer_->DrawFrame(width, height);
         pixels_ = renderer_->ReadPixels(width, height);
     }
+    // The last frame's pixels, RGBA8, top row first.
+    const std::vector<unsigned char>& Pixels() const { return pixels_; }
+    // What the renderer did in the last frame.
+    const engine::RenderStats& Stats() const { return renderer_->stats(); }
     // A pixel of the last frame (x from the left, y from the top), 0..1 per channel.
     glm::vec4 Pixel(int x, int y) const
     {

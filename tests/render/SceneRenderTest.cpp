@@ -5,8 +5,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -127,4 +129,44 @@ TEST_F(SceneRenderTest, TheHudsButtonsShowTheirLabelsOnADarkPanel)
     EXPECT_GT(panel, area / 2) << "the button is not a dark panel";
     EXPECT_GT(text, 10) << "no label drawn on the button";
     EXPECT_LT(text, area / 3);
+}
+
+TEST_F(SceneRenderTest, TheSunsShadowMapIsDrawnOnceAFrameBesideTheMinimapsCamera)
+{
+    LookFrom({110, 3, -12}, {110, 1, 10});
+    for (int frame = 0; frame < 2; ++frame) {
+        Render();
+        ASSERT_EQ(Stats().cameras.size(), 2u) << "the minimap's camera, then the main one";
+        EXPECT_EQ(Stats().shadowPasses, 1);
+    }
+}
+
+TEST_F(SceneRenderTest, ACameraIntoATextureDrawsNoShadowsAndLeavesTheMainPictureAsItWas)
+{
+    // The shadow test's view, seen by the main camera and by a second one into a texture.
+    LookFrom({110, 3, -12}, {110, 1, 10});
+    const glm::vec3 shadedPoint{106.5f, 0, 12.5f}, litPoint{114, 0, 6};
+    Render();
+    const std::vector<unsigned char> alone = Pixels();
+    auto* mirror = engine::GameObject::Create("Mirror");
+    mirror->transform()->SetPosition(camera_->transform()->position());
+    mirror->transform()->SetRotation(camera_->transform()->rotation());
+    auto* second = mirror->AddComponent<engine::Camera>();
+    second->targetTexture = engine::RenderTexture::Create("Tests/Mirror", width, height, 24, 1);
+    Render();
+    EXPECT_TRUE(Pixels() == alone) << "the main picture changed";
+    EXPECT_LT(Luma(At(shadedPoint)), Luma(At(litPoint)) * 0.8f) << "the main camera lost its shadow";
+
+    // The texture over the whole screen: the same view, the two ground points alike.
+    engine::Screen::SetSize(width, height);
+    auto* canvas = engine::GameObject::Create("Shown")->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(100);
+    auto* image = engine::GameObject::Create("Image");
+    image->transform()->SetParent(canvas->transform(), false);
+    engine::RectTransform::Of(image)->SetAnchors({0, 0}, {1, 1});
+    engine::RectTransform::Of(image)->SetSizeDelta({0, 0});
+    image->AddComponent<engine::RawImage>()->SetTexture(second->targetTexture->path());
+    Render();
+    EXPECT_GT(Luma(At(litPoint)), 0.2f) << "the texture is not shown";
+    EXPECT_NEAR(Luma(At(shadedPoint)), Luma(At(litPoint)), 0.03f);
 }

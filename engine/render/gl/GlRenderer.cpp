@@ -49,7 +49,7 @@ void GlRenderer::DrawFrame(int width, int height)
     for (const Camera* camera : p.cameras) {
         if (!camera->targetTexture) continue;
         gl::FrameTarget& target = p.targets.Get(*camera->targetTexture);
-        p.scene.Draw(*camera, target, p.stats);
+        p.scene.Draw(*camera, target, false, p.stats);
         target.Resolve();
     }
 
@@ -58,7 +58,7 @@ void GlRenderer::DrawFrame(int width, int height)
         const float scale = std::clamp(pipeline.renderScale, 0.1f, 2.0f);
         p.sceneTarget.Resize(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
                              QualitySettings::antiAliasing(), true);
-        p.scene.Draw(*main, p.sceneTarget, p.stats);
+        p.scene.Draw(*main, p.sceneTarget, true, p.stats);
         p.sceneTarget.Resolve();
         p.post.Apply(p.sceneTarget, width, height, PostProcessVolume::active(), *main, p.stats);
     } else {

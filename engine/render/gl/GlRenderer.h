@@ -18,7 +18,8 @@ public:
     // Builds the programs and buffers; called once with the context current. False with the reason.
     bool Init(std::string& error);
     // Draws a frame into the default framebuffer of this size: cameras with a render texture into
-    // it, the main camera to the screen, then every canvas in order over it.
+    // it without shadows, the main camera to the screen with the frame's one shadow map, then every
+    // canvas in order over it.
     void DrawFrame(int width, int height);
     // The default framebuffer's pixels, RGBA8, top row first.
     std::vector<unsigned char> ReadPixels(int width, int height) const;

@@ -112,8 +112,9 @@ bool SceneDrawer::Init(std::string& error)
     return true;
 }
 
-SceneDrawer::Batch& SceneDrawer::BatchOf(const Material* material, glm::vec4 color, const std::string& baseMap, bool outline)
+SceneDrawer::Batch& SceneDrawer::BatchOf(const Material* material, glm::vec4 color, const std::string& baseMap, bool outline, float distance)
 {
+    // Renderers arrive sorted for their kind, so the first one sets the batch's distance.
     // Scenes have few materials: a linear search allocates nothing, unlike a map.
     for (std::size_t i = 0; i < batchCount_; ++i) {
         Batch& b = batches_[i];
@@ -126,13 +127,15 @@ SceneDrawer::Batch& SceneDrawer::BatchOf(const Material* material, glm::vec4 col
     b.baseMap = baseMap;
     b.outline = outline;
     b.vertices.clear();
-    b.distance = 0.0f;
+    b.distance = distance;
     return b;
 }
 
-void SceneDrawer::Append(const MeshRenderer& renderer, const CachedMesh& cached, const glm::mat4& toWorld, float distance, float outline)
+void SceneDrawer::Append(const Visible& visible, bool transparent)
 {
-    const MeshData& data = cached.data;
+    const MeshRenderer& renderer = *visible.renderer;
+    const glm::mat4& toWorld = visible.toWorld;
+    const MeshData& data = visible.mesh->data;
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toWorld)));
     // A mirroring transform turns the winding over; swapping two corners keeps front faces in front.
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
@@ -144,14 +147,14 @@ void SceneDrawer::Append(const MeshRenderer& renderer, const CachedMesh& cached,
                                    : s < renderer.materials.size() ? renderer.materials[s].get()
                                                                    : nullptr;
         if (s < renderer.materials.size() && !material) material = &DefaultMaterial();
-        if (!material) continue;
+        if (!material || material->transparent != transparent) continue;
         const MaterialPropertyBlock* block = renderer.propertyBlock(static_cast<int>(s));
         const glm::vec4 color = block ? block->GetColor("_BaseColor", material->color) : material->color;
         const std::string baseMap = block ? block->GetTexture("_BaseMap", material->baseMap) : material->baseMap;
-        Batch& batch = BatchOf(material, color, baseMap, false);
-        batch.distance = std::max(batch.distance, distance);
+        Batch& batch = BatchOf(material, color, baseMap, false, visible.distance);
         // The outline is the sub-mesh again, pushed out along its normals and seen from inside.
-        Batch* hull = outline > 0.0f ? &BatchOf(nullptr, outlineColor_, noTexture, true) : nullptr;
+        const float outline = visible.outline;
+        Batch* hull = outline > 0.0f ? &BatchOf(nullptr, outlineColor_, noTexture, true, visible.distance) : nullptr;
         const MeshData::Range range = data.subMeshes[s];
         const std::uint32_t end = std::min<std::uint32_t>(range.first + range.count, static_cast<std::uint32_t>(data.indices.size()));
         for (std::uint32_t i = range.first; i + 3 <= end; i += 3) {
@@ -177,6 +180,7 @@ void SceneDrawer::Collect(const Camera& camera)
     outlineColor_ = effect ? effect->lineColor0 : glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
     const float thickness = effect ? std::max(effect->lineThickness, 0.0f) : 0.03f;
     const glm::vec3 eye = camera.transform()->position();
+    visible_.clear();
     for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
         const auto* filter = renderer->GetComponent<MeshFilter>();
         const CachedMesh* cached = filter ? meshes_.Get(*filter) : nullptr;
@@ -189,8 +193,13 @@ void SceneDrawer::Collect(const Camera& camera)
         const GameObject* object = renderer->gameObject();
         const auto* outline = object->GetComponentInParent<Outline>();
         const bool outlined = outline && outline->isActiveAndEnabled() && thickness > 0.0f;
-        Append(*renderer, *cached, t->localToWorldMatrix(), distance, outlined ? thickness : 0.0f);
+        visible_.push_back({renderer, cached, t->localToWorldMatrix(), distance, outlined ? thickness : 0.0f});
     }
+    // Solid triangles nearest first, so the depth test spares the shading of what they hide;
+    // see-through ones farthest first, so nearer ones blend over them.
+    std::stable_sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+    for (const Visible& v : visible_) Append(v, false);
+    for (auto v = visible_.rbegin(); v != visible_.rend(); ++v) Append(*v, true);
 }
 
 void SceneDrawer::Upload()
@@ -241,6 +250,7 @@ bool SceneDrawer::DrawShadows(const Camera& camera, glm::mat4& lightViewProj, Re
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(casters_.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     ++stats.drawCalls;
+    ++stats.shadowPasses;
     return true;
 }
 
@@ -314,7 +324,7 @@ void SceneDrawer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewPr
 
 GLuint SceneDrawer::TextureOf(const Batch& batch) { return textures_.Get(batch.baseMap); }
 
-void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderStats& stats)
+void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, bool shadows, RenderStats& stats)
 {
     const auto start = std::chrono::steady_clock::now();
     Collect(camera);
@@ -322,7 +332,7 @@ void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderSt
     const float aspect = static_cast<float>(target.width()) / static_cast<float>(target.height());
     const glm::mat4 viewProj = camera.projectionMatrix(aspect * ViewportAspect(camera)) * camera.viewMatrix();
     glm::mat4 lightViewProj(1.0f);
-    const bool shadows = DrawShadows(camera, lightViewProj, stats);
+    shadows = shadows && DrawShadows(camera, lightViewProj, stats);
 
     target.Bind();
     glDepthMask(GL_TRUE);
@@ -338,7 +348,8 @@ void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderSt
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    // Solid materials first (grouped by material), then see-through ones from far to near.
+    // Solid materials first (grouped by material, nearest first), then see-through ones from far to near.
+    const int meshDrawsBefore = stats.meshDrawCalls;
     order_.clear();
     for (std::size_t i = 0; i < batchCount_; ++i) order_.push_back(i);
     std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
@@ -346,6 +357,7 @@ void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderSt
         const Batch &x = batches_[a], &y = batches_[b];
         const int rankX = x.outline ? 1 : x.material->transparent ? 2 : 0, rankY = y.outline ? 1 : y.material->transparent ? 2 : 0;
         if (rankX != rankY) return rankX < rankY;
+        if (rankX == 0) return x.distance < y.distance;
         return rankX == 2 && x.distance > y.distance;
     });
     for (std::size_t index : order_) {
@@ -380,6 +392,7 @@ void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, RenderSt
         ++stats.meshDrawCalls;
     }
     stats.materials = std::max(stats.materials, static_cast<int>(batchCount_));
+    stats.cameras.push_back({stats.meshDrawCalls - meshDrawsBefore, static_cast<int>(batchCount_)});
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);

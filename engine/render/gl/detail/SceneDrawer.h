@@ -24,7 +24,7 @@ class TextureCache;
 
 // Draws what one camera sees into the bound target: the sky, the sun's shadows, and every mesh
 // renderer in one draw per material (vertices moved into world space here, so objects that share
-// a material share a draw); see-through materials last, farthest first.
+// a material share a draw); solid materials nearest first, see-through ones last, farthest first.
 class SceneDrawer {
 public:
     explicit SceneDrawer(TextureCache& textures) : textures_(textures) {}
@@ -34,8 +34,8 @@ public:
 
     // Builds the programs; false with the reason.
     bool Init(std::string& error);
-    // Draws the camera's view into the target.
-    void Draw(const Camera& camera, const FrameTarget& target, RenderStats& stats);
+    // Draws the camera's view into the target; with shadows, the sun's shadow map around that view first.
+    void Draw(const Camera& camera, const FrameTarget& target, bool shadows, RenderStats& stats);
 
 private:
     struct Vertex {
@@ -55,10 +55,18 @@ private:
         float distance = 0.0f;
         GLint first = 0;
     };
+    // A renderer in view with the mesh it draws.
+    struct Visible {
+        const MeshRenderer* renderer;
+        const CachedMesh* mesh;
+        glm::mat4 toWorld;
+        float distance;
+        float outline;
+    };
 
     void Collect(const Camera& camera);
-    void Append(const MeshRenderer& renderer, const CachedMesh& mesh, const glm::mat4& toWorld, float distance, float outline);
-    Batch& BatchOf(const Material* material, glm::vec4 color, const std::string& baseMap, bool outline);
+    void Append(const Visible& visible, bool transparent);
+    Batch& BatchOf(const Material* material, glm::vec4 color, const std::string& baseMap, bool outline, float distance);
     bool DrawShadows(const Camera& camera, glm::mat4& lightViewProj, RenderStats& stats);
     void DrawSky(const glm::mat4& viewProj, RenderStats& stats);
     void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProj, const glm::mat4& lightViewProj, bool shadows);
@@ -73,6 +81,7 @@ private:
     std::size_t vboCapacity_ = 0, shadowCapacity_ = 0;
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
+    std::vector<Visible> visible_;
     std::vector<std::size_t> order_;
     std::vector<glm::vec3> casters_;
     std::vector<Vertex> upload_;
