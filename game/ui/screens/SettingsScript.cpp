@@ -6,6 +6,7 @@
 #include "engine/platform/DisplaySettings.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderPipelineAsset.h"
@@ -342,7 +343,12 @@ void SettingsScript::ResetData()
         if (sensSlider) sensSlider->SetValue(store->camSensitivity);
     }
     if (languageDropdown) languageDropdown->SetValue(static_cast<int>(languageDefault));
-    if (graphicQualityDropdown) graphicQualityDropdown->SetValue(2);
+    if (graphicQualityDropdown) graphicQualityDropdown->SetValue(kDefaultPreset);
+    const std::string& device = engine::GraphicsDevice::name();
+    engine::Log::Debug("SettingsScript: a new player starts on the Low preset ({})",
+                       device.empty()                       ? std::string("no renderer")
+                       : engine::GraphicsDevice::isSoftware() ? "'" + device + "', a software renderer"
+                                                              : "'" + device + "'");
 }
 
 void SettingsScript::OnLanguageChosen(int index)
