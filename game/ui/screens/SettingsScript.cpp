@@ -41,6 +41,14 @@ std::vector<engine::Camera*> PlayerCameras()
 
 GameManager* SceneGameManager() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
+// The renderer as a log line names it.
+std::string DeviceDescription()
+{
+    const std::string& device = engine::GraphicsDevice::name();
+    if (device.empty()) return "no renderer";
+    return "'" + device + "'" + (engine::GraphicsDevice::isSoftware() ? ", a software renderer" : "");
+}
+
 } // namespace
 
 void SettingsScript::Register()
@@ -344,11 +352,7 @@ void SettingsScript::ResetData()
     }
     if (languageDropdown) languageDropdown->SetValue(static_cast<int>(languageDefault));
     if (graphicQualityDropdown) graphicQualityDropdown->SetValue(kDefaultPreset);
-    const std::string& device = engine::GraphicsDevice::name();
-    engine::Log::Debug("SettingsScript: a new player starts on the Low preset ({})",
-                       device.empty()                       ? std::string("no renderer")
-                       : engine::GraphicsDevice::isSoftware() ? "'" + device + "', a software renderer"
-                                                              : "'" + device + "'");
+    engine::Log::Debug("SettingsScript: a new player starts on the Low preset ({})", DeviceDescription());
 }
 
 void SettingsScript::OnLanguageChosen(int index)
