@@ -10,6 +10,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/SdlAudioBackend.h"
+#include "engine/render/GraphicsDevice.h"
 #include "game/core/save/OfflineDataManager.h"
 
 #include <cstring>
@@ -54,6 +55,8 @@ bool WindowFrontEnd::Open(const RunnerOptions& options)
         engine::Log::Error("renderer: {}", error);
         return false;
     }
+    const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    engine::GraphicsDevice::SetName(device ? device : "");
     draw_ = [this](int width, int height) { renderer_->DrawFrame(width, height); };
     return true;
 }

@@ -89,7 +89,7 @@ TEST_F(WindowInputTest, MouseMotionTurnsTheCamera)
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = window.id();
-    e.motion.xrel = 450; // 90 degrees at the course's sensitivity of 0.2
+    e.motion.xrel = 180; // 90 degrees at a new player's sensitivity of 0.5
     ASSERT_EQ(SDL_PushEvent(&e), 1);
     Frames(60);
     EXPECT_NEAR(Yaw(), 90.0f, 1.0f);

@@ -17,6 +17,7 @@
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/popups/OpenClosePopUp.h"
 #include "game/ui/screens/IUIScreen.h"
+#include "game/ui/screens/SceneLoadManager.h"
 #include "game/ui/screens/UIScreenKey.h"
 #include "game/ui/screens/UIScreenRegistry.h"
 #include "game/ui/widgets/MoneyHUDDisplayScript.h"
@@ -182,9 +183,7 @@ void GameUIScreensManager::ManualSaveBtn()
 void GameUIScreensManager::MainMenu()
 {
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(true, false, true);
-    UIUtilityManager::Instance()->StartLoaderScreen(
-        2.0f, {}, [] { engine::Log::Warning("GameUIScreensManager: the main menu cannot be reached: the game has no scene loader yet"); },
-        true);
+    UIUtilityManager::Instance()->StartLoaderScreen(2.0f, {}, [] { SceneLoadManager::Instance()->GoToMainMenu(); }, true);
 }
 
 void GameUIScreensManager::OpenAdsPanel()

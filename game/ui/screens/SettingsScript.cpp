@@ -6,6 +6,7 @@
 #include "engine/platform/DisplaySettings.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderPipelineAsset.h"
@@ -39,6 +40,14 @@ std::vector<engine::Camera*> PlayerCameras()
 }
 
 GameManager* SceneGameManager() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+
+// The renderer as a log line names it.
+std::string DeviceDescription()
+{
+    const std::string& device = engine::GraphicsDevice::name();
+    if (device.empty()) return "no renderer";
+    return "'" + device + "'" + (engine::GraphicsDevice::isSoftware() ? ", a software renderer" : "");
+}
 
 } // namespace
 
@@ -342,7 +351,8 @@ void SettingsScript::ResetData()
         if (sensSlider) sensSlider->SetValue(store->camSensitivity);
     }
     if (languageDropdown) languageDropdown->SetValue(static_cast<int>(languageDefault));
-    if (graphicQualityDropdown) graphicQualityDropdown->SetValue(2);
+    if (graphicQualityDropdown) graphicQualityDropdown->SetValue(kDefaultPreset);
+    engine::Log::Debug("SettingsScript: a new player starts on the Low preset ({})", DeviceDescription());
 }
 
 void SettingsScript::OnLanguageChosen(int index)

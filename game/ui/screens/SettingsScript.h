@@ -111,6 +111,8 @@ public:
     static constexpr const char* kFirstRunKey = "SettingData";
     // Preset index of Custom.
     static constexpr int kCustom = 3;
+    // Preset of a new player: Low, the one that keeps the frame smooth on a software renderer.
+    static constexpr int kDefaultPreset = 2;
     // Lowest render scale taken, saved or set; one below (or NaN) is corrected to it.
     static constexpr float kMinRenderScale = 0.1f;
     // Highest render scale taken, saved or set; one above is corrected to it.

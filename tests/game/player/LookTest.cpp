@@ -21,7 +21,7 @@ TEST_F(LookTest, PitchStaysWithinItsLimits)
 
 TEST_F(LookTest, YawTurnsTheBody)
 {
-    script.SetValue("Mouse Look", {450.0f, 0.0f}); // 90 degrees a frame at sensitivity 0.2
+    script.SetValue("Mouse Look", {180.0f, 0.0f}); // 90 degrees a frame at a new player's sensitivity 0.5
     Run(1.0f / 60.0f);
     script.SetValue("Mouse Look", {0.0f, 0.0f});
     Run(1.0f);

@@ -5,6 +5,7 @@
 #include "engine/platform/DisplaySettings.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderPipelineAsset.h"
@@ -244,6 +245,31 @@ TEST_F(SettingsScriptTest, TheFirstRunSetsTheDefaultsOnce)
     store->SetBGMVol(0.9f);
     screen->LoadSetting();
     EXPECT_FLOAT_EQ(store->BGMVol(), 0.9f);
+}
+
+TEST_F(SettingsScriptTest, AFirstRunStartsOnLowAndNamesTheRenderer)
+{
+    const struct {
+        const char* device;
+        const char* said;
+    } cases[] = {
+        {"", "on the Low preset (no renderer)"},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", "on the Low preset ('llvmpipe (LLVM 15.0.6, 256 bits)', a software renderer)"},
+        {"softpipe", "on the Low preset ('softpipe', a software renderer)"},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "on the Low preset ('Mesa Intel(R) UHD Graphics 620 (KBL GT2)')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        engine::Preferences::DeleteKey(SettingsScript::kFirstRunKey);
+        store->graphicQuality = 0;
+        engine::GraphicsDevice::SetName(c.device);
+        LogCapture log(engine::Log::Level::Debug);
+        screen->LoadSetting();
+        EXPECT_EQ(store->graphicQuality, 2);
+        EXPECT_EQ(QualitySettings::qualityLevel(), 0);
+        EXPECT_EQ(QualitySettings::renderPipelineAsset(), screen->lowGraphicQualityMobile);
+        EXPECT_EQ(CountLines(log, c.said), 1);
+    }
 }
 
 TEST_F(SettingsScriptTest, SettingsSurviveARestart)

@@ -1,11 +1,7 @@
 # Saves a custom preset with a render scale far past its range, as a damaged or edited file could hold.
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-with db:
-    (text,) = db.execute("SELECT value FROM prefs WHERE key = 'QuorvixMobile'").fetchone()
-    record = json.loads(text)
-    record["graphicQuality"] = 3
-    record["renderscale"] = 3e38
-    changed = db.execute("UPDATE prefs SET value = ? WHERE key = 'QuorvixMobile'", (json.dumps(record),)).rowcount
-db.close()
-sys.exit(0 if changed == 1 else 1)
+import os, sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from saved_record import set_fields
+
+sys.exit(0 if set_fields(sys.argv[1], graphicQuality=3, renderscale=3e38) else 1)
