@@ -80,8 +80,9 @@ TEST_F(SavedSettingsLaunchTest, AWindowStartsANewPlayerOnLowNamingTheRendererThe
 
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("SettingsScript: a new player starts on the Low preset ('"), std::string::npos) << first.output;
-    if (first.output.find("llvmpipe") != std::string::npos)
+    if (first.output.find("llvmpipe") != std::string::npos) {
         EXPECT_NE(first.output.find("', a software renderer)"), std::string::npos) << first.output;
+    }
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 
