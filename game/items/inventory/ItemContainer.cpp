@@ -138,6 +138,7 @@ std::vector<ItemDataWithPropertiesSaveData> ItemContainer::Save() const
     for (const ItemDataRuntime& slot : slots_)
         if (slot.ItemData && !slot.ItemData->dontSaveObject)
             records.emplace_back(slot.ItemData->ItemID(), slot.ItemSlot, slot.ItemProperties);
+    records.insert(records.end(), setAside_.begin(), setAside_.end());
     return records;
 }
 
@@ -148,17 +149,21 @@ void ItemContainer::Load(const std::vector<ItemDataWithPropertiesSaveData>& reco
         engine::Log::Warning("{}: no item registry while quitting; the saved items are not loaded", where);
         return;
     }
+    setAside_.clear();
+    std::vector<bool> filled(slots_.size(), false);
     for (const ItemDataWithPropertiesSaveData& record : records) {
         if (record.ItemID.empty()) continue;
         auto item = data->GetBuildItemData(record.ItemID);
         ItemDataRuntime* slot = At(record.ItemSlot);
-        if (!item || !slot) {
-            engine::Log::Warning("{}: saved item '{}' in slot {} is dropped ({})", where, record.ItemID, record.ItemSlot,
-                                 item ? "no such slot" : "unknown item");
+        if (!item || !slot || filled[record.ItemSlot]) {
+            engine::Log::Warning("{}: saved item '{}' in slot {} is set aside and kept in the record ({})", where, record.ItemID,
+                                 record.ItemSlot, !item ? "unknown item" : !slot ? "no such slot" : "slot already filled");
+            setAside_.push_back(record);
             continue;
         }
         slot->ItemData = std::move(item);
         slot->ItemProperties = record.ItemProperties;
+        filled[record.ItemSlot] = true;
     }
 }
 
