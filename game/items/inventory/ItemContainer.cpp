@@ -134,11 +134,11 @@ void ItemContainer::Sort(const ItemRuntimeComparer& comparer, int start, int end
 
 std::vector<ItemDataWithPropertiesSaveData> ItemContainer::Save() const
 {
-    std::vector<ItemDataWithPropertiesSaveData> records;
+    // Set-aside records go first, so a reader that lets the last record of a slot win finds today's items.
+    std::vector<ItemDataWithPropertiesSaveData> records = setAside_;
     for (const ItemDataRuntime& slot : slots_)
         if (slot.ItemData && !slot.ItemData->dontSaveObject)
             records.emplace_back(slot.ItemData->ItemID(), slot.ItemSlot, slot.ItemProperties);
-    records.insert(records.end(), setAside_.begin(), setAside_.end());
     return records;
 }
 
@@ -150,20 +150,24 @@ void ItemContainer::Load(const std::vector<ItemDataWithPropertiesSaveData>& reco
         return;
     }
     setAside_.clear();
-    std::vector<bool> filled(slots_.size(), false);
+    std::vector<const ItemDataWithPropertiesSaveData*> placed(slots_.size(), nullptr);
+    const auto setAside = [&](const ItemDataWithPropertiesSaveData& record, const char* why) {
+        engine::Log::Warning("{}: saved item '{}' in slot {} is set aside and kept in the record ({})", where, record.ItemID,
+                             record.ItemSlot, why);
+        setAside_.push_back(record);
+    };
     for (const ItemDataWithPropertiesSaveData& record : records) {
         if (record.ItemID.empty()) continue;
         auto item = data->GetBuildItemData(record.ItemID);
         ItemDataRuntime* slot = At(record.ItemSlot);
-        if (!item || !slot || filled[record.ItemSlot]) {
-            engine::Log::Warning("{}: saved item '{}' in slot {} is set aside and kept in the record ({})", where, record.ItemID,
-                                 record.ItemSlot, !item ? "unknown item" : !slot ? "no such slot" : "slot already filled");
-            setAside_.push_back(record);
+        if (!item || !slot) {
+            setAside(record, item ? "no such slot" : "unknown item");
             continue;
         }
+        if (placed[record.ItemSlot]) setAside(*placed[record.ItemSlot], "a later record fills the slot");
+        placed[record.ItemSlot] = &record;
         slot->ItemData = std::move(item);
         slot->ItemProperties = record.ItemProperties;
-        filled[record.ItemSlot] = true;
     }
 }
 

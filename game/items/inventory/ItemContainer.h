@@ -69,11 +69,11 @@ public:
     // slots, and renumbers them; reports nothing.
     void Sort(const ItemRuntimeComparer& comparer, int start = 0, int end = -1);
 
-    // One record per filled slot whose item may be saved, in slot order, then the set-aside records unchanged.
+    // The set-aside records unchanged, then one record per filled slot whose item may be saved, in slot order.
     std::vector<ItemDataWithPropertiesSaveData> Save() const;
     // Writes each record's item and text into its slot, unreported; records with an empty item ID are
-    // skipped, and those with an unknown item ID, a slot outside the container or a slot an earlier record
-    // filled are set aside untouched, with a warning naming where.
+    // skipped; those with an unknown item ID or a slot outside the container, and one whose slot a later
+    // record fills, are set aside untouched, with a warning naming where.
     void Load(const std::vector<ItemDataWithPropertiesSaveData>& records, const std::string& where);
     // The saved records that did not fit the content at the last load; saved back as they were read.
     const std::vector<ItemDataWithPropertiesSaveData>& SetAside() const { return setAside_; }

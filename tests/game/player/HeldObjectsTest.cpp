@@ -336,6 +336,23 @@ TEST_F(HeldObjectsTest, AThrownObjectWithADelayLeavesItsEffectAndGoesAfterTheDel
     EXPECT_GT(object.y, 0.15f) << "the effect is not put at the floor";
 }
 
+TEST_F(HeldObjectsTest, AThrownObjectPickedUpAgainBeforeItsDelayStaysInTheHand)
+{
+    engine::GameObject* lamp = PickUp("lamp");
+    lamp->GetComponent<PickablesScript>()->destroyOnThrowDelay = 2.0f;
+    hand->ThrowHeldObj();
+    Run(60);
+    ASSERT_EQ(PickUp("lamp"), lamp);
+    ASSERT_EQ(hand->heldObject.get(), lamp);
+    engine::Ref<engine::GameObject> held(lamp);
+    Run(180);
+    EXPECT_TRUE(held) << "the object the record keeps in the hand is destroyed";
+    EXPECT_EQ(ItemIn(hand->heldObject.get()), "lamp");
+    hand->ThrowHeldObj();
+    Run(125);
+    EXPECT_FALSE(held) << "a new throw starts the delay again";
+}
+
 TEST_F(HeldObjectsTest, AKinematicerZoneFreesThePickablesRestingInItWhenSwitchedOff)
 {
     const glm::vec3 spot = Camera()->position() + Camera()->forward() * 2.5f;
