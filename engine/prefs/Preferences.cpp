@@ -36,7 +36,7 @@ struct Store {
     std::string path;
     std::map<std::string, Value> values;
     std::set<std::string> pending; // keys set or deleted since the last save
-    std::string refused;           // the file the last Open refused; empty when none was
+    std::string refused; // the file the last Open refused; empty when none was
 };
 
 Store& TheStore()

@@ -42,7 +42,8 @@ void InventoryManager::BoundAuthoredAmount(int& amount, const char* field, int f
 {
     if (amount >= floor && amount <= kMaxItemAmount) return;
     const int bounded = std::clamp(amount, floor, kMaxItemAmount);
-    engine::Log::Error("InventoryManager '{}': {} {} is outside {} to {}; {} is used", name(), field, amount, floor, kMaxItemAmount, bounded);
+    engine::Log::Error("InventoryManager '{}': {} {} is outside {} to {}; {} is used", name(), field, amount, floor, kMaxItemAmount,
+                       bounded);
     amount = bounded;
 }
 

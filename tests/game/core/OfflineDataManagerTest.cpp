@@ -8,8 +8,8 @@
 #include "support/TempDir.h"
 
 #include <algorithm>
-#include <fstream>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -398,7 +398,8 @@ TEST_F(OfflineDataManagerTest, AFailedSaveTellsThePlayerOnceAndIsRetriedUntilItW
     LogCapture log;
     const auto failures = [&] {
         const auto lines = log.lines();
-        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("the save failed") != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("the save failed") != std::string::npos; });
     };
     Store* store = MakeStore();
     Frames();

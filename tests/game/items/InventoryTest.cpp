@@ -139,9 +139,11 @@ TEST_F(InventoryTest, LoadingSetsBadRecordsAsideOnceAndSavingSkipsNothingElse)
     inventory->LoadListItem(
         Type::GlobalBag,
         {{"chair", 4, ""}, {"chair", 55, ""}, {"ghost", 1, ""}, {"", 2, ""}, {"jar-sealed", 9, "frostfin|4"}, {"box", 4, ""}});
-    EXPECT_EQ(inventory->SaveListItem(Type::GlobalBag),
-              (std::vector<ItemDataWithPropertiesSaveData>{
-                  {"chair", 55, ""}, {"ghost", 1, ""}, {"chair", 4, ""}, {"box", 4, ""}, {"jar-sealed", 9, "frostfin|4"}}))
+    EXPECT_EQ(inventory->SaveListItem(Type::GlobalBag), (std::vector<ItemDataWithPropertiesSaveData>{{"chair", 55, ""},
+                                                                                                     {"ghost", 1, ""},
+                                                                                                     {"chair", 4, ""},
+                                                                                                     {"box", 4, ""},
+                                                                                                     {"jar-sealed", 9, "frostfin|4"}}))
         << "records that do not fit are kept, ahead of the bag's own";
     inventory->LoadListItem(Type::GlobalBag, {{"lamp", 0, ""}});
     EXPECT_FALSE(inventory->HasItem("lamp")) << "a bag loads once per manager";

@@ -204,7 +204,9 @@ TEST_F(ItemContainerTest, SavedItemsThatDoNotFitAreSetAsideAndSavedBackUnchanged
     const std::vector<Case> cases = {
         {"an unknown item id", {{"box", 0, ""}, {"gone-item", 1, "red"}}, {"box", "-", "-", "-"}, {{"gone-item", 1, "red"}}},
         {"a slot past the end", {{"lamp", 4, ""}, {"lamp", -1, ""}}, {"-", "-", "-", "-"}, {{"lamp", 4, ""}, {"lamp", -1, ""}}},
-        {"two records in one slot", {{"box", 2, ""}, {"jar-sealed", 2, "mossback|2"}}, {"-", "-", "jar-sealed=mossback|2", "-"},
+        {"two records in one slot",
+         {{"box", 2, ""}, {"jar-sealed", 2, "mossback|2"}},
+         {"-", "-", "jar-sealed=mossback|2", "-"},
          {{"box", 2, ""}}},
     };
     for (const Case& c : cases) {

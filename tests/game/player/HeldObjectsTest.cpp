@@ -191,6 +191,29 @@ TEST_F(HeldObjectsTest, AnAuthoredPickableInTheHandAtTheSaveIsInTheHandAfterARel
     EXPECT_EQ(hand->handItems[0]->GetComponent<PickablesScript>()->itemToPlace->ItemID(), "box");
 }
 
+TEST_F(HeldObjectsTest, APickableAuthoredBesideTheStorageAndTakenStaysTakenOverReloads)
+{
+    const auto inScene = [](const std::string& itemID) {
+        int n = 0;
+        for (PickablesScript* p : engine::Object::FindObjectsOfType<PickablesScript>(true))
+            n += !p->destroyed() && p->itemToPlace && p->itemToPlace->ItemID() == itemID;
+        return n;
+    };
+    ASSERT_EQ(inScene("vase"), 1);
+    ASSERT_EQ(CountOnGround("vase"), 0) << "the course's vase is authored beside the storage";
+    PickUp("vase");
+    OfflineDataManager::Instance()->SaveInventory(true, false);
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        LoadCourse();
+        Run(2);
+        EXPECT_EQ(inScene("vase"), 1) << "the taken vase is back beside the one in the hand";
+        EXPECT_EQ(ItemIn(hand->handItems[0].get()), "vase");
+        EXPECT_EQ(inScene("paint-can"), 1) << "a pickable left in place stays";
+        OfflineDataManager::Instance()->SaveAllData(true, false, false);
+    }
+}
+
 TEST_F(HeldObjectsTest, AHitOnAChildColliderPicksUpThePickableAboveIt)
 {
     engine::GameObject* box = InFrontOfCamera("box");
