@@ -36,6 +36,7 @@ struct Store {
     std::string path;
     std::map<std::string, Value> values;
     std::set<std::string> pending; // keys set or deleted since the last save
+    std::string refused; // the file the last Open refused; empty when none was
 };
 
 Store& TheStore()
@@ -182,7 +183,9 @@ bool SaveLocked(Store& store)
 {
     if (!store.db) {
         store.pending.clear();
-        return true;
+        if (store.refused.empty()) return true;
+        Log::Error("Preferences: can't save: {} was refused when opened; the changes stay in memory", store.refused);
+        return false;
     }
     if (store.pending.empty()) return true;
     sqlite3* db = store.db.get();
@@ -201,6 +204,7 @@ void CloseLocked(Store& store)
     SaveLocked(store);
     store.db.reset();
     store.path.clear();
+    store.refused.clear();
     store.values.clear();
     store.pending.clear();
 }
@@ -237,6 +241,7 @@ bool Preferences::Open(const std::string& path)
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) {
         Log::Error("Preferences: can't create the folder of {}: {}", path, ec.message());
+        store.refused = path;
         return false;
     }
     Database db(nullptr, &sqlite3_close_v2);
@@ -256,6 +261,7 @@ bool Preferences::Open(const std::string& path)
     if (!why.empty()) {
         store.values.clear();
         Log::Error("Preferences: can't use {}: {}", path, why);
+        store.refused = path;
         return false;
     }
     // Saves run in the frame: one that meets another writer fails at once and keeps its changes for the next.

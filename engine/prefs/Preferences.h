@@ -32,7 +32,8 @@ public:
     static bool HasKey(const std::string& key);
     // Removes key and its value.
     static void DeleteKey(const std::string& key);
-    // Writes every pending change in one transaction; true on success or with no file open.
+    // Writes every pending change in one transaction; true on success or when no file was ever asked
+    // for (memory only), false when it fails or the last Open refused its file.
     static bool Save();
 };
 

@@ -19,9 +19,27 @@ void DataManager::OnSingletonInit()
 {
     Singleton<DataManager>::OnSingletonInit();
     DataIDPath::AddAll(listBuildItemDataPath, buildItemPathById, "DataManager item list");
+    RefuseRepeatedItemIDs();
     DataIDPath::AddAll(listMiniQuestDataPath, miniQuestPathById, "DataManager mini-quest list");
     listBuildItemDataPath.clear();
     listMiniQuestDataPath.clear();
+}
+
+void DataManager::RefuseRepeatedItemIDs()
+{
+    std::unordered_map<std::string, std::string> pathByItemID;
+    for (const DataIDPath& entry : listBuildItemDataPath) {
+        auto listed = buildItemPathById.find(entry.ID);
+        if (listed == buildItemPathById.end() || listed->second != entry.Path) continue;
+        std::string why;
+        auto item = engine::Assets::Load<BuildSystem::BuildItem>(entry.Path, why);
+        if (!item) continue;
+        auto [first, added] = pathByItemID.try_emplace(item->ItemID(), entry.Path);
+        if (added) continue;
+        engine::Log::Error("DataManager item list: the item id '{}' is defined by '{}' and again by '{}'; the second is refused",
+                           item->ItemID(), first->second, entry.Path);
+        buildItemPathById.erase(listed);
+    }
 }
 
 std::shared_ptr<BuildSystem::BuildItem> DataManager::GetBuildItemData(const std::string& id) const

@@ -40,6 +40,8 @@ protected:
     void OnSingletonInit() override;
 
 private:
+    // Unregisters each listed item whose template declares the item id of an earlier one, naming both files.
+    void RefuseRepeatedItemIDs();
     static std::optional<std::string> PathOf(const std::unordered_map<std::string, std::string>& table, const std::string& id);
 
     std::unordered_map<std::string, std::string> buildItemPathById;

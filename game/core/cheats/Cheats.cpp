@@ -36,6 +36,7 @@ void Cheats::OnUpdate()
 
 void Cheats::OpenCheatList()
 {
+    if (!DeveloperSettings::cheatPanel()) return;
     GameInputManager::Instance()->Hold(InputLock::UIPanel, this);
     GameInputManager::Instance()->Hold(InputLock::Pause, this);
     if (CheatList) CheatList->SetActive(true);
@@ -74,6 +75,7 @@ void Cheats::ParkRow(QuestRow* row)
 
 void Cheats::CloseCheatList()
 {
+    if (!DeveloperSettings::cheatPanel()) return;
     GameInputManager::Instance()->Release(InputLock::UIPanel, this);
     GameInputManager::Instance()->Release(InputLock::Pause, this);
     if (CheatList) CheatList->SetActive(false);
@@ -87,21 +89,25 @@ void Cheats::CloseCheatList()
 
 void Cheats::AddLP()
 {
+    if (!DeveloperSettings::cheatPanel()) return;
     if (GameManager::HasInstance()) GameManager::Instance()->AddCurrency(CurrencyType::Lp, kLpGift, false);
 }
 
 void Cheats::AddCrystal()
 {
+    if (!DeveloperSettings::cheatPanel()) return;
     if (GameManager::HasInstance()) GameManager::Instance()->AddCurrency(CurrencyType::Crystal, kCrystalGift, false);
 }
 
 void Cheats::AddPopularity()
 {
+    if (!DeveloperSettings::cheatPanel()) return;
     GameSignals::ratingGained.Raise(kRatingGift);
 }
 
 void Cheats::AddAllAchievementProgress()
 {
+    if (!DeveloperSettings::cheatPanel()) return;
     AchievementProgress* achievements = AchievementProgress::Registered();
     if (!achievements) return;
     for (const std::string& id : achievements->AchievementIDs()) GameSignals::achievementProgress.Raise(id, kAchievementStep);
@@ -114,11 +120,13 @@ void Cheats::Claim(const std::string& questID)
 
 void Cheats::ClearAllTutorial()
 {
+    if (!DeveloperSettings::cheatPanel()) return;
     for (const char* id : kTutorialQuestIDs) Claim(id);
 }
 
 void Cheats::ClearQuest()
 {
+    if (!DeveloperSettings::cheatPanel()) return;
     const auto selected = selectedQuestIDs_;
     for (const std::string& id : selected) {
         Claim(id);
@@ -128,10 +136,14 @@ void Cheats::ClearQuest()
     selectedQuestIDs_.clear();
 }
 
-void Cheats::AddSelectedQuest(const std::string& questID) { selectedQuestIDs_.push_back(questID); }
+void Cheats::AddSelectedQuest(const std::string& questID)
+{
+    if (DeveloperSettings::cheatPanel()) selectedQuestIDs_.push_back(questID);
+}
 
 void Cheats::RemoveSelectedQuest(const std::string& questID)
 {
+    if (!DeveloperSettings::cheatPanel()) return;
     auto found = std::find(selectedQuestIDs_.begin(), selectedQuestIDs_.end(), questID);
     if (found != selectedQuestIDs_.end()) selectedQuestIDs_.erase(found);
 }

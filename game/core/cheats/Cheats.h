@@ -12,7 +12,8 @@
 #include <vector>
 
 // The developer cheat panel: currencies, popularity and achievement progress, and claiming quests.
-// It exists only while the developer setting is on (DeveloperSettings); otherwise it removes itself.
+// It exists only while the developer setting is on (DeveloperSettings); otherwise it removes itself, and
+// one that never started (on an inactive object) does nothing at all.
 class Cheats : public QuestSelection {
 public:
     // The panel.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/GameInputManager.h"
@@ -100,7 +101,7 @@ void OfflineDataManager::MarkDirty() { dirty_ = true; }
 
 void OfflineDataManager::WriteIfDirty()
 {
-    if (dirty_) SaveAllData(true, false, false);
+    if (dirty_ || (saveFailing_ && engine::Time::unscaledTime() >= retrySaveAt_)) SaveAllData(true, false, false);
 }
 
 void OfflineDataManager::SaveQuests(bool, bool showIcon)
@@ -144,17 +145,31 @@ void OfflineDataManager::SaveModel(bool (*collects)(SaveParticipantKey), bool sh
             if (!everyPart && !step.everySave && !collects(step.key)) continue;
             if (SaveParticipant* participant = SaveParticipants::Find(step.key)) participant->CollectInto(*this);
         }
-        if (showIcon)
-            if (LoadingOverlays* overlays = LoadingOverlays::Registered()) overlays->ShowAutoSaveIcon(kAutoSaveIconSeconds);
     }
+    LoadingOverlays* overlays = showIcon && SaveParticipants::SceneLoaded() ? LoadingOverlays::Registered() : nullptr;
     if (!mayWriteRecord_) {
         engine::Log::Debug("OfflineDataManager: the saved record was not read in this run, so it is not written");
+        if (overlays) overlays->ShowAutoSaveIcon(kAutoSaveIconSeconds);
         return;
     }
     PlayerData_Storage record;
     CopyOut(record);
     engine::Preferences::SetString(kRecordKey, PlayerRecordCodec::Write(record));
-    engine::Preferences::Save();
+    if (!engine::Preferences::Save()) {
+        SaveFailed();
+        return;
+    }
+    if (saveFailing_) engine::Log::Warning("OfflineDataManager: the game is saved again");
+    saveFailing_ = false;
+    if (overlays) overlays->ShowAutoSaveIcon(kAutoSaveIconSeconds);
+}
+
+void OfflineDataManager::SaveFailed()
+{
+    retrySaveAt_ = engine::Time::unscaledTime() + kSaveRetrySeconds;
+    engine::Log::Warning("OfflineDataManager: the save failed; it is tried again in {} s", kSaveRetrySeconds);
+    if (std::exchange(saveFailing_, true)) return;
+    if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner(kSaveFailedTextID, "", true, {}, kSaveFailedBannerSeconds);
 }
 
 void OfflineDataManager::ResetAllData(bool, bool saveAfter)

@@ -47,6 +47,12 @@ public:
     static constexpr float kManualSaveLoaderSeconds = 2.0f;
     // Seconds of unscaled time the autosave icon shows after a save with the icon.
     static constexpr float kAutoSaveIconSeconds = 2.0f;
+    // Seconds of unscaled time after a failed save until it is tried again.
+    static constexpr double kSaveRetrySeconds = 5.0;
+    // Seconds the banner of a failed save shows.
+    static constexpr float kSaveFailedBannerSeconds = 4.0f;
+    // The banner text that tells the player the game could not be saved.
+    static constexpr const char* kSaveFailedTextID = "popup-save-failed";
     // The popup text that tells a player without a connection (message mode 1).
     static constexpr const char* kNoInternetPopupName = "Left Popup Text";
     // Largest global bag size taken from a saved record.
@@ -131,8 +137,13 @@ private:
     void KeepUnreadableRecord(const std::string& text, const std::string& problem, const char* outcome);
     static void TakeNearestIntegers(PlayerData_Storage& record, std::set<std::string>& present, RecordReadReport& report);
     void SaveModel(bool (*collects)(SaveParticipantKey), bool showIcon);
+    // Runs at the end of each frame: writes a change marked dirty, or a failed save once its retry is due.
     void WriteIfDirty();
+    // Runs when the store refused a save: the first of a run of failures tells the player; a retry is set.
+    void SaveFailed();
 
     bool mayWriteRecord_ = false;
     bool dirty_ = false;
+    bool saveFailing_ = false;
+    double retrySaveAt_ = 0.0;
 };

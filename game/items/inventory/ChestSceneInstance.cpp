@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/core/save/SaveListMerge.h"
+#include "game/core/utility/ScenePath.h"
 #include "game/data/SavedModel.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/items/inventory/Chest.h"
@@ -15,29 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-// The object's name, with its place among same-named siblings when it shares the name.
-std::string StepName(const engine::Transform& step)
-{
-    const std::string& name = step.gameObject()->name();
-    const engine::Transform* parent = step.parent();
-    if (!parent) return name;
-    int same = 0, index = 0;
-    for (const engine::Transform* sibling : parent->children()) {
-        if (sibling == &step) index = same;
-        if (sibling->gameObject()->name() == name) ++same;
-    }
-    return same > 1 ? name + "[" + std::to_string(index) + "]" : name;
-}
-
-// The object's path from its scene root, as "Root/Child/Chest".
-std::string PathInScene(const engine::GameObject& object)
-{
-    std::string path;
-    for (const engine::Transform* step = object.transform(); step; step = step->parent())
-        path = path.empty() ? StepName(*step) : StepName(*step) + "/" + path;
-    return path;
-}
 
 // The scene's chest slot list, also while its screen is hidden (it registers only once it has run).
 UIChestItemSlots* ChestSlotList()
@@ -123,7 +101,7 @@ void ChestSceneInstance::CollectChestsInScene()
     for (Chest* chest : engine::Object::FindObjectsOfType<Chest>(false)) {
         _listChest.emplace_back(chest);
         if (!chest->ChestID().empty()) continue;
-        chest->SetChestID(sceneName + "_" + PathInScene(*chest->gameObject()));
+        chest->SetChestID(sceneName + "_" + ScenePath::Of(*chest->gameObject()));
         engine::Log::Warning("chest '{}' has no ID; it is saved as '{}'", chest->gameObject()->name(), chest->ChestID());
     }
 }

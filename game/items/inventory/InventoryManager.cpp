@@ -31,9 +31,20 @@ void InventoryManager::Register()
 void InventoryManager::OnSingletonInit()
 {
     SingletonSceneSpecific<InventoryManager>::OnSingletonInit();
+    BoundAuthoredAmount(_maxHandItemAmount, "_maxHandItemAmount", 1);
+    BoundAuthoredAmount(_maxGlobalBagItemAmount, "_maxGlobalBagItemAmount", kMinGlobalBagItemAmount);
     handJoin_.Join(this);
     bagJoin_.Join(this);
     saveJoin_.Join(SaveParticipantKey::Inventory, this);
+}
+
+void InventoryManager::BoundAuthoredAmount(int& amount, const char* field, int floor) const
+{
+    if (amount >= floor && amount <= kMaxItemAmount) return;
+    const int bounded = std::clamp(amount, floor, kMaxItemAmount);
+    engine::Log::Error("InventoryManager '{}': {} {} is outside {} to {}; {} is used", name(), field, amount, floor, kMaxItemAmount,
+                       bounded);
+    amount = bounded;
 }
 
 bool InventoryManager::AddToBag(const Item& item, int amount, const std::string& properties)

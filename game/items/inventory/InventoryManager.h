@@ -32,7 +32,7 @@ public:
     using Item = std::shared_ptr<BuildSystem::BuildItem>;
     // The fewest bag slots a load sets.
     static constexpr int kMinGlobalBagItemAmount = 50;
-    // The most slots a load sets.
+    // The most slots a load or content sets.
     static constexpr int kMaxItemAmount = 1000;
 
     // Adds the type to the content registry.
@@ -153,6 +153,8 @@ protected:
     void OnSingletonInit() override;
 
 private:
+    // Brings a slot count read from content within floor to kMaxItemAmount, with an error naming the field.
+    void BoundAuthoredAmount(int& amount, const char* field, int floor) const;
     // The hand's and the bag's changes, raised as their events.
     void OnSlotAdded(ItemContainer& container, int slot, ItemChangeSource source) override;
     void OnSlotDestroyed(ItemContainer& container, int slot, ItemChangeSource source) override;

@@ -134,7 +134,8 @@ void ItemContainer::Sort(const ItemRuntimeComparer& comparer, int start, int end
 
 std::vector<ItemDataWithPropertiesSaveData> ItemContainer::Save() const
 {
-    std::vector<ItemDataWithPropertiesSaveData> records;
+    // Set-aside records go first, so a reader that lets the last record of a slot win finds today's items.
+    std::vector<ItemDataWithPropertiesSaveData> records = setAside_;
     for (const ItemDataRuntime& slot : slots_)
         if (slot.ItemData && !slot.ItemData->dontSaveObject)
             records.emplace_back(slot.ItemData->ItemID(), slot.ItemSlot, slot.ItemProperties);
@@ -148,15 +149,23 @@ void ItemContainer::Load(const std::vector<ItemDataWithPropertiesSaveData>& reco
         engine::Log::Warning("{}: no item registry while quitting; the saved items are not loaded", where);
         return;
     }
+    setAside_.clear();
+    std::vector<const ItemDataWithPropertiesSaveData*> placed(slots_.size(), nullptr);
+    const auto setAside = [&](const ItemDataWithPropertiesSaveData& record, const char* why) {
+        engine::Log::Warning("{}: saved item '{}' in slot {} is set aside and kept in the record ({})", where, record.ItemID,
+                             record.ItemSlot, why);
+        setAside_.push_back(record);
+    };
     for (const ItemDataWithPropertiesSaveData& record : records) {
         if (record.ItemID.empty()) continue;
         auto item = data->GetBuildItemData(record.ItemID);
         ItemDataRuntime* slot = At(record.ItemSlot);
         if (!item || !slot) {
-            engine::Log::Warning("{}: saved item '{}' in slot {} is dropped ({})", where, record.ItemID, record.ItemSlot,
-                                 item ? "no such slot" : "unknown item");
+            setAside(record, item ? "no such slot" : "unknown item");
             continue;
         }
+        if (placed[record.ItemSlot]) setAside(*placed[record.ItemSlot], "a later record fills the slot");
+        placed[record.ItemSlot] = &record;
         slot->ItemData = std::move(item);
         slot->ItemProperties = record.ItemProperties;
     }

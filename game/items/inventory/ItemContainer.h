@@ -69,11 +69,14 @@ public:
     // slots, and renumbers them; reports nothing.
     void Sort(const ItemRuntimeComparer& comparer, int start = 0, int end = -1);
 
-    // One record per filled slot whose item may be saved, in slot order.
+    // The set-aside records unchanged, then one record per filled slot whose item may be saved, in slot order.
     std::vector<ItemDataWithPropertiesSaveData> Save() const;
-    // Writes each record's item and text into its slot, unreported; records with an empty or unknown
-    // item ID or a slot outside the container are skipped with a warning naming where.
+    // Writes each record's item and text into its slot, unreported; records with an empty item ID are
+    // skipped; those with an unknown item ID or a slot outside the container, and one whose slot a later
+    // record fills, are set aside untouched, with a warning naming where.
     void Load(const std::vector<ItemDataWithPropertiesSaveData>& records, const std::string& where);
+    // The saved records that did not fit the content at the last load; saved back as they were read.
+    const std::vector<ItemDataWithPropertiesSaveData>& SetAside() const { return setAside_; }
 
     // The property text of an object's IItemProperties component; empty without one.
     static std::string PropertiesOf(engine::GameObject* object);
@@ -85,5 +88,6 @@ private:
     void Announce(const ItemDataRuntime& slot, bool namesMonsters) const;
 
     std::vector<ItemDataRuntime> slots_;
+    std::vector<ItemDataWithPropertiesSaveData> setAside_;
     ItemContainerListener* listener_ = nullptr;
 };

@@ -12,6 +12,7 @@ void PickablesScript::SetPickable(bool pickable) { gameObject()->SetLayer(pickab
 
 void PickablesScript::OnItemPickedUp()
 {
+    ++handovers_;
     onItemPickedUp.Invoke();
     // The museum's rating bonus of placed decorations joins with the popularity manager.
 }
@@ -20,11 +21,12 @@ void PickablesScript::Thrown()
 {
     OnThrown.Invoke();
     if (destroyOnThrowDelay == -1.0f) return;
-    engine::Tween::DelayedCall(gameObject(), destroyOnThrowDelay, [this] { DestroyAfterThrow(); });
+    engine::Tween::DelayedCall(gameObject(), destroyOnThrowDelay, [this, thrown = ++handovers_] { DestroyAfterThrow(thrown); });
 }
 
-void PickablesScript::DestroyAfterThrow()
+void PickablesScript::DestroyAfterThrow(int handover)
 {
+    if (handover != handovers_) return;
     SpawnDestroyParticle(false);
     onThrowDestroy.Invoke();
     engine::Object::Destroy(gameObject());

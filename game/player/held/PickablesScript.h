@@ -41,7 +41,7 @@ public:
 
     // The object's own layer becomes pickable (true) or default.
     void SetPickable(bool pickable);
-    // Runs when the hand takes the object.
+    // Runs when the hand takes the object; a timed destruction from an earlier throw is called off.
     virtual void OnItemPickedUp();
     // Runs when the hand threw the object; starts the timed destruction unless the delay is -1.
     void Thrown();
@@ -56,5 +56,8 @@ public:
     static void Register();
 
 private:
-    void DestroyAfterThrow();
+    void DestroyAfterThrow(int handover);
+
+    // Throws and pick-ups so far; a timed destruction goes ahead only when none followed its throw.
+    int handovers_ = 0;
 };

@@ -10,11 +10,13 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/core/save/SaveListMerge.h"
+#include "game/core/utility/ScenePath.h"
 #include "game/data/BuildItem.h"
 #include "game/data/SavedModel.h"
 #include "game/interface/IItemProperties.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/player/held/PickablesScript.h"
+#include "game/player/held/PickupPlaceScript.h"
 
 #include <algorithm>
 
@@ -47,7 +49,38 @@ void PlacedObjectStorage::LoadForThisScene()
     const bool saved = std::any_of(store->groundItemsList.begin(), store->groundItemsList.end(),
                                    [&](const ItemGroundedWithSceneName& entry) { return entry.sceneName == scene; });
     if (saveGroundObjInThisScene && saved) RemoveAuthoredPickables();
+    if (saveGroundObjInThisScene) FindPickablesBeside(store->GetListItemGroundThisScene(scene + kTakenSuffix));
     LoadListGroundedItem(store->GetListItemGroundThisScene(scene));
+}
+
+void PlacedObjectStorage::FindPickablesBeside(std::vector<ItemGroundedWithPropertiesSaveData> taken)
+{
+    taken_ = std::move(taken);
+    beside_.clear();
+    for (PickablesScript* pickable : engine::Object::FindObjectsOfType<PickablesScript>(true)) {
+        engine::GameObject* object = pickable->gameObject();
+        const bool mine = objectParent && object->transform()->IsChildOf(objectParent.get());
+        if (object->scene() != gameObject()->scene() || mine || object->GetComponentInParent<PickupPlaceScript>()) continue;
+        if (!pickable->itemToPlace || pickable->itemToPlace->dontSaveObject) continue;
+        const std::string path = ScenePath::Of(*object);
+        const bool gone = std::any_of(taken_.begin(), taken_.end(), [&](const ItemGroundedWithPropertiesSaveData& record) {
+            return record.ItemPropeties == path && record.ItemID == pickable->itemToPlace->itemID;
+        });
+        if (gone) {
+            engine::Object::Destroy(object);
+            continue;
+        }
+        beside_.push_back({engine::Ref<PickablesScript>(pickable), object->transform()->parent(), path, pickable->itemToPlace->itemID});
+    }
+}
+
+void PlacedObjectStorage::NoteTakenPickables()
+{
+    std::erase_if(beside_, [this](const Beside& entry) {
+        if (entry.pickable && entry.pickable->transform()->parent() == entry.parent) return false;
+        taken_.push_back({entry.itemID, {}, {}, entry.path});
+        return true;
+    });
 }
 
 void PlacedObjectStorage::RemoveAuthoredPickables()
@@ -106,8 +139,10 @@ void PlacedObjectStorage::CollectInto(SavedModel& model)
     auto [sceneName, list] = SaveListGroundedItem();
     // With saving off the store keeps the scene's earlier list.
     if (sceneName.empty()) return;
-    SaveListMerge::ByKey(model.groundItemsList, {ItemGroundedWithSceneName{std::move(sceneName), std::move(list)}},
-                         &ItemGroundedWithSceneName::sceneName);
+    NoteTakenPickables();
+    std::vector<ItemGroundedWithSceneName> entries{ItemGroundedWithSceneName{sceneName, std::move(list)}};
+    if (!taken_.empty()) entries.push_back(ItemGroundedWithSceneName{sceneName + kTakenSuffix, taken_});
+    SaveListMerge::ByKey(model.groundItemsList, std::move(entries), &ItemGroundedWithSceneName::sceneName);
 }
 
 void PlacedObjectStorage::Register()

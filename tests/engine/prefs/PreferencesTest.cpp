@@ -486,8 +486,10 @@ TEST_F(PreferencesTest, UnusableFilesAreRefusedAndLeftAsTheyWere)
         EXPECT_NE(Logged().find("error Preferences: can't use " + path_), std::string::npos) << Logged();
         Preferences::SetInt("k", 1);
         EXPECT_EQ(Preferences::GetInt("k"), 1);
-        EXPECT_TRUE(Preferences::Save());
+        EXPECT_FALSE(Preferences::Save()) << "nothing reached a file";
+        EXPECT_NE(Logged().find("was refused when opened"), std::string::npos) << Logged();
         Preferences::Close();
+        EXPECT_TRUE(Preferences::Save()) << "closed, the store is in memory only again";
         EXPECT_TRUE(ReadFile(path_) == before) << "the file changed";
         EXPECT_TRUE(ReadFile(path_ + "-wal") == logBefore) << "the log changed";
     }

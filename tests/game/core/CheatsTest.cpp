@@ -230,4 +230,35 @@ TEST_F(CheatsTest, GiftsReachTheirManagers)
     EXPECT_EQ(quests.claimed.back(), "Story0-14");
 }
 
+TEST_F(CheatsTest, APanelThatNeverStartedDoesNothingWithoutTheDeveloperSetting)
+{
+    DeveloperSettings::SetCheatPanel(false);
+    auto* game = engine::GameObject::Create("Game")->AddComponent<GameManager>();
+    FakeAchievements achievements;
+    Registration<AchievementProgress>::Handle achievementsJoin(&achievements);
+    achievements.Listen();
+    FakeRating rating;
+    rating.Listen();
+    engine::GameObject* inactive = engine::GameObject::Create("Inactive");
+    inactive->SetActive(false);
+    auto* cheats = inactive->AddComponent<Cheats>();
+    ASSERT_FALSE(cheats->destroyed());
+
+    cheats->OpenCheatList();
+    cheats->AddLP();
+    cheats->AddCrystal();
+    cheats->AddPopularity();
+    cheats->AddAllAchievementProgress();
+    cheats->ClearAllTutorial();
+    cheats->AddSelectedQuest("Side-2");
+    cheats->ClearQuest();
+    EXPECT_FLOAT_EQ(game->moneyLp(), 0.0f);
+    EXPECT_FLOAT_EQ(game->moneyCrsytal(), 0.0f);
+    EXPECT_FLOAT_EQ(rating.total, 0.0f);
+    EXPECT_TRUE(achievements.added.empty());
+    EXPECT_TRUE(quests.claimed.empty());
+    EXPECT_TRUE(cheats->selectedQuestIDs().empty());
+    EXPECT_FALSE(GameInputManager::Instance()->IsInUIPanel());
+}
+
 } // namespace

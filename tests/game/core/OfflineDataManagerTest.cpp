@@ -3,11 +3,13 @@
 #include "engine/core/LogCapture.h"
 #include "game/core/save/RecordJson.h"
 #include "game/core/save/SaveListMerge.h"
+#include "game/interface/PlayerNotices.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -372,6 +374,53 @@ TEST_F(OfflineDataManagerTest, ConnectivityFollowsTheServerAndTheOverride)
     setenv(Store::kConnectivityUrlVariable, server.Url().c_str(), 1);
     EXPECT_TRUE(store->CheckForInternetConnection());
     EXPECT_EQ(ran, (std::vector<std::string>{"connected", "not connected"}));
+}
+
+// Keeps the text id of every banner queued.
+class Banners : public PlayerNotices {
+public:
+    void AddFeedLine(const std::string&, const std::string&, const std::string&, bool, NotifyIconType, const engine::Sprite&) override {}
+    void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float) override { ids.push_back(textID); }
+    std::vector<std::string> ids;
+};
+
+TEST_F(OfflineDataManagerTest, AFailedSaveTellsThePlayerOnceAndIsRetriedUntilItWrites)
+{
+    support::TempDir dir;
+    const std::string refused = dir.Path("refused.sqlite"), usable = dir.Path("prefs.sqlite");
+    {
+        std::ofstream out(refused);
+        out << "not a database";
+    }
+    ASSERT_FALSE(Preferences::Open(refused));
+    Banners banners;
+    Registration<PlayerNotices>::Handle bannersJoin(&banners);
+    LogCapture log;
+    const auto failures = [&] {
+        const auto lines = log.lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("the save failed") != std::string::npos; });
+    };
+    Store* store = MakeStore();
+    Frames();
+    store->playerName = "Kept";
+    store->SaveAllData(true, false, false);
+    EXPECT_EQ(banners.ids, (std::vector<std::string>{"popup-save-failed"}));
+    EXPECT_EQ(failures(), 1);
+    Frames(60);
+    EXPECT_EQ(failures(), 1) << "retried before its time";
+    Frames(250);
+    EXPECT_EQ(failures(), 2) << "not retried";
+    EXPECT_EQ(banners.ids.size(), 1u) << "the player is told once per run of failures";
+
+    ASSERT_TRUE(Preferences::Open(usable));
+    Frames(310);
+    EXPECT_EQ(failures(), 2);
+    EXPECT_EQ(StoredRecord().name, "Kept");
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(usable));
+    EXPECT_EQ(StoredRecord().name, "Kept") << "the retry reached the file";
+    EXPECT_EQ(banners.ids.size(), 1u);
 }
 
 } // namespace

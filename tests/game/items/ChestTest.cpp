@@ -77,7 +77,8 @@ TEST_F(ChestTest, SavingMergesByIdAndKeepsOtherScenesChests)
     const auto stored = StoredRecord().chestDataList;
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].ChestID, "Museum_chest");
-    EXPECT_EQ(stored[1], (ChestSaveData{"chest-a", {}})) << "an empty chest replaces its older record";
+    EXPECT_EQ(stored[1], (ChestSaveData{"chest-a", {{"lamp", 12, ""}}}))
+        << "an emptied chest replaces its older record, keeping only the lamp set aside past its end";
 }
 
 TEST_F(ChestTest, AChestWithoutAnIdTakesOneFromItsPlaceThatOtherChestsDoNotMove)

@@ -1,3 +1,4 @@
+#include "../../engine/core/LogCapture.h"
 #include "FeedLines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -133,13 +134,17 @@ TEST_F(InventoryTest, SavedBagSizesAreClampedAtBothEnds)
     EXPECT_EQ(inventory->MaxHandItemAmount(), 0);
 }
 
-TEST_F(InventoryTest, LoadingDropsBadRecordsOnceAndSavingSkipsNothingElse)
+TEST_F(InventoryTest, LoadingSetsBadRecordsAsideOnceAndSavingSkipsNothingElse)
 {
     inventory->LoadListItem(
         Type::GlobalBag,
         {{"chair", 4, ""}, {"chair", 55, ""}, {"ghost", 1, ""}, {"", 2, ""}, {"jar-sealed", 9, "frostfin|4"}, {"box", 4, ""}});
-    EXPECT_EQ(inventory->SaveListItem(Type::GlobalBag),
-              (std::vector<ItemDataWithPropertiesSaveData>{{"box", 4, ""}, {"jar-sealed", 9, "frostfin|4"}}));
+    EXPECT_EQ(inventory->SaveListItem(Type::GlobalBag), (std::vector<ItemDataWithPropertiesSaveData>{{"chair", 55, ""},
+                                                                                                     {"ghost", 1, ""},
+                                                                                                     {"chair", 4, ""},
+                                                                                                     {"box", 4, ""},
+                                                                                                     {"jar-sealed", 9, "frostfin|4"}}))
+        << "records that do not fit are kept, ahead of the bag's own";
     inventory->LoadListItem(Type::GlobalBag, {{"lamp", 0, ""}});
     EXPECT_FALSE(inventory->HasItem("lamp")) << "a bag loads once per manager";
     Item("lamp")->dontSaveObject = true;
@@ -158,6 +163,38 @@ TEST_F(InventoryTest, AJarAnnouncesItsMonsterInTheSavedLanguageAndOtherwiseItsOw
     inventory->AddItem(Item("jar-sealed"), leftover, "nobody|3", Type::GlobalBag, ItemChangeSource::System, 1, true);
     inventory->AddItem(Item("jar-sealed"), leftover, "emberling|x", Type::GlobalBag, ItemChangeSource::System, 1, true);
     EXPECT_EQ(feed.lines, (std::vector<std::string>{"/Emberling - Tier 3", "item-jar-sealed-name/", "item-jar-sealed-name/"}));
+}
+
+TEST(InventoryAuthoredSizes, SlotCountsFromContentAreBoundedWithAnErrorNamingTheField)
+{
+    struct Case {
+        int hand, bag;
+        int handUsed, bagUsed;
+        std::vector<const char*> errors;
+    };
+    const std::vector<Case> cases{
+        {8, 50, 8, 50, {}},
+        {0, 49, 1, 50, {"_maxHandItemAmount 0 is outside 1 to 1000", "_maxGlobalBagItemAmount 49 is outside 50 to 1000"}},
+        {2147483647, -1, 1000, 50, {"_maxHandItemAmount 2147483647 is outside 1 to 1000", "_maxGlobalBagItemAmount -1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        LogCapture log;
+        engine::GameObject* object = engine::GameObject::Create("InventoryManager");
+        object->SetActive(false);
+        auto* inventory = object->AddComponent<InventoryManager>();
+        inventory->_maxHandItemAmount = c.hand;
+        inventory->_maxGlobalBagItemAmount = c.bag;
+        object->SetActive(true);
+        EXPECT_EQ(inventory->MaxHandItemAmount(), c.handUsed);
+        EXPECT_EQ(inventory->MaxGlobalBagItemAmount(), c.bagUsed);
+        EXPECT_FALSE(inventory->CheckInventoryIsFull(Type::Hand)) << "the hand has room for a picked item";
+        for (const char* error : c.errors) EXPECT_TRUE(log.HasError(error)) << error;
+        if (c.errors.empty()) {
+            EXPECT_TRUE(log.lines().empty());
+        }
+        engine::Loop::Shutdown();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/items/inventory/ItemContainerListener.h"
 #include "game/museum/monsters/MonsterManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,3 +191,45 @@ TEST_F(ItemContainerTest, SortingKeepsTheOrderOfEqualSlotsAndRenumbers)
 }
 
 } // namespace
+
+TEST_F(ItemContainerTest, SavedItemsThatDoNotFitAreSetAsideAndSavedBackUnchanged)
+{
+    using Record = ItemDataWithPropertiesSaveData;
+    struct Case {
+        const char* what;
+        std::vector<Record> saved;
+        std::vector<std::string> contents;
+        std::vector<Record> setAside;
+    };
+    const std::vector<Case> cases = {
+        {"an unknown item id", {{"box", 0, ""}, {"gone-item", 1, "red"}}, {"box", "-", "-", "-"}, {{"gone-item", 1, "red"}}},
+        {"a slot past the end", {{"lamp", 4, ""}, {"lamp", -1, ""}}, {"-", "-", "-", "-"}, {{"lamp", 4, ""}, {"lamp", -1, ""}}},
+        {"two records in one slot",
+         {{"box", 2, ""}, {"jar-sealed", 2, "mossback|2"}},
+         {"-", "-", "jar-sealed=mossback|2", "-"},
+         {{"box", 2, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bag.Build(4);
+        bag.Load(c.saved, "bag");
+        EXPECT_EQ(Contents(bag), c.contents);
+        EXPECT_EQ(bag.SetAside(), c.setAside);
+        std::vector<Record> expected = c.setAside;
+        for (const Record& r : c.saved)
+            if (std::find(c.setAside.begin(), c.setAside.end(), r) == c.setAside.end()) expected.push_back(r);
+        EXPECT_EQ(bag.Save(), expected) << "every saved record is written back, the set-aside ones first";
+    }
+    bag.Build(4);
+    bag.Load({{"gone-item", 0, ""}}, "bag");
+    bag.Write(0, Item("chair"), "", ItemChangeSource::System);
+    const std::vector<Record> saved = bag.Save();
+    bag.Build(4);
+    bag.Load(saved, "bag");
+    EXPECT_EQ(Contents(bag), (std::vector<std::string>{"chair", "-", "-", "-"})) << "the slot's new item wins over the set-aside one";
+    EXPECT_EQ(bag.SetAside(), (std::vector<Record>{{"gone-item", 0, ""}}));
+    const std::vector<Record> savedAgain = bag.Save();
+    bag.Build(4);
+    bag.Load(savedAgain, "bag");
+    EXPECT_EQ(bag.Save(), (std::vector<Record>{{"gone-item", 0, ""}, {"chair", 0, ""}})) << "saving and loading again changes nothing";
+}

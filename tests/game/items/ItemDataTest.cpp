@@ -1,3 +1,5 @@
+#include "../../engine/core/LogCapture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "game/core/DataManager.h"
 #include "game/core/MonsterCaptured.h"
@@ -87,6 +89,22 @@ TEST_F(ItemDataTest, TheRegistryFindsAuthoredItemsAndEmptiesItsLists)
     EXPECT_TRUE(chair->IsValid());
     EXPECT_EQ(data->GetBuildItemData("no-such-item"), nullptr);
     for (const char* id : {"lamp", "wall-picture", "box", "jar", "jar-sealed"}) EXPECT_TRUE(data->GetBuildItemData(id)) << id;
+}
+
+TEST_F(ItemDataTest, ASecondDefinitionOfAnItemIdIsRefusedNamingBothFiles)
+{
+    LogCapture log;
+    engine::GameObject* object = engine::GameObject::Create("DataManager");
+    object->SetActive(false);
+    auto* data = object->AddComponent<DataManager>();
+    data->listBuildItemDataPath = {{"chair", "Items/Chair"}, {"seat", "Items/Chair"}, {"lamp", "Items/Lamp"}, {"lamp", "Items/Box"}};
+    object->SetActive(true);
+    ASSERT_EQ(DataManager::Instance(), data);
+    EXPECT_EQ(data->GetBuildItemData("seat"), nullptr) << "a second template declaring 'chair' would be saved as a chair";
+    ASSERT_TRUE(data->GetBuildItemData("chair"));
+    EXPECT_EQ(data->GetBuildItemData("lamp")->ItemID(), "lamp");
+    EXPECT_TRUE(log.HasError("the item id 'chair' is defined by 'Items/Chair' and again by 'Items/Chair'"));
+    EXPECT_FALSE(log.HasError("the item id 'lamp'")) << "a repeated list ID is the list's own fault, reported once";
 }
 
 } // namespace

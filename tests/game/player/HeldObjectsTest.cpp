@@ -191,6 +191,29 @@ TEST_F(HeldObjectsTest, AnAuthoredPickableInTheHandAtTheSaveIsInTheHandAfterARel
     EXPECT_EQ(hand->handItems[0]->GetComponent<PickablesScript>()->itemToPlace->ItemID(), "box");
 }
 
+TEST_F(HeldObjectsTest, APickableAuthoredBesideTheStorageAndTakenStaysTakenOverReloads)
+{
+    const auto inScene = [](const std::string& itemID) {
+        int n = 0;
+        for (PickablesScript* p : engine::Object::FindObjectsOfType<PickablesScript>(true))
+            n += !p->destroyed() && p->itemToPlace && p->itemToPlace->ItemID() == itemID;
+        return n;
+    };
+    ASSERT_EQ(inScene("vase"), 1);
+    ASSERT_EQ(CountOnGround("vase"), 0) << "the course's vase is authored beside the storage";
+    PickUp("vase");
+    OfflineDataManager::Instance()->SaveInventory(true, false);
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        LoadCourse();
+        Run(2);
+        EXPECT_EQ(inScene("vase"), 1) << "the taken vase is back beside the one in the hand";
+        EXPECT_EQ(ItemIn(hand->handItems[0].get()), "vase");
+        EXPECT_EQ(inScene("paint-can"), 1) << "a pickable left in place stays";
+        OfflineDataManager::Instance()->SaveAllData(true, false, false);
+    }
+}
+
 TEST_F(HeldObjectsTest, AHitOnAChildColliderPicksUpThePickableAboveIt)
 {
     engine::GameObject* box = InFrontOfCamera("box");
@@ -334,6 +357,23 @@ TEST_F(HeldObjectsTest, AThrownObjectWithADelayLeavesItsEffectAndGoesAfterTheDel
     ASSERT_EQ(destroyed, 1);
     EXPECT_LT(glm::distance(effect, object), 1e-3f);
     EXPECT_GT(object.y, 0.15f) << "the effect is not put at the floor";
+}
+
+TEST_F(HeldObjectsTest, AThrownObjectPickedUpAgainBeforeItsDelayStaysInTheHand)
+{
+    engine::GameObject* lamp = PickUp("lamp");
+    lamp->GetComponent<PickablesScript>()->destroyOnThrowDelay = 2.0f;
+    hand->ThrowHeldObj();
+    Run(60);
+    ASSERT_EQ(PickUp("lamp"), lamp);
+    ASSERT_EQ(hand->heldObject.get(), lamp);
+    engine::Ref<engine::GameObject> held(lamp);
+    Run(180);
+    EXPECT_TRUE(held) << "the object the record keeps in the hand is destroyed";
+    EXPECT_EQ(ItemIn(hand->heldObject.get()), "lamp");
+    hand->ThrowHeldObj();
+    Run(125);
+    EXPECT_FALSE(held) << "a new throw starts the delay again";
 }
 
 TEST_F(HeldObjectsTest, AKinematicerZoneFreesThePickablesRestingInItWhenSwitchedOff)
