@@ -1,7 +1,6 @@
 // Frames of the real test course and museum run headless, as the runner runs them, and how many
 // times faster than real time they go (goal: 500 or more).
 #include "RunBenchmarks.h"
-#include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
@@ -11,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -21,17 +22,22 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kScenes[] = {"TestCourse", "Museum"};
 
-const std::filesystem::path& StorePath()
+// A folder of its own for the preferences files, one a run, so that no run finds another's.
+const std::filesystem::path& Folder()
 {
-    static const std::filesystem::path path = std::filesystem::temp_directory_path() / "quorvix-headless-scene-bench.sqlite";
-    return path;
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvix-headless-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
 }
 
 // Starts the game on a fresh preferences file and loads the scene, letting its first two seconds run; false when it does not load.
 bool Start(const char* scene)
 {
-    std::filesystem::remove(StorePath());
-    engine::Preferences::Open(StorePath().string());
+    static int runs = 0;
+    engine::Preferences::Open((Folder() / ("run" + std::to_string(++runs) + ".sqlite")).string());
     engine::SceneFiles::Install();
     Trekkor::GameInit::Init();
     if (!engine::SceneManager::LoadScene(scene)) return false;
@@ -43,7 +49,6 @@ void Stop()
 {
     engine::Loop::Shutdown();
     engine::Preferences::Close();
-    std::filesystem::remove(StorePath());
 }
 
 void BM_HeadlessFrame(benchmark::State& state)
@@ -98,5 +103,6 @@ int main(int argc, char** argv)
         const Multiple multiple = RealTimeMultiple(scene);
         std::printf("%s headless: %.0f times real time by the wall clock, %.0f by CPU time (goal 500)\n", scene, multiple.wall, multiple.cpu);
     }
+    std::filesystem::remove_all(Folder());
     return 0;
 }
