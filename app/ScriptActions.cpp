@@ -186,6 +186,7 @@ bool ScriptActions::Set(const nlohmann::json& set, std::string& error)
             error = "'" + component + "' has no field '" + field + "'";
             return false;
         }
+        target.component->OnFieldWritten();
     } catch (const engine::ContentError& e) {
         error = "cannot set " + component + "." + field + ": " + e.what();
         return false;

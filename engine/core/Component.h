@@ -26,12 +26,19 @@ public:
     const std::string& name() const override;
     void SetName(std::string name) override;
 
+    // Runs after a play script wrote one of the component's registered fields (the runner calls it).
+    virtual void OnFieldWritten() {}
+
 protected:
     Component() : Object("") {}
     // Creation handler: runs once, synchronously, when the component first exists on an active object.
     virtual void OnCreate() {}
     // Destruction handler: runs once when a created component is destroyed.
     virtual void OnDestroyed() {}
+    // Runs after the object, or one of its ancestors, moved to another parent.
+    virtual void OnTransformParentChanged() {}
+    // Runs after a child of the object joined, left, moved among its siblings, was switched on or off or was destroyed.
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     GameObject* gameObject_ = nullptr;

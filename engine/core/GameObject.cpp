@@ -52,6 +52,20 @@ void GameObject::SetActive(bool active)
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     World::Get().RefreshHierarchy(this);
+    if (GameObject* parent = parentObject()) parent->ChildrenChanged();
+}
+
+void GameObject::ChildrenChanged() const
+{
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i].get(); !c->destroyed()) c->OnTransformChildrenChanged();
+}
+
+void GameObject::ParentChanged() const
+{
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i].get(); !c->destroyed()) c->OnTransformParentChanged();
+    for (Transform* child : transform_->children()) child->gameObject()->ParentChanged();
 }
 
 GameObject* GameObject::parentObject() const { return transform_->parent() ? transform_->parent()->gameObject() : nullptr; }

@@ -66,7 +66,12 @@ public:
 private:
     explicit GameObject(std::string name);
     void CollectInChildren(std::vector<Component*>& out, bool includeInactive) const;
-    template <class T> static bool Matches(Component* c);
+    // Runs the children-changed handler of each live component.
+    void ChildrenChanged() const;
+    // Runs the parent-changed handler of each live component here and below.
+    void ParentChanged() const;
+    // The component as a T when it is live and of kind T, else null.
+    template <class T> static T* Match(Component* c);
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
@@ -87,7 +92,7 @@ private:
 
 namespace engine {
 
-template <class T> bool GameObject::Matches(Component* c) { return !c->destroyed() && dynamic_cast<T*>(c); }
+template <class T> T* GameObject::Match(Component* c) { return c->destroyed() ? nullptr : dynamic_cast<T*>(c); }
 
 template <class T, class... A> T* GameObject::AddComponent(A&&... args)
 {
@@ -98,7 +103,7 @@ template <class T, class... A> T* GameObject::AddComponent(A&&... args)
 template <class T> T* GameObject::GetComponent() const
 {
     for (const auto& c : components_)
-        if (Matches<T>(c.get())) return dynamic_cast<T*>(c.get());
+        if (T* found = Match<T>(c.get())) return found;
     return nullptr;
 }
 
@@ -106,7 +111,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> found;
     for (const auto& c : components_)
-        if (Matches<T>(c.get())) found.push_back(dynamic_cast<T*>(c.get()));
+        if (T* match = Match<T>(c.get())) found.push_back(match);
     return found;
 }
 

@@ -164,6 +164,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorld)
     glm::quat worldRot = rotation();
     glm::vec3 worldScale = lossyScale();
 
+    Transform* oldParent = parent_;
     auto& old = Siblings();
     old.erase(std::remove(old.begin(), old.end(), this), old.end());
     parent_ = parent;
@@ -181,6 +182,9 @@ bool Transform::SetParent(Transform* parent, bool keepWorld)
         SetLocalScale(scale);
     }
     World::Get().RefreshHierarchy(gameObject());
+    if (oldParent) oldParent->gameObject()->ChildrenChanged();
+    if (parent) parent->gameObject()->ChildrenChanged();
+    gameObject()->ParentChanged();
     return true;
 }
 
@@ -226,6 +230,7 @@ void Transform::SetSiblingIndex(int index)
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(s.size())));
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), this);
+    if (parent_) parent_->gameObject()->ChildrenChanged();
 }
 
 } // namespace engine

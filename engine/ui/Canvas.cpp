@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 #include <algorithm>
 
@@ -40,11 +41,27 @@ void Canvas::OnCreate()
         scaleFactor_ = 1.0f;
     }
     RectTransform::Of(gameObject());
+    ForgetRootBelow();
 }
+
+void Canvas::OnEnable() { layoutDirty_ = true; }
 
 void Canvas::OnLateUpdate()
 {
-    if (isRootCanvas()) LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
+    if (!isRootCanvas()) return;
+    if (Screen::size() != laidOutScreen_ || scaleFactor_ != laidOutScale_) layoutDirty_ = true;
+    if (!layoutDirty_) return;
+    // Cleared first: what the rebuild itself changes marks the layout for one more rebuild.
+    layoutDirty_ = false;
+    laidOutScreen_ = Screen::size();
+    laidOutScale_ = scaleFactor_;
+    ++layoutRebuilds_;
+    LayoutRebuilder::RebuildVisibleLayout(rectTransform());
+}
+
+void Canvas::ForgetRootBelow() const
+{
+    for (RectTransform* rect : gameObject()->GetComponentsInChildren<RectTransform>(true)) rect->canvas_.Reset();
 }
 
 void Canvas::Register()

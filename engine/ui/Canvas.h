@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace engine {
 
 class RectTransform;
@@ -10,8 +12,9 @@ class RectTransform;
 // The root of a piece of UI. A root canvas (one without a canvas above it) spans the screen; its
 // children are laid out in canvas units, which are pixels over the scale factor. Root canvases draw
 // in ascending sorting order (ties in hierarchy order); within one, later elements in depth-first
-// order draw over earlier ones. A canvas below another draws with its root. In its late update
-// each frame a root canvas rebuilds the layout groups and size fitters below it.
+// order draw over earlier ones. A canvas below another draws with its root. In its late update a
+// root canvas rebuilds the layout groups and size fitters below it when something marked its layout
+// dirty or the screen size or its scale factor changed, leaving out what canvas groups hide at alpha 0.
 class Canvas final : public Behaviour {
 public:
     // Adds the type to the content registry.
@@ -28,16 +31,31 @@ public:
     bool isRootCanvas() const;
     // The canvas's rect transform.
     RectTransform* rectTransform() const;
+    // Marks the layout below for a rebuild at the next late update.
+    void SetLayoutDirty() { layoutDirty_ = true; }
+    // True while the layout below waits for a rebuild.
+    bool layoutDirty() const { return layoutDirty_; }
+    // How many times the late update has rebuilt the layout below.
+    int layoutRebuilds() const { return layoutRebuilds_; }
     // Fills out (cleared first, its storage reused) with the enabled root canvases in active objects, back to front.
     static void RootCanvasesInDrawOrder(std::vector<Canvas*>& out);
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnLateUpdate() override;
 
 private:
+    // Makes the rect transforms below look up their root canvas again.
+    void ForgetRootBelow() const;
+
     float scaleFactor_ = 1.0f;
     int sortingOrder_ = 0;
+    bool layoutDirty_ = true;
+    int layoutRebuilds_ = 0;
+    // The screen size and the scale factor of the last rebuild.
+    glm::vec2 laidOutScreen_{0.0f};
+    float laidOutScale_ = 0.0f;
 };
 
 } // namespace engine

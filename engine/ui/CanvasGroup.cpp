@@ -2,6 +2,8 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -18,7 +20,32 @@ template <class F> bool AllGroups(const GameObject* object, F test)
 }
 } // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha)
+{
+    const bool wasHidden = alpha_ == 0.0f;
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+    if (wasHidden != (alpha_ == 0.0f)) Relayout();
+}
+
+void CanvasGroup::OnFieldWritten() { Relayout(); }
+
+void CanvasGroup::OnEnable()
+{
+    if (alpha_ == 0.0f) Relayout();
+}
+
+void CanvasGroup::OnDisable()
+{
+    if (alpha_ == 0.0f) Relayout();
+}
+
+void CanvasGroup::Relayout() const
+{
+    auto* rect = gameObject()->GetComponent<RectTransform>();
+    if (!rect) return;
+    LayoutRebuilder::RebuildVisibleLayout(rect);
+    rect->MarkLayoutDirty();
+}
 
 float CanvasGroup::AlphaAt(const GameObject* object)
 {

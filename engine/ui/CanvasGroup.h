@@ -4,7 +4,8 @@
 namespace engine {
 
 // Alpha, interactivity and raycast blocking for a whole subtree; enabled groups on the way to the
-// root multiply their alphas, and any one of them can switch interaction or raycasts off.
+// root multiply their alphas, and any one of them can switch interaction or raycasts off. The layout
+// below a group at alpha 0 is left alone until the group shows it again; it is laid out at once then.
 class CanvasGroup final : public Behaviour {
 public:
     // Adds the type to the content registry.
@@ -29,7 +30,16 @@ public:
     // False when an enabled group on the object or its ancestors does not block raycasts.
     static bool BlocksRaycastsAt(const GameObject* object);
 
+    void OnFieldWritten() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    // Lays out the subtree now unless it is hidden (what was left out while it was), and marks the canvas's layout dirty.
+    void Relayout() const;
+
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

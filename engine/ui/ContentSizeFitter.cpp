@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,7 +18,25 @@ void ContentSizeFitter::Fit()
     if (size != rect->size()) rect->SetSize(size);
 }
 
+void ContentSizeFitter::SetHorizontalFit(FitMode mode)
+{
+    horizontalFit_ = mode;
+    LayoutRebuilder::MarkLayoutForRebuild(gameObject());
+}
+
+void ContentSizeFitter::SetVerticalFit(FitMode mode)
+{
+    verticalFit_ = mode;
+    LayoutRebuilder::MarkLayoutForRebuild(gameObject());
+}
+
+void ContentSizeFitter::OnFieldWritten() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+
 void ContentSizeFitter::OnCreate() { RectTransform::Of(gameObject()); }
+
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
 
 void ContentSizeFitter::Register()
 {

@@ -12,10 +12,23 @@ namespace {
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 } // namespace
 
+void GridLayoutGroup::SetCellSize(glm::vec2 size)
+{
+    cellSize_ = size;
+    SetDirty();
+}
+
+void GridLayoutGroup::SetSpacing(glm::vec2 spacing)
+{
+    spacing_ = spacing;
+    SetDirty();
+}
+
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count)
 {
     constraint_ = constraint;
     constraintCount_ = std::max(1, count);
+    SetDirty();
 }
 
 int GridLayoutGroup::columnCount() const

@@ -17,11 +17,11 @@ public:
     // The size of every cell.
     glm::vec2 cellSize() const { return cellSize_; }
     // Sets the cell size.
-    void SetCellSize(glm::vec2 size) { cellSize_ = size; }
+    void SetCellSize(glm::vec2 size);
     // Space between cells (x, y).
     glm::vec2 spacing() const { return spacing_; }
     // Sets the space between cells.
-    void SetSpacing(glm::vec2 spacing) { spacing_ = spacing; }
+    void SetSpacing(glm::vec2 spacing);
     // The constraint.
     Constraint constraint() const { return constraint_; }
     // Sets the constraint and its count (at least 1).

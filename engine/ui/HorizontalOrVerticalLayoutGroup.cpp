@@ -7,16 +7,24 @@
 
 namespace engine {
 
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing)
+{
+    spacing_ = spacing;
+    SetDirty();
+}
+
 void HorizontalOrVerticalLayoutGroup::SetChildControl(bool width, bool height)
 {
     childControlWidth_ = width;
     childControlHeight_ = height;
+    SetDirty();
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildForceExpand(bool width, bool height)
 {
     childForceExpandWidth_ = width;
     childForceExpandHeight_ = height;
+    SetDirty();
 }
 
 glm::vec2 HorizontalOrVerticalLayoutGroup::ChildSize(RectTransform* child) const

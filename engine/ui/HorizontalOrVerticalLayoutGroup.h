@@ -11,7 +11,7 @@ public:
     // Space between neighbours.
     float spacing() const { return spacing_; }
     // Sets the space between neighbours.
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing);
     // Sets whether the group sizes its children on each axis.
     void SetChildControl(bool width, bool height);
     // Sets whether the children fill the spare room on each axis.

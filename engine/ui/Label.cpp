@@ -1,7 +1,9 @@
 #include "engine/ui/Label.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RichText.h"
 
 #include <algorithm>
@@ -33,10 +35,33 @@ std::vector<RichTextRun> Label::runs() const
     return {run};
 }
 
+void Label::SetText(std::string text)
+{
+    if (text == text_) return;
+    const glm::vec2 before = preferredSize();
+    text_ = std::move(text);
+    if (preferredSize() != before) LayoutRebuilder::MarkLayoutForRebuild(gameObject());
+}
+
 void Label::SetFontSize(float size)
 {
-    if (size > 0.0f) fontSize_ = size;
+    if (size <= 0.0f || size == fontSize_) return;
+    fontSize_ = size;
+    LayoutRebuilder::MarkLayoutForRebuild(gameObject());
 }
+
+void Label::SetRichText(bool rich)
+{
+    if (rich == richText_) return;
+    richText_ = rich;
+    LayoutRebuilder::MarkLayoutForRebuild(gameObject());
+}
+
+void Label::OnFieldWritten() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+
+void Label::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+
+void Label::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
 
 void Label::OnCreate()
 {

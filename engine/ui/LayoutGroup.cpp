@@ -1,11 +1,33 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
+void LayoutGroup::SetPadding(RectOffset padding)
+{
+    padding_ = padding;
+    SetDirty();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor alignment)
+{
+    childAlignment_ = alignment;
+    SetDirty();
+}
+
+void LayoutGroup::OnFieldWritten() { SetDirty(); }
+
 void LayoutGroup::OnCreate() { RectTransform::Of(gameObject()); }
+
+void LayoutGroup::OnEnable() { SetDirty(); }
+
+void LayoutGroup::OnDisable() { SetDirty(); }
+
+void LayoutGroup::SetDirty() const { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
 
 RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(gameObject()); }
 
@@ -29,9 +51,7 @@ float LayoutGroup::AlignmentFraction(int axis) const
 void LayoutGroup::PlaceChild(RectTransform* child, float x, float y, float width, float height) const
 {
     glm::vec2 pivot = child->pivot();
-    child->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    child->SetSizeDelta({width, height});
-    child->SetAnchoredPosition({x + pivot.x * width, -(y + (1.0f - pivot.y) * height)});
+    child->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {width, height}, {x + pivot.x * width, -(y + (1.0f - pivot.y) * height)});
 }
 
 } // namespace engine

@@ -12,20 +12,22 @@ namespace engine {
 class RectTransform;
 
 // Base of the groups that place their active children (those with a RectTransform) inside their
-// padded rect. Children are placed with their anchors and pivot set to the upper-left corner.
+// padded rect. Children are placed with their anchors and pivot set to the upper-left corner. A
+// change of the group's settings marks the canvas's layout for a rebuild.
 class LayoutGroup : public Behaviour, public LayoutProvider {
 public:
     // The padding.
     const RectOffset& padding() const { return padding_; }
     // Sets the padding.
-    void SetPadding(RectOffset padding) { padding_ = padding; }
+    void SetPadding(RectOffset padding);
     // Where children go when they do not fill the rect.
     TextAnchor childAlignment() const { return childAlignment_; }
     // Sets where children go.
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment);
     // Places the children now (sizes first, then positions).
     virtual void Arrange() = 0;
     bool providesLayout() const override { return isActiveAndEnabled(); }
+    void OnFieldWritten() override;
 
     // Registers the fields of this base ("padding", "childAlignment") on a derived type.
     template <class T> static void Describe(TypeBuilder<T>& type)
@@ -36,6 +38,10 @@ public:
 protected:
     LayoutGroup() = default;
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Marks the canvas's layout for a rebuild (a setting changed).
+    void SetDirty() const;
     // The own rect transform.
     RectTransform* rectTransform() const;
     // The active children that take part.

@@ -11,15 +11,6 @@
 
 namespace engine {
 
-namespace {
-// The canvas on the element when it is a root canvas (which spans the screen), else null.
-Canvas* ScreenCanvas(const RectTransform& rect)
-{
-    Canvas* canvas = rect.gameObject()->GetComponent<Canvas>();
-    return canvas && canvas->isRootCanvas() ? canvas : nullptr;
-}
-} // namespace
-
 RectTransform* RectTransform::Of(GameObject* object)
 {
     if (!object) return nullptr;
@@ -31,48 +22,60 @@ void RectTransform::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, anchorMa
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) { SetAnchors(anchorMin_, anchor); }
 
-void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max)
-{
-    anchorMin_ = min;
-    anchorMax_ = max;
-    Mirror();
-    MirrorChildren();
-}
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) { Place(min, max, sizeDelta_, anchoredPosition()); }
 
 void RectTransform::SetPivot(glm::vec2 pivot)
 {
+    if (pivot == pivot_) return;
     pivot_ = pivot;
-    Mirror();
-    MirrorChildren();
+    Changed(true);
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) { SetAnchoredPosition3D({position.x, position.y, anchoredPosition_.z}); }
 
 void RectTransform::SetAnchoredPosition3D(glm::vec3 position)
 {
+    if (position == anchoredPosition_) return;
     anchoredPosition_ = position;
-    Mirror();
+    Changed(false);
 }
 
-void RectTransform::SetSizeDelta(glm::vec2 delta)
-{
-    sizeDelta_ = delta;
-    Mirror();
-    MirrorChildren();
-}
+void RectTransform::SetSizeDelta(glm::vec2 delta) { Place(anchorMin_, anchorMax_, delta, anchoredPosition()); }
 
 void RectTransform::SetSize(glm::vec2 size) { SetSizeDelta(size - parentSize() * (anchorMax_ - anchorMin_)); }
 
+void RectTransform::Place(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta, glm::vec2 anchoredPosition)
+{
+    const bool resized = anchorMin != anchorMin_ || anchorMax != anchorMax_ || sizeDelta != sizeDelta_;
+    if (!resized && anchoredPosition == this->anchoredPosition()) return;
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    sizeDelta_ = sizeDelta;
+    anchoredPosition_ = {anchoredPosition, anchoredPosition_.z};
+    Changed(resized);
+}
+
+void RectTransform::MarkLayoutDirty() const
+{
+    if (Canvas* root = canvas()) root->SetLayoutDirty();
+}
+
+Canvas* RectTransform::ScreenCanvas() const
+{
+    Canvas* root = canvas();
+    return root && root->gameObject() == gameObject() ? root : nullptr;
+}
+
 glm::vec2 RectTransform::parentSize() const
 {
-    if (Canvas* canvas = ScreenCanvas(*this)) return Screen::size() / canvas->scaleFactor();
+    if (Canvas* canvas = ScreenCanvas()) return Screen::size() / canvas->scaleFactor();
     if (RectTransform* parent = parentRect()) return parent->size();
     return glm::vec2(0.0f);
 }
 
 glm::vec2 RectTransform::size() const
 {
-    if (ScreenCanvas(*this)) return parentSize();
+    if (ScreenCanvas()) return parentSize();
     return parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
@@ -84,15 +87,20 @@ Rect RectTransform::rect() const
 
 RectTransform* RectTransform::parentRect() const
 {
+    if (RectTransform* known = parentRect_.get()) return known;
     Transform* parent = transform()->parent();
-    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    RectTransform* found = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    parentRect_ = found;
+    return found;
 }
 
 Canvas* RectTransform::canvas() const
 {
+    if (Canvas* known = canvas_.get()) return known;
     Canvas* found = nullptr;
     for (GameObject* o = gameObject(); o; o = o->parentObject())
         if (Canvas* c = o->GetComponent<Canvas>()) found = c;
+    canvas_ = found;
     return found;
 }
 
@@ -107,7 +115,7 @@ glm::vec2 RectTransform::LocalPivotPosition() const
 
 glm::mat4 RectTransform::localToScreenMatrix() const
 {
-    if (Canvas* canvas = ScreenCanvas(*this)) {
+    if (Canvas* canvas = ScreenCanvas()) {
         float f = canvas->scaleFactor();
         return glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(pivot_ * Screen::size(), 0.0f)), glm::vec3(f, f, 1.0f));
     }
@@ -138,22 +146,41 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 point) const { return rect().C
 
 void RectTransform::SetScreenPosition(glm::vec2 point)
 {
-    if (ScreenCanvas(*this)) return;
+    if (ScreenCanvas()) return;
     const glm::vec2 offset = point - glm::vec2(worldPosition());
     RectTransform* parent = parentRect();
     const glm::vec2 local = parent ? glm::vec2(glm::inverse(parent->localToScreenMatrix()) * glm::vec4(offset, 0.0f, 0.0f)) : offset;
     SetAnchoredPosition(anchoredPosition() + local);
 }
 
-void RectTransform::OnCreate()
+void RectTransform::OnCreate() { Changed(true); }
+
+void RectTransform::OnDestroyed() { MarkLayoutDirty(); }
+
+void RectTransform::OnFieldWritten() { Changed(true); }
+
+void RectTransform::OnTransformParentChanged()
+{
+    parentRect_.Reset();
+    canvas_.Reset();
+    if (created()) Changed(false);
+}
+
+void RectTransform::OnTransformChildrenChanged()
+{
+    if (created()) MarkLayoutDirty();
+}
+
+void RectTransform::Changed(bool resized)
 {
     Mirror();
-    MirrorChildren();
+    if (resized) MirrorChildren();
+    MarkLayoutDirty();
 }
 
 void RectTransform::Mirror()
 {
-    if (!ScreenCanvas(*this)) transform()->SetLocalPosition(glm::vec3(LocalPivotPosition(), anchoredPosition_.z));
+    if (!ScreenCanvas()) transform()->SetLocalPosition(glm::vec3(LocalPivotPosition(), anchoredPosition_.z));
 }
 
 void RectTransform::MirrorChildren()
@@ -161,7 +188,8 @@ void RectTransform::MirrorChildren()
     for (Transform* child : transform()->children())
         if (auto* rect = child->gameObject()->GetComponent<RectTransform>()) {
             rect->Mirror();
-            rect->MirrorChildren();
+            // The child's own rectangle follows this one only where its anchors lie apart.
+            if (rect->anchorMin_ != rect->anchorMax_) rect->MirrorChildren();
         }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 
 #include <array>
@@ -18,6 +19,7 @@ class Canvas;
 // anchored position. The element keeps the Transform's rotation and scale; its Transform local
 // position mirrors the pivot's place in the parent (z = anchored z), updated by the setters here.
 // World (screen) positions are pixels: a root canvas spans the screen, scaled by its scale factor.
+// A change of the rectangle marks its root canvas's layout for a rebuild.
 class RectTransform final : public Component {
 public:
     // Adds the type to the content registry.
@@ -53,6 +55,10 @@ public:
     void SetSizeDelta(glm::vec2 delta);
     // Sets sizeDelta so that the rect has this size under the current anchors.
     void SetSize(glm::vec2 size);
+    // Sets the anchors, the size beyond them and x and y of the anchored position at once (a layout group places a child so).
+    void Place(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta, glm::vec2 anchoredPosition);
+    // Marks the layout of the root canvas this element is drawn on for a rebuild at the canvas's next late update.
+    void MarkLayoutDirty() const;
 
     // The rect in the element's own space (origin at the pivot).
     Rect rect() const;
@@ -77,19 +83,33 @@ public:
     // Moves the element so that its pivot lies on the screen point (a dragged picture follows the pointer so).
     void SetScreenPosition(glm::vec2 point);
 
+    void OnFieldWritten() override;
+
 protected:
     void OnCreate() override;
+    void OnDestroyed() override;
+    void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override;
 
 private:
+    // The canvas on the element when it is a root canvas (which spans the screen), else null.
+    Canvas* ScreenCanvas() const;
     glm::vec2 LocalPivotPosition() const;
     void Mirror();
     void MirrorChildren();
+    // Mirrors the element and, when its rectangle changed (resized), its children; marks the layout dirty.
+    void Changed(bool resized);
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec3 anchoredPosition_{0.0f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
+    // The parent's rect transform and the root canvas as last looked up; empty reads as not known (looked up again).
+    mutable Ref<RectTransform> parentRect_;
+    mutable Ref<Canvas> canvas_;
+
+    friend class Canvas;
 };
 
 } // namespace engine

@@ -244,6 +244,7 @@ void World::Destroy(Object* object)
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         Mark(go);
         pendingDestroy_.push_back(go);
+        if (GameObject* parent = go->parentObject()) parent->ChildrenChanged();
         return;
     }
     auto* component = static_cast<Component*>(object);
