@@ -101,7 +101,8 @@ int main(int argc, char** argv)
     if (!RunBenchmarks(argc, argv)) return 1;
     for (const char* scene : kScenes) {
         const Multiple multiple = RealTimeMultiple(scene);
-        std::printf("%s headless: %.0f times real time by the wall clock, %.0f by CPU time (goal 500)\n", scene, multiple.wall, multiple.cpu);
+        std::printf("%s headless: %.0f times real time by the wall clock, %.0f by CPU time (goal 500)\n", scene, multiple.wall,
+                    multiple.cpu);
     }
     std::filesystem::remove_all(Folder());
     return 0;

@@ -177,8 +177,7 @@ int main()
             return 1;
         }
         std::printf("museum_bench: the museum to the town, %d frames to arrive\n", arrived + 1);
-        std::printf("  largest frame              %8.1f ms wall, %.1f ms CPU (goal: under 50 ms)\n", 1e3 * largest.wall,
-                    1e3 * largest.cpu);
+        std::printf("  largest frame              %8.1f ms wall, %.1f ms CPU (goal: under 50 ms)\n", 1e3 * largest.wall, 1e3 * largest.cpu);
         engine::Loop::Shutdown();
     }
     engine::Preferences::Close();

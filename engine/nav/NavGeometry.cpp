@@ -13,7 +13,6 @@
 
 namespace engine {
 
-
 NavGeometry NavGeometry::Collect(const NavMeshBuildSettings& settings)
 {
     NavGeometry g;
@@ -41,7 +40,8 @@ std::uint64_t NavGeometry::Hash(const NavMeshBuildSettings& settings) const
 {
     Fnv1a hash;
     hash.Add(settings.layerMask);
-    for (float v : {settings.agentRadius, settings.agentHeight, settings.agentClimb, settings.agentMaxSlope, settings.cellSize, settings.cellHeight})
+    for (float v :
+         {settings.agentRadius, settings.agentHeight, settings.agentClimb, settings.agentMaxSlope, settings.cellSize, settings.cellHeight})
         hash.Add(v);
     for (float v : vertices_) hash.Add(static_cast<std::int64_t>(std::llround(v * 1000.0f)));
     for (int i : triangles_) hash.Add(i);

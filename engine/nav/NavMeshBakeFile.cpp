@@ -37,7 +37,8 @@ std::uint64_t GetDigest(const std::string& text, std::size_t at)
 
 } // namespace
 
-bool NavMeshBakeFile::Write(const std::filesystem::path& file, std::uint64_t hash, const std::vector<unsigned char>& bytes, std::string& error)
+bool NavMeshBakeFile::Write(const std::filesystem::path& file, std::uint64_t hash, const std::vector<unsigned char>& bytes,
+                            std::string& error)
 {
     std::string text(kTag);
     PutDigest(text, hash);

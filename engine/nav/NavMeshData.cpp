@@ -141,7 +141,8 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavGeometry& geometry, con
     return FromBytes(std::move(bytes), s, geometry.Hash(s));
 }
 
-std::unique_ptr<NavMeshData> NavMeshData::FromBytes(std::vector<unsigned char> bytes, const NavMeshBuildSettings& s, std::uint64_t geometryHash)
+std::unique_ptr<NavMeshData> NavMeshData::FromBytes(std::vector<unsigned char> bytes, const NavMeshBuildSettings& s,
+                                                    std::uint64_t geometryHash)
 {
     if (bytes.size() < sizeof(dtMeshHeader) || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         Log::Error("navigation mesh: {} bytes are no navigation data", bytes.size());

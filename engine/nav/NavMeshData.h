@@ -23,7 +23,8 @@ public:
     // Builds a mesh; null (with an error line) when the geometry yields no walkable surface.
     static std::unique_ptr<NavMeshData> Build(const NavGeometry& geometry, const NavMeshBuildSettings& settings);
     // Loads a mesh from the Detour data of an earlier build; null (with an error line) when the data is not a mesh.
-    static std::unique_ptr<NavMeshData> FromBytes(std::vector<unsigned char> bytes, const NavMeshBuildSettings& settings, std::uint64_t geometryHash);
+    static std::unique_ptr<NavMeshData> FromBytes(std::vector<unsigned char> bytes, const NavMeshBuildSettings& settings,
+                                                  std::uint64_t geometryHash);
     // NavGeometry::Hash of the geometry the mesh was built from.
     std::uint64_t geometryHash() const { return geometryHash_; }
     // The Detour data the mesh was made from.

@@ -10,9 +10,9 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
-#include <iterator>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 

@@ -22,8 +22,7 @@ void GraphicsDevice::SetName(std::string name) { deviceName = std::move(name); }
 bool GraphicsDevice::isSoftware()
 {
     static constexpr std::array<std::string_view, 3> rasterisers{"llvmpipe", "softpipe", "swrast"};
-    return std::any_of(rasterisers.begin(), rasterisers.end(),
-                       [](std::string_view r) { return deviceName.find(r) != std::string::npos; });
+    return std::any_of(rasterisers.begin(), rasterisers.end(), [](std::string_view r) { return deviceName.find(r) != std::string::npos; });
 }
 
 void GraphicsDevice::Reset() { deviceName.clear(); }

@@ -12,8 +12,7 @@ std::vector<InputLock> GameInputManager::WithBrought(InputLock lock)
 {
     switch (lock) {
     case InputLock::UIPanel:
-    case InputLock::DialogueCutscene:
-        return {lock, InputLock::Movement, InputLock::Look, InputLock::Cursor, InputLock::HUDDisabled};
+    case InputLock::DialogueCutscene: return {lock, InputLock::Movement, InputLock::Look, InputLock::Cursor, InputLock::HUDDisabled};
     case InputLock::TimelineCutscene: return {lock, InputLock::HUDDisabled};
     default: return {lock};
     }

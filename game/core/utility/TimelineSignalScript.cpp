@@ -3,10 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/interface/GameSignals.h"
 
-void TimelineSignalScript::Finished(int chapter, int questStep)
-{
-    GameSignals::timelineFinished.Raise(chapter, questStep);
-}
+void TimelineSignalScript::Finished(int chapter, int questStep) { GameSignals::timelineFinished.Raise(chapter, questStep); }
 
 void TimelineSignalScript::TimelineCh0Q10Finished() { Finished(0, 10); }
 

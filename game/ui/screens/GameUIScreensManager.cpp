@@ -76,7 +76,10 @@ void GameUIScreensManager::Release(InputLock lock, const IUIScreen* owner)
     if (GameInputManager::HasInstance()) GameInputManager::Instance()->Release(lock, owner);
 }
 
-void GameUIScreensManager::ForgetGoneScreens() const { std::erase_if(openScreens_, [](IUIScreen* s) { return !UIScreenRegistry::IsListed(s); }); }
+void GameUIScreensManager::ForgetGoneScreens() const
+{
+    std::erase_if(openScreens_, [](IUIScreen* s) { return !UIScreenRegistry::IsListed(s); });
+}
 
 IUIScreen* GameUIScreensManager::currOpenedScreen() const
 {
@@ -183,7 +186,8 @@ void GameUIScreensManager::ManualSaveBtn()
 void GameUIScreensManager::MainMenu()
 {
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(true, false, true);
-    UIUtilityManager::Instance()->StartLoaderScreen(2.0f, {}, [] { SceneLoadManager::Instance()->GoToMainMenu(); }, true);
+    UIUtilityManager::Instance()->StartLoaderScreen(
+        2.0f, {}, [] { SceneLoadManager::Instance()->GoToMainMenu(); }, true);
 }
 
 void GameUIScreensManager::OpenAdsPanel()

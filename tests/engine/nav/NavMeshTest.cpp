@@ -192,22 +192,27 @@ TEST_F(NavMeshBakeTest, AStaleOrDamagedBakeIsBuiltAgainFromTheCurrentGeometry)
         const char* warning;
     };
     const Case cases[] = {
-        {"file damaged", [](const support::TempDir& dir, engine::NavMeshBuildSettings&) {
+        {"file damaged",
+         [](const support::TempDir& dir, engine::NavMeshBuildSettings&) {
              std::fstream file(dir.Path("Floor.navmesh"), std::ios::in | std::ios::out | std::ios::binary);
              file.seekp(200);
              file.put('\x5a');
-         }, "is no baked navigation mesh"},
-        {"file cut short", [](const support::TempDir& dir, engine::NavMeshBuildSettings&) {
-             std::filesystem::resize_file(dir.Path("Floor.navmesh"), 20);
-         }, "is no baked navigation mesh"},
-        {"file missing", [](const support::TempDir& dir, engine::NavMeshBuildSettings&) { std::filesystem::remove(dir.Path("Floor.navmesh")); },
+         },
+         "is no baked navigation mesh"},
+        {"file cut short",
+         [](const support::TempDir& dir, engine::NavMeshBuildSettings&) { std::filesystem::resize_file(dir.Path("Floor.navmesh"), 20); },
+         "is no baked navigation mesh"},
+        {"file missing",
+         [](const support::TempDir& dir, engine::NavMeshBuildSettings&) { std::filesystem::remove(dir.Path("Floor.navmesh")); },
          "no content file"},
         {"other agent", [](const support::TempDir&, engine::NavMeshBuildSettings& settings) { settings.agentRadius = 0.3f; },
          "baked from other geometry"},
         // The wall slides east: the gap is now at x < -6.
-        {"wall moved", [](const support::TempDir&, engine::NavMeshBuildSettings&) {
+        {"wall moved",
+         [](const support::TempDir&, engine::NavMeshBuildSettings&) {
              engine::GameObject::Find("Wall")->transform()->SetPosition({2, 1, 0});
-         }, "baked from other geometry"},
+         },
+         "baked from other geometry"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

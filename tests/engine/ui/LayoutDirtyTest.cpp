@@ -88,9 +88,18 @@ TEST_F(LayoutDirtyTest, EachChangeThatCanMoveTheLayoutMarksItsCanvas)
     engine::VerticalLayoutGroup* group = nullptr;
     engine::RectTransform* item = nullptr;
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-        {"size", [&] { item->SetSizeDelta({10, 10}); }},
-        {"pivot", [&] { item->SetPivot({0, 0}); }},
-        {"anchored position", [&] { column->SetAnchoredPosition({5, 5}); }},
+        {"size",
+         [&] {
+             item->SetSizeDelta({10, 10});
+         }},
+        {"pivot",
+         [&] {
+             item->SetPivot({0, 0});
+         }},
+        {"anchored position",
+         [&] {
+             column->SetAnchoredPosition({5, 5});
+         }},
         {"label text of another size", [&] { label->SetText("a longer text"); }},
         {"font size", [&] { label->SetFontSize(12); }},
         {"group spacing", [&] { group->SetSpacing(7); }},
@@ -100,7 +109,8 @@ TEST_F(LayoutDirtyTest, EachChangeThatCanMoveTheLayoutMarksItsCanvas)
         {"child added", [&] { MakeRect("New", column); }},
         {"child destroyed", [&] { engine::Object::Destroy(item->gameObject()); }},
         {"fitter added", [&] { column->gameObject()->AddComponent<engine::ContentSizeFitter>(); }},
-        {"field written by a play script", [&] {
+        {"field written by a play script",
+         [&] {
              const nlohmann::json value = nlohmann::json::array({20, 20});
              engine::LoadContext context("test");
              engine::TypeRegistry::Find("RectTransform")->ReadField(item, "sizeDelta", engine::ContentValue(value), context);

@@ -105,11 +105,16 @@ TEST_F(InputLockOwnersTest, EachLockThatStopsPlayAnswersTheTwoQuestions)
         bool mayLook;
     };
     const Case cases[] = {
-        {InputLock::TimelineCutscene, false, true}, {InputLock::DialogueCutscene, false, false},
-        {InputLock::UIPanel, false, false},         {InputLock::HUDDisabled, false, true},
-        {InputLock::Movement, false, true},         {InputLock::Look, true, false},
-        {InputLock::Dead, true, true},              {InputLock::EscapeDisabled, true, true},
-        {InputLock::ClaimRewardPanel, true, true},  {InputLock::Pause, true, true},
+        {InputLock::TimelineCutscene, false, true},
+        {InputLock::DialogueCutscene, false, false},
+        {InputLock::UIPanel, false, false},
+        {InputLock::HUDDisabled, false, true},
+        {InputLock::Movement, false, true},
+        {InputLock::Look, true, false},
+        {InputLock::Dead, true, true},
+        {InputLock::EscapeDisabled, true, true},
+        {InputLock::ClaimRewardPanel, true, true},
+        {InputLock::Pause, true, true},
     };
     GameInputManager* locks = GameInputManager::Instance();
     for (const Case& c : cases) {

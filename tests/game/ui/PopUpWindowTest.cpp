@@ -161,8 +161,8 @@ TEST_F(PopUpWindowTest, EachWindowShownTwiceLetsGoOnItsOneClose)
     UIUtilityManager* ui = Utility();
     const std::function<void()> paged = [ui] { ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(1), {}, true); };
     const std::function<void()> yesNo = [ui] { ui->ShowPopUpWindow2Btns({}, {}, {}, nullptr, {}, {}, "general_ok", "general_no", true); };
-    const std::pair<std::function<void()>, std::function<void()>> windows[] = {
-        {paged, [ui] { ui->ClosePopUpWindow(); }}, {yesNo, [ui] { ui->ClosePopUpWindow2Btns(); }}};
+    const std::pair<std::function<void()>, std::function<void()>> windows[] = {{paged, [ui] { ui->ClosePopUpWindow(); }},
+                                                                               {yesNo, [ui] { ui->ClosePopUpWindow2Btns(); }}};
     for (const auto& [show, close] : windows) {
         show();
         show();

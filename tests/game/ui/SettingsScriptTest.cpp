@@ -308,12 +308,9 @@ TEST_F(SettingsScriptTest, SavedRenderScalesOutOfRangeAreCorrectedWithOneWarning
         float taken;
         const char* text;
     } cases[] = {
-        {3e38f, 2.0f, "200%"},
-        {std::numeric_limits<float>::infinity(), 2.0f, "200%"},
-        {-1.0f, 0.1f, "10%"},
-        {0.0f, 0.1f, "10%"},
-        {std::nanf(""), 0.1f, "10%"},
-        {1.25f, 1.25f, "125%"},
+        {3e38f, 2.0f, "200%"},        {std::numeric_limits<float>::infinity(), 2.0f, "200%"},
+        {-1.0f, 0.1f, "10%"},         {0.0f, 0.1f, "10%"},
+        {std::nanf(""), 0.1f, "10%"}, {1.25f, 1.25f, "125%"},
     };
     engine::Preferences::SetInt(SettingsScript::kFirstRunKey, 1);
     for (const auto& c : cases) {

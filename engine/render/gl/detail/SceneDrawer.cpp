@@ -112,7 +112,8 @@ bool SceneDrawer::Init(std::string& error)
     return true;
 }
 
-SceneDrawer::Batch& SceneDrawer::BatchOf(const Material* material, glm::vec4 color, const std::string& baseMap, bool outline, float distance)
+SceneDrawer::Batch& SceneDrawer::BatchOf(const Material* material, glm::vec4 color, const std::string& baseMap, bool outline,
+                                         float distance)
 {
     // Renderers arrive sorted for their kind, so the first one sets the batch's distance.
     // Scenes have few materials: a linear search allocates nothing, unlike a map.
