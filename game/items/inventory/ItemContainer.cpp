@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/MonsterCaptured.h"
-#include "game/core/save/OfflineDataManager.h"
 #include "game/data/BuildItem.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/interface/IItemProperties.h"
@@ -179,11 +178,6 @@ std::string ItemContainer::PropertiesOf(engine::GameObject* object)
     return {};
 }
 
-GameLanguage ItemContainer::SavedLanguage()
-{
-    return OfflineDataManager::HasInstance() ? OfflineDataManager::Instance()->LanguageUsed() : GameLanguage::English;
-}
-
 void ItemContainer::Announce(const ItemDataRuntime& slot, bool namesMonsters) const
 {
     PlayerNotices* notices = PlayerNotices::Registered();
@@ -193,7 +187,7 @@ void ItemContainer::Announce(const ItemDataRuntime& slot, bool namesMonsters) co
         notices->AddFeedLine("popup-obtain-item", slot.ItemData->ItemNameID(), {}, true, NotifyIconType::Item, slot.ItemData->ItemSprite());
         return;
     }
-    const GameLanguage language = SavedLanguage();
+    const GameLanguage language = LanguageLibraryManager::LanguageInUse();
     const auto bar = slot.ItemProperties.find('|');
     const std::string tierText = slot.ItemProperties.substr(bar + 1, slot.ItemProperties.find('|', bar + 1) - bar - 1);
     const std::string line = LanguageLibraryManager::GetText(monster->ItemNameID(), language) +

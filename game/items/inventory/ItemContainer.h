@@ -1,5 +1,4 @@
 #pragma once
-#include "game/core/GameLanguage.h"
 #include "game/core/ItemDataRuntime.h"
 #include "game/data/ItemDataWithPropertiesSaveData.h"
 #include "game/interface/ItemChangeSource.h"
@@ -80,8 +79,6 @@ public:
 
     // The property text of an object's IItemProperties component; empty without one.
     static std::string PropertiesOf(engine::GameObject* object);
-    // The language of the saved record, in which items are named; English without a save store.
-    static GameLanguage SavedLanguage();
 
 private:
     int FirstWith(const std::string& itemID) const;

@@ -4,7 +4,6 @@
 #include "game/core/MonsterCaptured.h"
 #include "game/data/BuildItem.h"
 #include "game/data/MonsterDataItem.h"
-#include "game/items/inventory/ItemContainer.h"
 #include "game/ui/localisation/LanguageLibraryManager.h"
 
 #include <cstdint>
@@ -20,7 +19,7 @@ int CompareText(const std::string& b, const std::string& a)
     return collate.compare(b.data(), b.data() + b.size(), a.data(), a.data() + a.size());
 }
 
-std::string InSavedLanguage(const std::string& id) { return LanguageLibraryManager::GetText(id, ItemContainer::SavedLanguage()); }
+std::string InSavedLanguage(const std::string& id) { return LanguageLibraryManager::GetText(id, LanguageLibraryManager::LanguageInUse()); }
 
 std::string MonsterIDOf(const std::string& properties) { return properties.substr(0, properties.find('|')); }
 

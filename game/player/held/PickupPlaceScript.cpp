@@ -16,7 +16,6 @@
 #include "game/core/ItemDataRuntime.h"
 #include "game/core/MonsterCaptured.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/core/save/OfflineDataManager.h"
 #include "game/data/BuildItem.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/interface/HandInventory.h"
@@ -131,7 +130,7 @@ std::string PickupPlaceScript::ItemNameSuffix(PickablesScript* pickable) const
     const MonsterCaptured monster = MonsterCaptured::FromItemProperties(properties->GetItemProperties());
     std::shared_ptr<MonsterDataItem> data = monster.MonsterData();
     if (!data) return {};
-    const bool indonesian = OfflineDataManager::HasInstance() && OfflineDataManager::Instance()->LanguageUsed() == GameLanguage::Indonesia;
+    const bool indonesian = LanguageLibraryManager::LanguageInUse() == GameLanguage::Indonesia;
     return "<br>" + LanguageLibraryManager::GetText(data->ItemNameID()) + (indonesian ? " - Tingkat " : " - Tier ") +
            DataManager::MonsterTierRomanNumerals(monster.Tier());
 }

@@ -82,8 +82,7 @@ template <class Json> void LanguageLibraryManager::ReadEntry(const Json& entry)
 
 GameLanguage LanguageLibraryManager::LanguageInUse()
 {
-    OfflineDataManager* store = OfflineDataManager::Instance();
-    return store ? store->LanguageUsed() : GameLanguage::English;
+    return OfflineDataManager::HasInstance() ? OfflineDataManager::Instance()->LanguageUsed() : GameLanguage::English;
 }
 
 int LanguageLibraryManager::Position(std::optional<GameLanguage> language)
