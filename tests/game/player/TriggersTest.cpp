@@ -132,6 +132,7 @@ TEST_F(TriggersTest, MonsterRewardGoesIntoTheBagAsAJarWithItsProperties)
     auto* egg = engine::GameObject::Create("Egg")->AddComponent<GenericInteractOnlyOneTimeScript>();
     egg->easterEggID = "egg-jar";
     egg->rewardData = {{RewardType::Monster, 1.0f, "jar-sealed|mossback|2"}, {RewardType::Monster, 1.0f, "mossback"}};
+    bag.room = 1;
     Frames();
     egg->Execute();
     EXPECT_EQ(bag.given, (std::vector<std::string>{"jar-sealedx1/mossback|2"})) << "a malformed monster reward is skipped";
