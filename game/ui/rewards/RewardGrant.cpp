@@ -27,7 +27,17 @@ std::shared_ptr<MonsterDataItem> MonsterOf(const std::string& id)
     return monsters ? monsters->GetMonsterData(id) : nullptr;
 }
 
-bool TakesBagSlots(const RewardData& reward) { return reward.RewardType == RewardType::Item || reward.RewardType == RewardType::Monster; }
+bool SplitsIntoJar(const std::string& rewardID)
+{
+    std::string jar, properties;
+    return RewardGrant::SplitMonsterReward(rewardID, jar, properties);
+}
+
+// Item rewards and well-formed monster rewards take bag slots; a malformed monster reward gives nothing.
+bool TakesBagSlots(const RewardData& reward)
+{
+    return reward.RewardType == RewardType::Item || (reward.RewardType == RewardType::Monster && SplitsIntoJar(reward.RewardID));
+}
 
 CurrencyType CurrencyOf(const RewardData& reward) { return reward.RewardType == RewardType::Lp ? CurrencyType::Lp : CurrencyType::Crystal; }
 
