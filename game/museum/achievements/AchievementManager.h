@@ -47,7 +47,10 @@ public:
     // The progress records, one per definition in the same order; empty before Load.
     const std::vector<SaveAchievementData>& saveAchievementData() const { return saveAchievementData_; }
     // The record of the definition at the index, or null.
-    SaveAchievementData* RecordAt(std::size_t index) { return index < saveAchievementData_.size() ? &saveAchievementData_[index] : nullptr; }
+    SaveAchievementData* RecordAt(std::size_t index)
+    {
+        return index < saveAchievementData_.size() ? &saveAchievementData_[index] : nullptr;
+    }
     // True once Load has run.
     bool isLoaded() const { return loaded_; }
 

@@ -35,7 +35,8 @@ void UIAchievementCard::SetUp(std::shared_ptr<AchievementData> definition, SaveA
     if (!definition_ || !record_) return;
     if (titleText) titleText->SetStringID(definition_->achievementID);
     if (descText) descText->SetStringID(definition_->achievementDescriptionID);
-    if (rewardText) rewardText->SetText(definition_->rewards.empty() ? std::string() : TextFormat::Format(definition_->rewards.front().RewardAmount));
+    if (rewardText)
+        rewardText->SetText(definition_->rewards.empty() ? std::string() : TextFormat::Format(definition_->rewards.front().RewardAmount));
     if (blocker) blocker->SetActive(false);
     if (claim) {
         claim->onClick.RemoveAllListeners();

@@ -1,14 +1,19 @@
 #include "game/museum/achievements/AchievementManager.h"
 
 #include "../core/StoreTest.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Content.h"
 #include "game/core/GameManager.h"
 #include "game/core/cheats/Cheats.h"
 #include "game/core/cheats/DeveloperSettings.h"
 #include "game/data/SavedModel.h"
 #include "game/interface/GameSignals.h"
+#include "game/museum/achievements/UIAchievementCard.h"
+#include "game/museum/achievements/UIAchievementScript.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,6 +176,39 @@ TEST_F(AchievementManagerTest, ProgressAndClaimsComeBackAfterARestart)
     engine::Loop::Shutdown();
     manager = start();
     EXPECT_EQ(manager->saveAchievementData(), (Records{{"a", 3, false}, {"b", 1, true}}));
+}
+
+TEST_F(AchievementManagerTest, HiddenAchievementsCountButShowNoCard)
+{
+    engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
+    auto* manager = engine::GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
+    for (const auto& [id, hidden] : {std::pair{"shown", false}, std::pair{"secret", true}}) {
+        auto data = std::make_shared<AchievementData>();
+        data->achievementID = id;
+        data->achievementMax = 2;
+        data->rewards = {RewardData{RewardType::Lp, 10.0f, {}}};
+        data->isHidden = hidden;
+        manager->listAchievementData.push_back(data);
+    }
+    auto* root = engine::GameObject::Create("Screen");
+    auto* list = engine::GameObject::Create("Cards");
+    list->transform()->SetParent(root->transform(), false);
+    auto* own = root->AddComponent<UIAchievementScript>();
+    std::string why;
+    own->prefabCard = engine::Assets::LoadTemplate("UI/Achievements/Achievement Card", why);
+    ASSERT_TRUE(own->prefabCard) << why;
+    own->spawnParent = list->transform();
+
+    own->Initialize();
+    EXPECT_TRUE(own->cards().empty()) << "no cards before the achievements are loaded";
+    manager->Load({}, {});
+    own->Initialize();
+    own->Initialize();
+    ASSERT_EQ(own->cards().size(), 2u);
+    EXPECT_TRUE(own->cards()[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(own->cards()[1]->gameObject()->activeSelf());
+    GameSignals::achievementProgress.Raise("secret", 2);
+    EXPECT_EQ(manager->GetSaveData("secret")->progress, 2);
 }
 
 } // namespace

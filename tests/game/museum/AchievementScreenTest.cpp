@@ -1,9 +1,5 @@
-#include "engine/content/Assets.h"
-#include "engine/content/Content.h"
-#include "engine/content/SceneFiles.h"
+#include "../player/CourseTest.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
-#include "engine/core/SceneManager.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -24,21 +20,18 @@
 
 #include <map>
 #include <string>
-#include <utility>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The test course with the achievement table, its manager and its screen, as the game loads them.
-class AchievementScreenTest : public ::testing::Test {
+class AchievementScreenTest : public CourseTest {
 protected:
     void SetUp() override
     {
-        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        engine::SceneFiles::Install();
-        ASSERT_NE(engine::SceneManager::LoadScene("TestCourse"), nullptr);
-        Run(30);
+        CourseTest::SetUp();
+        if (HasFatalFailure()) return;
         achievements = AchievementManager::Instance();
         screen = engine::Object::FindObjectOfType<UIAchievementScript>(true);
         ASSERT_TRUE(achievements && screen);
@@ -46,10 +39,9 @@ protected:
     }
     void TearDown() override
     {
-        engine::Loop::Shutdown();
+        CourseTest::TearDown();
         engine::Preferences::Close();
     }
-    static void Run(int frames) { engine::Loop::RunFrames(frames, 1.0f / 60.0f); }
     UIAchievementCard* Card(const std::string& id) const
     {
         for (const auto& card : screen->cards())
@@ -106,9 +98,11 @@ TEST_F(AchievementScreenTest, TheTableHasACardPerAchievementWithRisingGoalsAndRe
         }
         previousGoal[group] = data.achievementMax;
     }
-    for (const char* group : {"buyitem", "basket", "discover", "fishing", "lootbox", "miniquest", "parkour", "plant", "trash", "treasure-hunt"})
+    for (const char* group :
+         {"buyitem", "basket", "discover", "fishing", "lootbox", "miniquest", "parkour", "plant", "trash", "treasure-hunt"})
         for (int tier = 1; tier <= 3; ++tier)
-            EXPECT_TRUE(achievements->GetAchievementDataFromSource("achievement-" + std::string(group) + "-" + std::to_string(tier))) << group;
+            EXPECT_TRUE(achievements->GetAchievementDataFromSource("achievement-" + std::string(group) + "-" + std::to_string(tier)))
+                << group;
     EXPECT_TRUE(achievements->GetAchievementDataFromSource("achievement-unlock-home"));
     EXPECT_TRUE(achievements->GetAchievementDataFromSource("achievement-unlock-rooms"));
 }
@@ -119,19 +113,19 @@ TEST_F(AchievementScreenTest, ACardOffersItsClaimAtTheGoalAndPaysOnce)
     ASSERT_TRUE(card);
     for (int purchase = 0; purchase < 4; ++purchase) GameSignals::achievementProgress.Raise("achievement-buyitem-1", 1);
     GameUIScreensManager::Instance()->OpenAchievementScreen();
-    Run(20);
+    Run(0.35f);
     EXPECT_FALSE(ClaimShown(card));
     EXPECT_EQ(card->progressText->text(), "4 / 5");
     EXPECT_EQ(card->rewardText->text(), "500");
 
     GameSignals::achievementProgress.Raise("achievement-buyitem-1", 1);
     screen->RefreshAllCards();
-    Run(2);
+    Run(0.05f);
     EXPECT_EQ(card->progressText->text(), "5 / 5");
     ASSERT_TRUE(ClaimShown(card));
     const float lp = game->moneyLp();
     ASSERT_TRUE(engine::UiInspector::Press(PathOf(card->claim->gameObject())));
-    Run(2);
+    Run(0.05f);
     EXPECT_FLOAT_EQ(game->moneyLp(), lp + 500.0f);
     EXPECT_TRUE(achievements->GetSaveData("achievement-buyitem-1")->claimed);
     EXPECT_NE(StoredRecord().find(R"({"id":"achievement-buyitem-1","progress":5,"claimed":true})"), std::string::npos) << StoredRecord();
@@ -143,7 +137,7 @@ TEST_F(AchievementScreenTest, ACardOffersItsClaimAtTheGoalAndPaysOnce)
 
     EXPECT_FALSE(engine::UiInspector::Press(PathOf(card->claim->gameObject())));
     card->Claim();
-    Run(2);
+    Run(0.05f);
     EXPECT_FLOAT_EQ(game->moneyLp(), lp + 500.0f) << "a second claim pays nothing";
 }
 
@@ -154,12 +148,13 @@ TEST_F(AchievementScreenTest, AFullBagRefusesTheClaimWholeUntilRoomIsMade)
     GameSignals::achievementProgress.Raise("achievement-buyitem-3", 100);
     FillBag();
     GameUIScreensManager::Instance()->OpenAchievementScreen();
-    Run(20);
-    const float crystal = game->moneyCrsytal();
+    Run(0.35f);
+    const float lp = game->moneyLp(), crystal = game->moneyCrsytal();
     const std::string saved = StoredRecord();
     card->Claim();
-    Run(10);
-    EXPECT_FLOAT_EQ(game->moneyCrsytal(), crystal) << "the crystals are refused with the jar";
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(game->moneyLp(), lp) << "the currencies are refused with the jar";
+    EXPECT_FLOAT_EQ(game->moneyCrsytal(), crystal);
     EXPECT_FALSE(achievements->GetSaveData("achievement-buyitem-3")->claimed);
     EXPECT_FALSE(card->blocker->activeSelf());
     EXPECT_EQ(StoredRecord(), saved) << "nothing is saved";
@@ -168,44 +163,12 @@ TEST_F(AchievementScreenTest, AFullBagRefusesTheClaimWholeUntilRoomIsMade)
 
     InventoryManager::Instance()->DestroyItem(0);
     card->Claim();
-    Run(2);
+    Run(0.05f);
+    EXPECT_FLOAT_EQ(game->moneyLp(), lp + 5000.0f);
     EXPECT_FLOAT_EQ(game->moneyCrsytal(), crystal + 50.0f);
     EXPECT_TRUE(InventoryManager::Instance()->HasItem("jar"));
     EXPECT_TRUE(achievements->GetSaveData("achievement-buyitem-3")->claimed);
     EXPECT_TRUE(card->blocker->activeSelf());
-}
-
-TEST_F(AchievementScreenTest, HiddenAchievementsCountButShowNoCard)
-{
-    engine::Loop::Shutdown();
-    auto* manager = engine::GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
-    for (const auto& [id, hidden] : {std::pair{"shown", false}, std::pair{"secret", true}}) {
-        auto data = std::make_shared<AchievementData>();
-        data->achievementID = id;
-        data->achievementMax = 2;
-        data->rewards = {RewardData{RewardType::Lp, 10.0f, {}}};
-        data->isHidden = hidden;
-        manager->listAchievementData.push_back(data);
-    }
-    auto* root = engine::GameObject::Create("Screen");
-    auto* list = engine::GameObject::Create("Cards");
-    list->transform()->SetParent(root->transform(), false);
-    auto* own = root->AddComponent<UIAchievementScript>();
-    std::string why;
-    own->prefabCard = engine::Assets::LoadTemplate("UI/Achievements/Achievement Card", why);
-    ASSERT_TRUE(own->prefabCard) << why;
-    own->spawnParent = list->transform();
-
-    own->Initialize();
-    EXPECT_TRUE(own->cards().empty()) << "no cards before the achievements are loaded";
-    manager->Load({}, {});
-    own->Initialize();
-    own->Initialize();
-    ASSERT_EQ(own->cards().size(), 2u);
-    EXPECT_TRUE(own->cards()[0]->gameObject()->activeSelf());
-    EXPECT_FALSE(own->cards()[1]->gameObject()->activeSelf());
-    GameSignals::achievementProgress.Raise("secret", 2);
-    EXPECT_EQ(manager->GetSaveData("secret")->progress, 2);
 }
 
 } // namespace
