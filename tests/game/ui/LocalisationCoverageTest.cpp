@@ -55,6 +55,7 @@ void CollectContentIds(const nlohmann::json& value, const std::string& key, cons
 // notices and the labels this way, and uses no other literals of that shape except those listed.
 const std::set<std::string> kNotIds = {
     "default-name", // the saved record's default player name, never looked up
+    "unlock-rumah", "unlock-room-kamar-tidur", "unlock-room-kamar-mandi", // unlockable IDs of the saved record, never looked up
 };
 
 bool IsIdShaped(const std::string& text)

@@ -126,6 +126,8 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
         {"the chest view", [chest] { chest->OpenChest(); }, "Chest Slot 1", closeScreen},
         {"the map", [screens] { screens->OpenMapScreen(); }, "Center On Player", nothing},
         {"the map's legend", [] { ASSERT_TRUE(engine::UiInspector::Press(Named("Legend Button"))); }, "Elsewhere", closeScreen},
+        {"the achievements", [screens] { screens->OpenAchievementScreen(); },
+         "Achievement Screen/Panel/View/Cards/achievement-buyitem-1/Progress", closeScreen},
         {"the pause panel", [screens] { screens->OpenPauseScreen(); }, "Main Menu", closeScreen},
         {"the build menu", [selector] { selector->Toggle(true); }, "Builder Collapse Button", [selector] { selector->Toggle(false); }},
         {"the sign's paged window", [sign] { sign->Execute(); }, "Next", [utility] { utility->ClosePopUpWindow(); }},
