@@ -23,6 +23,7 @@
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LanguageLibraryManager.h"
 #include "game/ui/popups/OpenClosePopUp.h"
+#include "game/ui/rewards/RedeemCodeScript.h"
 #include "game/ui/screens/GameUIScreensManager.h"
 #include "game/ui/screens/UIScreenKey.h"
 
@@ -244,7 +245,9 @@ void SettingsScript::SelectSettingPanel(int index)
 
 void SettingsScript::OpenRedeemMenu()
 {
-    if (redeemPopup) redeemPopup->OpenMenu();
+    if (!redeemPopup) return;
+    redeemPopup->OpenMenu();
+    if (auto* redeem = redeemPopup->gameObject()->GetComponent<RedeemCodeScript>()) redeem->OpenMenu();
 }
 
 void SettingsScript::CloseRedeemMenu()
