@@ -1,10 +1,9 @@
 #include "engine/prefs/SaltedDigest.h"
 
+#include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -89,7 +88,8 @@ std::optional<SaltedDigest> SaltedDigest::Make(std::string_view secret, int iter
     return SaltedDigest(std::move(salt), iterations, std::move(*digest));
 }
 
-std::optional<SaltedDigest> SaltedDigest::FromParts(std::string_view saltHex, int iterations, std::string_view digestHex, std::string& error)
+std::optional<SaltedDigest> SaltedDigest::FromParts(std::string_view saltHex, int iterations, std::string_view digestHex,
+                                                    std::string& error)
 {
     if (!BadPart(saltHex, iterations, digestHex, error).empty()) return std::nullopt;
     return SaltedDigest(*FromHex(saltHex, kSaltBytes), iterations, *FromHex(digestHex, kDigestBytes));
@@ -124,7 +124,8 @@ void ReadField(SaltedDigest& out, const ContentValue& j, LoadContext& c)
         c.Push(bad);
         c.Fail(message);
     }
-    out = *SaltedDigest::FromParts(salt.get<std::string>(), static_cast<int>(iterations.get<std::int64_t>()), digest.get<std::string>(), message);
+    out = *SaltedDigest::FromParts(salt.get<std::string>(), static_cast<int>(iterations.get<std::int64_t>()), digest.get<std::string>(),
+                                   message);
 }
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

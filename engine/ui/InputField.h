@@ -38,8 +38,6 @@ public:
     Label* textComponent() const { return textComponent_.get(); }
     // Sets the label that shows the text.
     void SetTextComponent(Label* label);
-    // The label over the text's that shows the caret, or null.
-    Label* caret() const { return caret_.get(); }
     // Sets the caret label: give it the text label's place, size and alignment, with rich text on.
     void SetCaret(Label* label);
     // True while typed text goes to the field.

@@ -46,6 +46,7 @@ void RedeemCodeScript::Register()
 void RedeemCodeScript::OpenMenu()
 {
     if (inputCode) inputCode->SetText({});
+    if (resultPanel) resultPanel->gameObject()->SetActive(false);
 }
 
 void RedeemCodeScript::OnClickSubmitCode()
@@ -75,5 +76,5 @@ void RedeemCodeScript::Refuse(const char* reason)
 {
     if (resultPanel) resultPanel->OpenMenu();
     if (resultDesc) resultDesc->SetStringID(reason);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kFailSound);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("Fail");
 }

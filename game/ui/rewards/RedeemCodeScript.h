@@ -26,8 +26,6 @@ public:
     static constexpr const char* kUsedCodeID = "redeem_fail_reason_2";
     // The text of a code whose items the bag has no room for.
     static constexpr const char* kNoRoomID = "redeem_fail_reason_3";
-    // The sound of a refusal.
-    static constexpr const char* kFailSound = "Fail";
 
     // The code the player types.
     engine::Ref<engine::InputField> inputCode;
@@ -38,7 +36,7 @@ public:
     // The reason inside the popup.
     engine::Ref<LocalisedTextLabel> resultDesc;
 
-    // Runs when the settings screen opens the redeem screen: empties the field.
+    // Runs when the settings screen opens the redeem screen: empties the field and hides a result left open.
     void OpenMenu();
     // The submit button: checks the typed code (empty: nothing; used; unknown; no room in the bag) and
     // pays it, or opens the result popup with the reason and plays the refusal sound; a refused code

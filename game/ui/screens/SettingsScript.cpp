@@ -166,7 +166,11 @@ void SettingsScript::CloseMenu()
     if (OfflineDataManager* store = Store()) store->SaveAllData(true, false, false);
 }
 
-void SettingsScript::DeactivateAfterClose() { gameObject()->SetActive(false); }
+void SettingsScript::DeactivateAfterClose()
+{
+    gameObject()->SetActive(false);
+    if (redeemPopup) redeemPopup->gameObject()->SetActive(false);
+}
 
 void SettingsScript::CloseUI()
 {

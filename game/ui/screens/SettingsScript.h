@@ -120,7 +120,7 @@ public:
 
     // Fills the controls from the store and opens the screen with its animations.
     void OpenMenu() override;
-    // Closes with the animations, then saves the whole record.
+    // Closes with the animations (the redeem popup with it), then saves the whole record.
     void CloseMenu() override;
     // Asks the screen manager to close the open screen.
     void CloseUI() override;

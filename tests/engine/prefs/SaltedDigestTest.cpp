@@ -1,5 +1,6 @@
-#include "engine/content/ContentError.h"
 #include "engine/prefs/SaltedDigest.h"
+
+#include "engine/content/ContentError.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -67,7 +68,9 @@ TEST(SaltedDigestTest, ADamagedEntryIsRefusedAtItsPart)
         {{{"salt", salt.substr(2)}, {"iterations", kQuick}, {"digest", digest}}, "/code/salt", "the salt is not 32 hex digits"},
         {{{"salt", salt}, {"iterations", 1}, {"digest", digest}}, "/code/iterations", "the iterations are not from 1000 to 10000000"},
         {{{"salt", salt}, {"iterations", 1e12}, {"digest", digest}}, "/code", "the iterations a whole number"},
-        {{{"salt", salt}, {"iterations", kQuick}, {"digest", std::string(63, 'b') + "g"}}, "/code/digest", "the digest is not 64 hex digits"},
+        {{{"salt", salt}, {"iterations", kQuick}, {"digest", std::string(63, 'b') + "g"}},
+         "/code/digest",
+         "the digest is not 64 hex digits"},
     };
     for (const Case& c : cases) {
         try {

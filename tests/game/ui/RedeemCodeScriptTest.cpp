@@ -1,3 +1,5 @@
+#include "game/ui/rewards/RedeemCodeScript.h"
+
 #include "../core/StoreTest.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
@@ -10,7 +12,6 @@
 #include "game/interface/BagGrants.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/popups/OpenClosePopUp.h"
-#include "game/ui/rewards/RedeemCodeScript.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -130,7 +131,8 @@ TEST_F(RedeemCodeScriptTest, ACodeIsPaidOnceAndRefusedWithItsReasonOtherwise)
             LogCapture log(engine::Log::Level::Debug);
             Submit(step.code);
             const auto lines = log.lines();
-            const bool failSound = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("plays 'Fail'") != std::string::npos; });
+            const bool failSound =
+                std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("plays 'Fail'") != std::string::npos; });
             const bool refused = step.reason != "" && step.reason != "none";
             EXPECT_EQ(redeem->resultPanel->gameObject()->activeSelf(), refused);
             EXPECT_EQ(failSound, refused);
@@ -177,12 +179,14 @@ TEST_F(RedeemCodeScriptTest, ARedeemedCodeStaysUsedAfterARestart)
     EXPECT_FALSE(redeem->resultPanel->gameObject()->activeSelf()) << "the other code is still open";
 }
 
-TEST_F(RedeemCodeScriptTest, OpeningTheScreenEmptiesTheField)
+TEST_F(RedeemCodeScriptTest, OpeningTheScreenEmptiesTheFieldAndHidesAnOldResult)
 {
     StartScene();
-    redeem->inputCode->SetText("HALL");
+    Submit("HALL");
+    ASSERT_TRUE(redeem->resultPanel->gameObject()->activeSelf());
     redeem->OpenMenu();
     EXPECT_EQ(redeem->inputCode->text(), "");
+    EXPECT_FALSE(redeem->resultPanel->gameObject()->activeSelf());
 }
 
 TEST(RedeemCodeContentTest, ADamagedCodeEntryIsReportedWithItsFileAndPlace)
@@ -191,8 +195,10 @@ TEST(RedeemCodeContentTest, ADamagedCodeEntryIsReportedWithItsFileAndPlace)
     std::filesystem::create_directories(dir.Path("UI"));
     const std::string salt(32, 'a'), digest(64, 'b');
     std::ofstream(dir.Path("UI/Redeem.json")) << R"({"name": "Redeem", "components": [{"type": "RedeemCodeScript", "fields": {"rewards": [
-        {"obscuredRewardId": {"salt": ")" << salt << R"(", "iterations": 1000, "digest": ")" << digest << R"("}, "rewards": []},
-        {"obscuredRewardId": {"salt": "abc", "iterations": 1000, "digest": ")" << digest << R"("}, "rewards": []}]}}]})";
+        {"obscuredRewardId": {"salt": ")" << salt
+                                              << R"(", "iterations": 1000, "digest": ")" << digest << R"("}, "rewards": []},
+        {"obscuredRewardId": {"salt": "abc", "iterations": 1000, "digest": ")"
+                                              << digest << R"("}, "rewards": []}]}}]})";
     engine::Content::SetRoot(dir.Path(""));
     std::vector<std::string> errors;
     engine::GameObject* made = engine::Assets::LoadTemplate("UI/Redeem")->Instantiate(nullptr, errors);

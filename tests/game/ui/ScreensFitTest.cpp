@@ -6,11 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInspector.h"
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/inventory/Chest.h"
-#include "engine/ui/InputField.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/popups/OpenClosePopUp.h"
@@ -133,15 +133,19 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
         {"the map", [screens] { screens->OpenMapScreen(); }, "Center On Player", nothing},
         {"the map's legend", [] { ASSERT_TRUE(engine::UiInspector::Press(Named("Legend Button"))); }, "Elsewhere", closeScreen},
         {"the pause panel", [screens] { screens->OpenPauseScreen(); }, "Main Menu", closeScreen},
-        {"the settings over the pause panel", [screens] {
+        {"the settings over the pause panel",
+         [screens] {
              screens->OpenPauseScreen();
              screens->OpenSettingsScreen();
-         }, "Redeem Button", nothing},
+         },
+         "Redeem Button", nothing},
         {"the redeem screen", [settings] { settings->OpenRedeemMenu(); }, "Redeem Screen/Panel/Code Input", nothing},
-        {"the redeem refusal", [redeem] {
+        {"the redeem refusal",
+         [redeem] {
              redeem->inputCode->SetText("NO-SUCH-CODE");
              redeem->OnClickSubmitCode();
-         }, "Result Popup/Panel/OK",
+         },
+         "Result Popup/Panel/OK",
          [screens, settings, redeem] {
              redeem->resultPanel->CloseMenu();
              settings->CloseRedeemMenu();
