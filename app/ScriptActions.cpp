@@ -15,6 +15,7 @@
 #include "engine/input/ScriptedDevice.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiInspector.h"
 #include "game/player/controller/InputManager.h"
 #include "game/player/controller/Player.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr std::array kKinds = {"call", "set", "place", "press", "release", "tap", "hold", "stick", "releaseAll", "click", "drag"};
+constexpr std::array kKinds = {"call", "set", "place", "press", "release", "tap", "hold", "stick", "releaseAll", "click", "drag", "type"};
 
 bool IsArgument(const nlohmann::json& value)
 {
@@ -104,6 +105,11 @@ bool ScriptActions::Check(const std::string& kind, const nlohmann::json& value, 
         error = "\"click\" takes the path of a UI control";
         return false;
     }
+    if (kind == "type") {
+        if (value.is_string()) return true;
+        error = "\"type\" takes the text to type";
+        return false;
+    }
     if (kind == "releaseAll") {
         if (value == true) return true;
         error = "\"releaseAll\" takes true";
@@ -138,6 +144,7 @@ bool ScriptActions::Run(const std::string& kind, const nlohmann::json& value, st
     if (kind == "set") return Set(value, error);
     if (kind == "place") return Place(value, error);
     if (kind == "click" || kind == "drag") return Pointer(kind, value, error);
+    if (kind == "type") return Type(value.get<std::string>());
     if (kind != "releaseAll") {
         const std::string action = value.is_string() ? value.get<std::string>() : value["action"].get<std::string>();
         if (!KnownAction(action)) {
@@ -240,6 +247,20 @@ bool ScriptActions::Pointer(const std::string& kind, const nlohmann::json& value
     if (!done) error = "the pointer cannot reach '" + (kind == "click" ? value.get<std::string>() : value["from"].get<std::string>()) + "'";
     else engine::Log::Debug("play script: {} {}", kind, value.dump());
     return done;
+}
+
+bool ScriptActions::Type(const std::string& text)
+{
+    // One text input event per character, as the keyboard sends them.
+    int characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++characters) {
+        std::size_t end = at + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        engine::EventSystem::TextInput(text.substr(at, end - at));
+        at = end;
+    }
+    engine::Log::Debug("play script: typed {} characters", characters);
+    return true;
 }
 
 void ScriptActions::Input(const std::string& kind, const nlohmann::json& value)

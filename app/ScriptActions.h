@@ -4,7 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 // The steps of a play script that act on the game: method calls, field settings, placing objects,
-// input actions, and clicks and drags of the pointer on the UI.
+// input actions, clicks and drags of the pointer on the UI, and typed text.
 class ScriptActions {
 public:
     // True when the step's key names an action.
@@ -20,5 +20,6 @@ private:
     static bool Set(const nlohmann::json& set, std::string& error);
     static bool Place(const nlohmann::json& place, std::string& error);
     static bool Pointer(const std::string& kind, const nlohmann::json& value, std::string& error);
+    static bool Type(const std::string& text);
     static void Input(const std::string& kind, const nlohmann::json& value);
 };

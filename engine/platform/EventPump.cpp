@@ -121,6 +121,7 @@ void EventPump::State::Handle(const SDL_Event& e)
     case SDL_WINDOWEVENT: HandleWindow(e.window); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) EventSystem::Backspace();
         if (e.key.repeat) break;
         if (std::string_view name = SdlControlNames::Key(e.key.keysym.scancode); !name.empty())
             keyboard->SetButton(std::string(name), e.type == SDL_KEYDOWN);

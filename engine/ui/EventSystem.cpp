@@ -228,6 +228,14 @@ Event<const std::string&>& EventSystem::textEntered()
     return event;
 }
 
+void EventSystem::Backspace() { backspacePressed().Raise(); }
+
+Event<>& EventSystem::backspacePressed()
+{
+    static Event<> event;
+    return event;
+}
+
 glm::vec2 EventSystem::mousePosition() { return State().mousePosition; }
 
 bool EventSystem::mouseButtonHeld(PointerButton button) { return State().mouseHeld[static_cast<std::size_t>(button)]; }

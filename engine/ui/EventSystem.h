@@ -53,6 +53,10 @@ public:
     static void TextInput(const std::string& text);
     // Raised with each piece of typed text.
     static Event<const std::string&>& textEntered();
+    // The backspace key went down (or repeats while held); raised to whatever edits text.
+    static void Backspace();
+    // Raised at each backspace.
+    static Event<>& backspacePressed();
 
     // The mouse position (or the emulating finger's).
     static glm::vec2 mousePosition();

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -18,6 +19,14 @@ std::string Limited(std::string text, int limit)
         if (count++ == limit) return text.substr(0, at);
     }
     return text;
+}
+
+// The text drawn fully transparent, so that a bar after it stands where the text ends.
+std::string Hidden(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) escaped += c == '<' ? std::string("<noparse><</noparse>") : std::string(1, c);
+    return "<color=#00000000>" + escaped + "</color>";
 }
 
 } // namespace
@@ -41,15 +50,24 @@ void InputField::SetTextComponent(Label* label)
     ShowText();
 }
 
+void InputField::SetCaret(Label* label)
+{
+    caret_ = label;
+    ShowText();
+}
+
 void InputField::ActivateInputField()
 {
-    if (IsInteractable()) focused_ = true;
+    if (!IsInteractable()) return;
+    focused_ = true;
+    ShowText();
 }
 
 void InputField::DeactivateInputField()
 {
     if (!focused_) return;
     focused_ = false;
+    ShowText();
     onEndEdit.Invoke(text_);
 }
 
@@ -78,11 +96,24 @@ void InputField::OnCreate()
     ShowText();
 }
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnEnable()
+{
+    typed_ = EventSystem::textEntered().Connect(this, [this](const std::string& typed) { Type(typed); });
+    backspaced_ = EventSystem::backspacePressed().Connect(this, [this] { Backspace(); });
+}
+
+void InputField::OnDisable()
+{
+    typed_.Disconnect();
+    backspaced_.Disconnect();
+    DeactivateInputField();
+}
 
 void InputField::ShowText()
 {
     if (textComponent_) textComponent_->SetText(text_);
+    if (!caret_) return;
+    caret_->SetText(focused_ ? Hidden(text_) + "|" : std::string());
 }
 
 void InputField::Register()
@@ -91,6 +122,7 @@ void InputField::Register()
                     .Field("text", &InputField::text_)
                     .Field("characterLimit", &InputField::characterLimit_)
                     .Field("textComponent", &InputField::textComponent_)
+                    .Field("caret", &InputField::caret_)
                     .Field("onValueChanged", &InputField::onValueChanged)
                     .Field("onEndEdit", &InputField::onEndEdit)
                     .Method("SetText", &InputField::SetText)

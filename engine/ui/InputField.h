@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/content/EventList.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerClickHandler.h"
@@ -11,7 +12,9 @@
 namespace engine {
 
 // A one-line text the player types into: a left click focuses it while it is interactable, typed
-// characters go to its end and a backspace removes the last one; its label shows the text.
+// text (EventSystem::textEntered) goes to its end and a backspace (EventSystem::backspacePressed)
+// removes the last character; its label shows the text, and its caret label shows a bar after the
+// text while it is focused.
 class InputField final : public Selectable, public PointerClickHandler {
 public:
     // Adds the type to the content registry.
@@ -35,6 +38,8 @@ public:
     Label* textComponent() const { return textComponent_.get(); }
     // Sets the label that shows the text.
     void SetTextComponent(Label* label);
+    // Sets the caret label: give it the text label's place, size and alignment, with rich text on.
+    void SetCaret(Label* label);
     // True while typed text goes to the field.
     bool isFocused() const { return focused_; }
     // Focuses the field when it is interactable.
@@ -49,6 +54,9 @@ public:
 
 protected:
     void OnCreate() override;
+    // Runs when the field is enabled: it listens to typed text and backspaces.
+    void OnEnable() override;
+    // Runs when the field is disabled: the edit ends and it stops listening.
     void OnDisable() override;
 
 private:
@@ -59,6 +67,9 @@ private:
     int characterLimit_ = 0;
     bool focused_ = false;
     Ref<Label> textComponent_;
+    Ref<Label> caret_;
+    Connection typed_;
+    Connection backspaced_;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include "game/ui/popups/PopUpWindowContent.h"
 #include "game/ui/popups/PopUpWindowContentPerPlatform.h"
 #include "game/ui/popups/PopUpWindowPageScript.h"
+#include "game/ui/rewards/RedeemCodeScript.h"
 #include "game/ui/screens/GameUIScreensManager.h"
 #include "game/ui/screens/MainMenuManager.h"
 #include "game/ui/screens/SettingsScript.h"
@@ -27,6 +28,7 @@ void RegisterScreenTypes()
     PopUpWindowContentPerPlatform::Register();
     PopUpWindowPageScript::Register();
     SettingsScript::Register();
+    RedeemCodeScript::Register();
     MainMenuManager::Register();
     UIUtilityManager::Register();
     UtilityOverlays::Register();

@@ -106,6 +106,7 @@ TEST_F(RunnerScriptTest, ScriptsThatCannotBeReadExitWithTheLoadError)
         {R"([{"hold": {"action": "Jump", "seconds": 1e6}}])", 2, "\"seconds\" takes a number from 0 to 86400"},
         {R"([{"press": 5}])", 2, "\"press\" takes the name of an input action"},
         {R"([{"releaseAll": false}])", 2, "\"releaseAll\" takes true"},
+        {R"([{"type": ["A", "B"]}])", 2, "\"type\" takes the text to type"},
     });
 }
 

@@ -162,4 +162,21 @@ TEST_F(WindowInputTest, AFreeMouseAndTypedTextReachTheUi)
     EXPECT_EQ(typed, "hé");
 }
 
+TEST_F(WindowInputTest, ABackspaceReachesTheUiAndRepeatsWhileHeld)
+{
+    int backspaces = 0;
+    engine::Connection listener = engine::EventSystem::backspacePressed().Connect([&backspaces] { ++backspaces; });
+    Key(SDL_SCANCODE_BACKSPACE, true);
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    repeat.key.state = SDL_PRESSED;
+    repeat.key.repeat = 1;
+    ASSERT_EQ(SDL_PushEvent(&repeat), 1);
+    Key(SDL_SCANCODE_BACKSPACE, false);
+    Key(SDL_SCANCODE_A, true);
+    Frames(1);
+    EXPECT_EQ(backspaces, 2) << "the press and its repeat; neither the release nor another key";
+}
+
 } // namespace

@@ -23,6 +23,7 @@
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LanguageLibraryManager.h"
 #include "game/ui/popups/OpenClosePopUp.h"
+#include "game/ui/rewards/RedeemCodeScript.h"
 #include "game/ui/screens/GameUIScreensManager.h"
 #include "game/ui/screens/UIScreenKey.h"
 
@@ -165,7 +166,11 @@ void SettingsScript::CloseMenu()
     if (OfflineDataManager* store = Store()) store->SaveAllData(true, false, false);
 }
 
-void SettingsScript::DeactivateAfterClose() { gameObject()->SetActive(false); }
+void SettingsScript::DeactivateAfterClose()
+{
+    gameObject()->SetActive(false);
+    if (redeemPopup) redeemPopup->gameObject()->SetActive(false);
+}
 
 void SettingsScript::CloseUI()
 {
@@ -244,7 +249,9 @@ void SettingsScript::SelectSettingPanel(int index)
 
 void SettingsScript::OpenRedeemMenu()
 {
-    if (redeemPopup) redeemPopup->OpenMenu();
+    if (!redeemPopup) return;
+    redeemPopup->OpenMenu();
+    if (auto* redeem = redeemPopup->gameObject()->GetComponent<RedeemCodeScript>()) redeem->OpenMenu();
 }
 
 void SettingsScript::CloseRedeemMenu()

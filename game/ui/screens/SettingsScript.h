@@ -104,7 +104,7 @@ public:
     float renderScaleDefault = 0.5f;
     // Raised with the stored language after the player picks one.
     engine::EventList<GameLanguage> OnLanguageChanged;
-    // The redeem-code popup.
+    // The redeem screen's popup; its object holds the RedeemCodeScript.
     engine::Ref<OpenClosePopUp> redeemPopup;
 
     // Preferences key set once the first-run defaults have been applied.
@@ -120,7 +120,7 @@ public:
 
     // Fills the controls from the store and opens the screen with its animations.
     void OpenMenu() override;
-    // Closes with the animations, then saves the whole record.
+    // Closes with the animations (the redeem popup with it), then saves the whole record.
     void CloseMenu() override;
     // Asks the screen manager to close the open screen.
     void CloseUI() override;
@@ -143,7 +143,7 @@ public:
     void SetSelect(bool selecting);
     // Shows one tab and marks its button.
     void SelectSettingPanel(int index);
-    // Opens the redeem-code popup.
+    // Opens the redeem-code popup and empties its code field (RedeemCodeScript::OpenMenu).
     void OpenRedeemMenu();
     // Closes the redeem-code popup.
     void CloseRedeemMenu();

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "UiTest.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -51,6 +52,37 @@ TEST_F(InputFieldTest, AClickFocusesTheField)
     EXPECT_TRUE(field->isFocused());
     rect->gameObject()->SetActive(false);
     EXPECT_FALSE(field->isFocused()) << "hiding the field ends the edit";
+}
+
+TEST_F(InputFieldTest, TypedTextAndBackspacesReachOnlyTheFocusedFieldBehindACaret)
+{
+    auto* field = engine::GameObject::Create("Field")->AddComponent<engine::InputField>();
+    auto* other = engine::GameObject::Create("Other")->AddComponent<engine::InputField>();
+    auto* caret = engine::GameObject::Create("Caret")->AddComponent<engine::Label>();
+    field->SetCaret(caret);
+    engine::EventSystem::TextInput("lost");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(caret->text(), "") << "no caret while not focused";
+
+    field->ActivateInputField();
+    engine::EventSystem::TextInput("a");
+    engine::EventSystem::TextInput("<b>");
+    engine::EventSystem::Backspace();
+    EXPECT_EQ(field->text(), "a<b");
+    EXPECT_EQ(other->text(), "") << "a field not focused keeps its text";
+    EXPECT_EQ(caret->plainText(), "a<b|") << "the caret stands behind the text as typed, markup and all";
+    const auto runs = caret->runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.back().text, "|");
+    EXPECT_GT(runs.back().color.w, 0.0f);
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i].color.w, 0.0f) << "the text under the caret is not drawn twice";
+
+    field->gameObject()->SetActive(false);
+    engine::EventSystem::TextInput("x");
+    field->gameObject()->SetActive(true);
+    engine::EventSystem::TextInput("y");
+    EXPECT_EQ(field->text(), "a<b") << "hiding the field ended the edit";
+    EXPECT_EQ(caret->text(), "");
 }
 
 } // namespace

@@ -6,15 +6,19 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInspector.h"
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/inventory/Chest.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/popups/OpenClosePopUp.h"
+#include "game/ui/rewards/RedeemCodeScript.h"
 #include "game/ui/screens/GameUIScreensManager.h"
 #include "game/ui/screens/MainMenuManager.h"
 #include "game/ui/screens/SceneLoadManager.h"
+#include "game/ui/screens/SettingsScript.h"
 
 #include <algorithm>
 #include <functional>
@@ -119,7 +123,9 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
     auto* selector = engine::Object::FindObjectOfType<BuildSystem::ObjectSelector>();
     auto* chest = engine::GameObject::Find("Storage Chest")->GetComponentInChildren<Chest>();
     auto* sign = engine::Object::FindObjectOfType<OnTriggerInteractPopUp>();
-    ASSERT_TRUE(selector && chest && sign);
+    auto* settings = engine::Object::FindObjectOfType<SettingsScript>(true);
+    auto* redeem = engine::Object::FindObjectOfType<RedeemCodeScript>(true);
+    ASSERT_TRUE(selector && chest && sign && settings && redeem);
     Check({
         {"the HUD", nothing, "Pause Button", nothing},
         {"the inventory", [screens] { screens->OpenInventoryScreen(); }, "Sort By Rarity", closeScreen},
@@ -129,6 +135,25 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
         {"the achievements", [screens] { screens->OpenAchievementScreen(); },
          "Achievement Screen/Panel/View/Cards/achievement-buyitem-1/Progress", closeScreen},
         {"the pause panel", [screens] { screens->OpenPauseScreen(); }, "Main Menu", closeScreen},
+        {"the settings over the pause panel",
+         [screens] {
+             screens->OpenPauseScreen();
+             screens->OpenSettingsScreen();
+         },
+         "Redeem Button", nothing},
+        {"the redeem screen", [settings] { settings->OpenRedeemMenu(); }, "Redeem Screen/Panel/Code Input", nothing},
+        {"the redeem refusal",
+         [redeem] {
+             redeem->inputCode->SetText("NO-SUCH-CODE");
+             redeem->OnClickSubmitCode();
+         },
+         "Result Popup/Panel/OK",
+         [screens, settings, redeem] {
+             redeem->resultPanel->CloseMenu();
+             settings->CloseRedeemMenu();
+             screens->CloseCurrOpenedScreen();
+             screens->CloseCurrOpenedScreen();
+         }},
         {"the build menu", [selector] { selector->Toggle(true); }, "Builder Collapse Button", [selector] { selector->Toggle(false); }},
         {"the sign's paged window", [sign] { sign->Execute(); }, "Next", [utility] { utility->ClosePopUpWindow(); }},
         {"the yes/no window", [utility] { utility->ShowPopUpWindow2Btns("general_ok", {}, "general_ok"); }, "Yes No Window/Panel/No",
