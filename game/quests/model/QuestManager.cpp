@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/interface/GameSignals.h"
@@ -182,6 +183,7 @@ void QuestManager::StartQuest(const std::string& questID)
     QuestData* data = GetQuestData(questID);
     if (!data || data->IsStarted()) return;
     data->AddProgress(1);
+    engine::Log::Debug("quest '{}' started", questID);
     OnQuestStart.Invoke(questID);
 }
 
@@ -191,6 +193,7 @@ void QuestManager::AddQuestProgress(const std::string& questID, int amount)
     if (!data || !data->IsStarted() || IsQuestComplete(*data) || data->isClaimed) return;
     data->AddProgress(amount);
     if (IsQuestComplete(*data)) {
+        engine::Log::Debug("quest '{}' finished", questID);
         OnQuestFinish.Invoke(questID);
         if (OfflineDataManager::HasInstance()) OfflineDataManager::Instance()->SaveQuests(false, false);
     }
@@ -213,6 +216,7 @@ void QuestManager::ClaimCompletedQuest(const std::string& questID)
         return;
     }
     data->isClaimed = true;
+    engine::Log::Debug("quest '{}' claimed", questID);
     if (AudioManager* audio = npc->isPlayFinishQuestSFX ? AudioManager::Instance() : nullptr) audio->PlaySFX("Quest Finish");
     OnQuestClaimed.Invoke(questID);
     RewardGrant::GrantRewards(npc->rewards, false);
