@@ -5,5 +5,7 @@
 
 void NPCIconData::Register()
 {
-    engine::TypeRegistry::Asset<NPCIconData>("NPCIconData").Field("nameStringID", &NPCIconData::nameStringID).Field("iconNPC", &NPCIconData::iconNPC);
+    engine::TypeRegistry::Asset<NPCIconData>("NPCIconData")
+        .Field("nameStringID", &NPCIconData::nameStringID)
+        .Field("iconNPC", &NPCIconData::iconNPC);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 // The progress of one quest: -1 until it starts, then counting up without an upper bound.
 struct QuestData {

@@ -8,4 +8,7 @@ QuestData* QuestDataHolder::FindQuestData(const std::string& id)
     return found == QuestDatas.end() ? nullptr : &*found;
 }
 
-const QuestData* QuestDataHolder::FindQuestData(const std::string& id) const { return const_cast<QuestDataHolder*>(this)->FindQuestData(id); }
+const QuestData* QuestDataHolder::FindQuestData(const std::string& id) const
+{
+    return const_cast<QuestDataHolder*>(this)->FindQuestData(id);
+}

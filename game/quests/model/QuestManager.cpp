@@ -303,6 +303,7 @@ void QuestManager::LoadFrom(const SavedModel& model) { LoadQuestData(model.quest
 void QuestManager::CollectInto(SavedModel& model)
 {
     model.questDataList.clear();
-    for (const QuestData& data : GetAllQuestDatas()) model.questDataList.push_back(Quest_Data{data.QuestID, data.CurrentProgress, data.isClaimed});
+    for (const QuestData& data : GetAllQuestDatas())
+        model.questDataList.push_back(Quest_Data{data.QuestID, data.CurrentProgress, data.isClaimed});
     model.questDataList.insert(model.questDataList.end(), keptAside_.begin(), keptAside_.end());
 }

@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

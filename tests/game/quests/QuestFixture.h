@@ -36,7 +36,10 @@ public:
     {
         feed.push_back(text + "/" + labelID);
     }
-    void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float) override { banners.push_back(textID); }
+    void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float) override
+    {
+        banners.push_back(textID);
+    }
     std::vector<std::string> feed, banners;
 };
 

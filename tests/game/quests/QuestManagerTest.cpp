@@ -42,8 +42,8 @@ TEST_F(QuestManagerTest, AvailabilityFollowsTheDayClockWhenTheQuestIsNotForAllTi
         bool available;
     };
     const Case cases[] = {
-        {QuestAvailableTime::AllTheTime, std::nullopt, true},  {QuestAvailableTime::NightOnly, std::nullopt, false},
-        {QuestAvailableTime::NightOnly, DayPeriod::Night, true}, {QuestAvailableTime::NightOnly, DayPeriod::Morning, false},
+        {QuestAvailableTime::AllTheTime, std::nullopt, true},        {QuestAvailableTime::NightOnly, std::nullopt, false},
+        {QuestAvailableTime::NightOnly, DayPeriod::Night, true},     {QuestAvailableTime::NightOnly, DayPeriod::Morning, false},
         {QuestAvailableTime::MorningOnly, DayPeriod::Morning, true}, {QuestAvailableTime::NoonOnly, DayPeriod::Noon, true},
         {QuestAvailableTime::EveningOnly, DayPeriod::Evening, true}, {QuestAvailableTime::EveningOnly, DayPeriod::Noon, false},
     };
@@ -254,8 +254,8 @@ TEST_F(QuestManagerTest, LoadKeepsTheFirstEntryAddsMissingQuestsAutoClaimsAndRun
 {
     QuestNPC autoClaimed = Quest("A-1", 2);
     autoClaimed.autoClaimFinishedQuestOnLoad = true;
-    QuestManager* quests = Manager({Quest("Story0-3", 5), autoClaimed, Quest("New-1", 1)},
-                                   {{"Story0-3", 2, false}, {"Story0-3", 4, true}, {"A-1", 2, false}});
+    QuestManager* quests =
+        Manager({Quest("Story0-3", 5), autoClaimed, Quest("New-1", 1)}, {{"Story0-3", 2, false}, {"Story0-3", 4, true}, {"A-1", 2, false}});
     EXPECT_EQ(Records(quests), (Ids{"Story0-3/2", "A-1/2/claimed", "New-1/-1"}));
     quests->LoadQuestData({{"New-1", 1, true}});
     EXPECT_EQ(quests->GetQuestData("New-1")->CurrentProgress, -1) << "a second load does nothing";

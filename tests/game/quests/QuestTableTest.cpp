@@ -46,7 +46,7 @@ TEST_F(QuestTableTest, ATableIsReadWithItsTargetsByName)
     auto table = Load(R"([{"QuestID": "L-1", "MaxProgress": 2, "NextQuestID": "L-2", "markableTargetIDEnum": "sqWitch",
                           "availableTime": "NightOnly", "questType": "SideQuest", "rewards": [{"RewardType": "Crsytal", "RewardAmount": 3}]},
                          {"QuestID": "L-2", "NextQuestID": "Elsewhere-1"}])",
-                         why);
+                      why);
     ASSERT_TRUE(table) << why;
     ASSERT_EQ(table->quests.size(), 2u);
     const QuestNPC& first = table->quests[0];
