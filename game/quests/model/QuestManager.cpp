@@ -220,7 +220,7 @@ void QuestManager::ClaimCompletedQuest(const std::string& questID)
     if (AudioManager* audio = npc->isPlayFinishQuestSFX ? AudioManager::Instance() : nullptr) audio->PlaySFX("Quest Finish");
     OnQuestClaimed.Invoke(questID);
     RewardGrant::GrantRewards(npc->rewards, false);
-    // The claim screen belongs to the reward screens; without it each reward is announced in the feed.
+    // Rewards meant for the claim screen are announced by whoever opens it; the others line by line in the feed.
     if (!npc->useClaimRewardScreen)
         for (const RewardData& reward : npc->rewards) RewardGrant::ShowObtainNotification(reward);
     if (!OfflineDataManager::HasInstance()) return;
