@@ -6,6 +6,7 @@
 #include "game/items/RegisterGameItemsTypes.h"
 #include "game/museum/RegisterGameMuseumTypes.h"
 #include "game/player/RegisterGamePlayerTypes.h"
+#include "game/quests/RegisterGameQuestsTypes.h"
 #include "game/ui/RegisterGameUiTypes.h"
 
 void RegisterAllTypes()
@@ -20,4 +21,5 @@ void RegisterAllTypes()
     RegisterGamePlayerTypes();
     RegisterGameItemsTypes();
     RegisterGameMuseumTypes();
+    RegisterGameQuestsTypes();
 }

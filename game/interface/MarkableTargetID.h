@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <string_view>
+#include <utility>
 
 // The quest targets the map can mark; saved marker targets hold a member's name.
 enum class MarkableTargetID {
@@ -27,3 +30,31 @@ enum class MarkableTargetID {
     sqTokoCat = 22,
     sqArtifact = 23,
 };
+
+// Each member with its name; the names are what travels as texts (marker targets in the record, the map's lookups).
+inline constexpr std::array<std::pair<std::string_view, MarkableTargetID>, 24> kMarkableTargetNames{{
+    {"ch0Kakek", MarkableTargetID::ch0Kakek},
+    {"ch0Buku", MarkableTargetID::ch0Buku},
+    {"ch0BatuSeller", MarkableTargetID::ch0BatuSeller},
+    {"ch0ArtifactSeller", MarkableTargetID::ch0ArtifactSeller},
+    {"ch0Researcher", MarkableTargetID::ch0Researcher},
+    {"ch0MysteriousMan", MarkableTargetID::ch0MysteriousMan},
+    {"ch0Note", MarkableTargetID::ch0Note},
+    {"sqWitch", MarkableTargetID::sqWitch},
+    {"ch1MysteriousMan", MarkableTargetID::ch1MysteriousMan},
+    {"ch1TokoJar", MarkableTargetID::ch1TokoJar},
+    {"ch1Traveler", MarkableTargetID::ch1Traveler},
+    {"ch1Bocil", MarkableTargetID::ch1Bocil},
+    {"ch1TokoBatu", MarkableTargetID::ch1TokoBatu},
+    {"ch1TokoArtifact", MarkableTargetID::ch1TokoArtifact},
+    {"ch1Scammer", MarkableTargetID::ch1Scammer},
+    {"ch1BarangScammer", MarkableTargetID::ch1BarangScammer},
+    {"ch1Hena", MarkableTargetID::ch1Hena},
+    {"ch1Eskimo", MarkableTargetID::ch1Eskimo},
+    {"ch1Guard", MarkableTargetID::ch1Guard},
+    {"ch1Baju", MarkableTargetID::ch1Baju},
+    {"ch1Kakek", MarkableTargetID::ch1Kakek},
+    {"sqFurniture", MarkableTargetID::sqFurniture},
+    {"sqTokoCat", MarkableTargetID::sqTokoCat},
+    {"sqArtifact", MarkableTargetID::sqArtifact},
+}};

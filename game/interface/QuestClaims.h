@@ -18,7 +18,7 @@ public:
 
     virtual ~QuestClaims() = default;
     // Every quest of the manager, in its order (a new list).
-    virtual std::vector<Quest> GetAllQuestDatas() const = 0;
+    virtual std::vector<Quest> ListQuests() const = 0;
     // Claims the quest: marks it claimed, grants its rewards and saves.
     virtual void ClaimCompletedQuest(const std::string& questID) = 0;
 };

@@ -43,7 +43,7 @@ void Cheats::OpenCheatList()
     if (OpenButton) OpenButton->SetActive(false);
     QuestClaims* quests = QuestClaims::Registered();
     if (!quests) return;
-    for (const QuestClaims::Quest& quest : quests->GetAllQuestDatas()) {
+    for (const QuestClaims::Quest& quest : quests->ListQuests()) {
         if (quest.claimed) continue;
         QuestRow* row = TakeRow();
         if (!row) return;

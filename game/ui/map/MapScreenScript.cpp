@@ -32,6 +32,9 @@
 #include "game/ui/screens/UIScreenKey.h"
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -69,12 +72,9 @@ MapMarkerPathAgentScript* PathAgent()
 
 void MapScreenScript::Register()
 {
-    engine::TypeRegistry::Enum<MarkableTargetID>(
-        {{"ch0Kakek", 0},          {"ch0Buku", 1},      {"ch0BatuSeller", 2}, {"ch0ArtifactSeller", 3}, {"ch0Researcher", 4},
-         {"ch0MysteriousMan", 5},  {"ch0Note", 6},      {"sqWitch", 7},       {"ch1MysteriousMan", 8},  {"ch1TokoJar", 9},
-         {"ch1Traveler", 10},      {"ch1Bocil", 11},    {"ch1TokoBatu", 12},  {"ch1TokoArtifact", 13},  {"ch1Scammer", 14},
-         {"ch1BarangScammer", 15}, {"ch1Hena", 16},     {"ch1Eskimo", 17},    {"ch1Guard", 18},         {"ch1Baju", 19},
-         {"ch1Kakek", 20},         {"sqFurniture", 21}, {"sqTokoCat", 22},    {"sqArtifact", 23}});
+    std::vector<std::pair<std::string, int>> targetNames;
+    for (const auto& [targetName, target] : kMarkableTargetNames) targetNames.emplace_back(targetName, static_cast<int>(target));
+    engine::TypeRegistry::Enum<MarkableTargetID>(std::move(targetNames));
     engine::TypeRegistry::Record<SceneAndName>("SceneAndName")
         .Field("sceneName", &SceneAndName::sceneName)
         .Field("sceneNameStringID", &SceneAndName::sceneNameStringID);

@@ -9,7 +9,7 @@
 #include "game/core/cheats/DeveloperSettings.h"
 #include "game/interface/AchievementProgress.h"
 #include "game/interface/GameSignals.h"
-#include "game/interface/QuestClaims.h"
+#include "game/quests/model/QuestManager.h"
 
 #include <string>
 #include <utility>
@@ -21,19 +21,6 @@
 namespace {
 
 using Ids = std::vector<std::string>;
-
-class FakeQuests : public QuestClaims {
-public:
-    std::vector<Quest> quests;
-    Ids claimed;
-    std::vector<Quest> GetAllQuestDatas() const override { return quests; }
-    void ClaimCompletedQuest(const std::string& id) override
-    {
-        claimed.push_back(id);
-        for (Quest& q : quests)
-            if (q.questID == id) q.claimed = true;
-    }
-};
 
 // Answers the achievement list and, once listening, notes the progress reported.
 class FakeAchievements : public AchievementProgress {
@@ -64,13 +51,28 @@ protected:
     void SetUp() override
     {
         DeveloperSettings::SetCheatPanel(true);
-        questsJoin.Join(&quests);
-        quests.quests = {{"Story0-1", true}, {"Side-2", false}, {"Side-3", false}};
+        Quests({"Story0-1", "Side-2", "Side-3"}, {"Story0-1"});
     }
-    void TearDown() override
+    void TearDown() override { engine::Loop::Shutdown(); }
+    // The quest manager defining the quests, those given claimed; each claim is noted in claimed.
+    void Quests(const Ids& ids, const Ids& alreadyClaimed)
     {
-        questsJoin.Leave();
-        engine::Loop::Shutdown();
+        if (quests) {
+            engine::Object::Destroy(quests->gameObject());
+            Frame();
+        }
+        quests = engine::GameObject::Create("Quests")->AddComponent<QuestManager>();
+        quests->questTable = std::make_shared<QuestTable>();
+        for (const std::string& id : ids) {
+            QuestNPC npc;
+            npc.QuestID = id;
+            npc.isPlayFinishQuestSFX = false;
+            quests->questTable->quests.push_back(npc);
+        }
+        std::vector<Quest_Data> saved;
+        for (const std::string& id : alreadyClaimed) saved.push_back({id, 0, true});
+        quests->LoadQuestData(saved);
+        quests->OnQuestClaimed.AddListener([this](const std::string& id) { claimed.push_back(id); });
     }
     static void Frame() { engine::Loop::RunFrame(1.0f / 60.0f); }
 
@@ -110,8 +112,8 @@ protected:
         return out;
     }
 
-    FakeQuests quests;
-    Registration<QuestClaims>::Handle questsJoin;
+    QuestManager* quests = nullptr;
+    Ids claimed;
     std::shared_ptr<engine::Template> rowTemplate = std::make_shared<engine::Template>(
         "Cheats/QuestRow", "Cheats/QuestRow.json",
         nlohmann::json{
@@ -160,7 +162,7 @@ TEST_F(CheatsTest, OpeningPausesAndListsOnlyOpenQuests)
 
 TEST_F(CheatsTest, SelectedQuestsAreClaimedInOrderAndTheirRowsParked)
 {
-    quests.quests.push_back({"Side-4", false});
+    Quests({"Story0-1", "Side-2", "Side-3", "Side-4"}, {"Story0-1"});
     Cheats* cheats = Panel();
     cheats->OpenCheatList();
     Frame();
@@ -177,7 +179,7 @@ TEST_F(CheatsTest, SelectedQuestsAreClaimedInOrderAndTheirRowsParked)
     EXPECT_TRUE(cheats->ClearQuestButton->interactable());
 
     cheats->ClearQuest();
-    EXPECT_EQ(quests.claimed, (Ids{"Side-4", "Side-2"}));
+    EXPECT_EQ(claimed, (Ids{"Side-4", "Side-2"}));
     EXPECT_EQ(RowIds(cheats), (Ids{"Side-3/Side-3"}));
     EXPECT_TRUE(cheats->selectedQuestIDs().empty());
     EXPECT_FALSE(rows[0]->gameObject()->activeSelf());
@@ -198,11 +200,14 @@ TEST_F(CheatsTest, ClosingWithASelectionClaimsNothing)
     Rows(cheats)[0]->OnSelect();
     cheats->CloseCheatList();
     EXPECT_TRUE(cheats->selectedQuestIDs().empty());
-    EXPECT_TRUE(quests.claimed.empty());
+    EXPECT_TRUE(claimed.empty());
 }
 
 TEST_F(CheatsTest, GiftsReachTheirManagers)
 {
+    Ids tutorial;
+    for (int quest = 1; quest <= 14; ++quest) tutorial.push_back("Story0-" + std::to_string(quest));
+    Quests(tutorial, {});
     auto* game = engine::GameObject::Create("Game")->AddComponent<GameManager>();
     FakeAchievements achievements;
     FakeRating rating;
@@ -225,9 +230,9 @@ TEST_F(CheatsTest, GiftsReachTheirManagers)
     EXPECT_FLOAT_EQ(game->moneyCrsytal(), 1000.0f);
     EXPECT_FLOAT_EQ(rating.total, 1000.0f);
     EXPECT_EQ(achievements.added, (std::vector<std::pair<std::string, int>>{{"catch-10", 10}, {"sell-5", 10}}));
-    ASSERT_EQ(quests.claimed.size(), 14u);
-    EXPECT_EQ(quests.claimed.front(), "Story0-1");
-    EXPECT_EQ(quests.claimed.back(), "Story0-14");
+    ASSERT_EQ(claimed.size(), 14u);
+    EXPECT_EQ(claimed.front(), "Story0-1");
+    EXPECT_EQ(claimed.back(), "Story0-14");
 }
 
 TEST_F(CheatsTest, APanelThatNeverStartedDoesNothingWithoutTheDeveloperSetting)
@@ -256,7 +261,7 @@ TEST_F(CheatsTest, APanelThatNeverStartedDoesNothingWithoutTheDeveloperSetting)
     EXPECT_FLOAT_EQ(game->moneyCrsytal(), 0.0f);
     EXPECT_FLOAT_EQ(rating.total, 0.0f);
     EXPECT_TRUE(achievements.added.empty());
-    EXPECT_TRUE(quests.claimed.empty());
+    EXPECT_TRUE(claimed.empty());
     EXPECT_TRUE(cheats->selectedQuestIDs().empty());
     EXPECT_FALSE(GameInputManager::Instance()->IsInUIPanel());
 }
