@@ -1,0 +1,115 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/data/RewardData.h"
+#include "game/ui/rewards/UIClaimRewardPrefab.h"
+#include "game/ui/screens/IUIScreen.h"
+#include "game/ui/widgets/ComponentPool.h"
+
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class ScrollRect;
+class Template;
+class Transform;
+} // namespace engine
+class AnimationOpenClose;
+
+// The claim screen: it presents rewards that were already granted and announces them in the feed
+// when the player claims. It grants nothing: a caller grants through RewardGrant::GrantRewards, which
+// refuses the whole list when the bag lacks room, and opens the screen
+// (GameUIScreensManager::OpenRewardScreen) only when that grant succeeded, so the screen shows what
+// the player really got. Currencies have one row each (Crystal, then Lp) showing the sum of their
+// rewards; items and monsters have a tile each. Its reveal runs in real time while the game is paused.
+class ClaimRewardScript : public engine::Behaviour, public IUIScreen {
+public:
+    // Adds the type to the content registry.
+    static void Register();
+
+    // Seconds before the reveal begins.
+    static constexpr float kRevealDelay = 0.7f;
+    // Seconds between two rows of the reveal.
+    static constexpr float kRowInterval = 0.3f;
+
+    // The screen's animations; the first is the panel and leads the closing.
+    std::vector<engine::Ref<AnimationOpenClose>> anims;
+    // The box holding the rewards and the buttons.
+    engine::Ref<AnimationOpenClose> _container;
+    // The rewards shown when SetReward is given none (set by the screen opener).
+    std::vector<RewardData> rewardData;
+    // Bonus rewards offered for watching an advertisement.
+    std::vector<RewardData> rewardAdsData;
+    // The fixed rows of Lp and Crystal.
+    engine::Ref<UIClaimRewardPrefab> _LpPrefab, _CrystalPrefab;
+    // The fixed rows of the bonus Lp and Crystal.
+    engine::Ref<UIClaimRewardPrefab> _LpAdsPrefab, _CrystalAdsPrefab;
+    // Parent of the item and monster tiles.
+    engine::Ref<engine::Transform> _spawnList;
+    // Template of an item or monster tile.
+    std::shared_ptr<engine::Template> _itemPrefab;
+    // Tile backgrounds by item rarity.
+    std::vector<glm::vec4> _colours;
+    // The claim button.
+    engine::Ref<AnimationOpenClose> _buttonClaim;
+    // The advertisement button.
+    engine::Ref<AnimationOpenClose> _buttonAds;
+    // The horizontal list.
+    engine::Ref<engine::ScrollRect> _rect;
+    // True when the game was already in UI-panel mode as the screen opened; the screen's own locks
+    // leave that mode to its earlier holder.
+    bool isPrevInUIPanel = false;
+
+    // Fills and opens the screen with the rewards (none: rewardData), revealing them row by row;
+    // playSound plays "Claim Reward" as the reveal begins.
+    void SetReward(const std::vector<RewardData>& rewards, bool playSound);
+    // The claim button: once per filling, closes the screen, lets its locks go and announces every
+    // shown reward in the feed (a currency once, with its sum).
+    void Claim();
+    // Shows the bonus rows of the Lp and Crystal among the bonus rewards, and announces them on Claim.
+    void SetRewardedAds(const std::vector<RewardData>& bonusRewards);
+    // Hides the advertisement button.
+    void Ads();
+    // Hides every row, tile and button and clears the claimed flag (the template is authored so, with
+    // its box closed, as the screen is first opened before it ever starts).
+    void Reset();
+
+    // Activates the screen and opens each of its animations.
+    void OpenMenu() override;
+    // Closes its animations; the screen deactivates when the first has closed.
+    void CloseMenu() override;
+    // Asks the screen manager to close the open screen.
+    void CloseUI() override;
+    // Runs when the screen manager closes it: lets the claim-panel flag and its other locks go.
+    void OnScreenClosing() override;
+
+    // The rows and tiles in reveal order.
+    std::vector<UIClaimRewardPrefab*> ShownRows() const;
+    // The rewards announced on Claim, in order.
+    const std::vector<RewardData>& ClaimedRewards() const { return claimedRewards_; }
+    // True once Claim has run for this filling.
+    bool IsClaimed() const { return claimed_; }
+    // True when the advertisement button is shown at the end of the reveal.
+    bool AdsOffered() const { return adsOffered_; }
+    // The item and monster tiles the screen has made, in creation order.
+    std::vector<UIClaimRewardPrefab*> Tiles() const { return tiles_.allItems(); }
+
+private:
+    void AddToCurrencyRow(UIClaimRewardPrefab* row, const RewardData& reward, int& claimedIndex);
+    void SetUpTile(UIClaimRewardPrefab* tile, const RewardData& reward);
+    void StartReveal(engine::Routine reveal);
+    engine::Routine Reveal(bool playSound);
+    engine::Routine RevealBonus();
+    engine::Routine RevealRows();
+    void TweenScroll(float from, float duration, float delay);
+
+    bool claimed_ = false;
+    bool adsOffered_ = false;
+    std::vector<engine::Ref<UIClaimRewardPrefab>> shownRows_;
+    std::vector<RewardData> claimedRewards_;
+    ComponentPool<UIClaimRewardPrefab> tiles_;
+    int revealRoutine_ = -1;
+};
