@@ -36,9 +36,8 @@ void SetValueText(UIClaimRewardPrefab* row, const std::string& text)
 
 void ClaimRewardScript::Register()
 {
-    auto type = engine::TypeRegistry::Component<ClaimRewardScript>("ClaimRewardScript");
-    IUIScreen::Describe(type);
-    type.Field("anims", &ClaimRewardScript::anims)
+    engine::TypeRegistry::Component<ClaimRewardScript>("ClaimRewardScript")
+        .Base<OpenClosePopUp>()
         .Field("_container", &ClaimRewardScript::_container)
         .Field("rewardData", &ClaimRewardScript::rewardData)
         .Field("rewardAdsData", &ClaimRewardScript::rewardAdsData)
@@ -54,10 +53,7 @@ void ClaimRewardScript::Register()
         .Field("_rect", &ClaimRewardScript::_rect)
         .Field("isPrevInUIPanel", &ClaimRewardScript::isPrevInUIPanel)
         .Method("Claim", &ClaimRewardScript::Claim)
-        .Method("Ads", &ClaimRewardScript::Ads)
-        .Method("OpenMenu", &ClaimRewardScript::OpenMenu)
-        .Method("CloseMenu", &ClaimRewardScript::CloseMenu)
-        .Method("CloseUI", &ClaimRewardScript::CloseUI);
+        .Method("Ads", &ClaimRewardScript::Ads);
 }
 
 std::vector<UIClaimRewardPrefab*> ClaimRewardScript::ShownRows() const
@@ -183,7 +179,7 @@ void ClaimRewardScript::Claim()
     if (_container) _container->ButtonAnimationClose();
     rewardData.clear();
     rewardAdsData.clear();
-    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    GameUIScreensManager* screens = GameUIScreensManager::HasInstance() ? GameUIScreensManager::Instance() : nullptr;
     if (screens && screens->currOpenedScreen() == this) screens->CloseCurrOpenedScreen();
     else {
         OnScreenClosing();
@@ -217,32 +213,6 @@ engine::Routine ClaimRewardScript::RevealBonus()
 void ClaimRewardScript::Ads()
 {
     if (_buttonAds) _buttonAds->gameObject()->SetActive(false);
-}
-
-void ClaimRewardScript::OpenMenu()
-{
-    gameObject()->SetActive(true);
-    for (const auto& part : anims)
-        if (part) part->ButtonAnimationOpen();
-}
-
-void ClaimRewardScript::CloseMenu()
-{
-    if (anims.empty() || !anims.front()) {
-        gameObject()->SetActive(false);
-        return;
-    }
-    engine::Ref<engine::GameObject> own(gameObject());
-    anims.front()->AnimationClose({}, {}, [own] {
-        if (own) own->SetActive(false);
-    });
-    for (std::size_t i = 1; i < anims.size(); ++i)
-        if (anims[i]) anims[i]->ButtonAnimationClose();
-}
-
-void ClaimRewardScript::CloseUI()
-{
-    if (GameUIScreensManager* screens = GameUIScreensManager::Instance()) screens->CloseCurrOpenedScreen();
 }
 
 void ClaimRewardScript::OnScreenClosing()

@@ -1,10 +1,9 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/data/RewardData.h"
 #include "game/ui/rewards/UIClaimRewardPrefab.h"
-#include "game/ui/screens/IUIScreen.h"
+#include "game/ui/popups/OpenClosePopUp.h"
 #include "game/ui/widgets/ComponentPool.h"
 
 #include <glm/vec4.hpp>
@@ -25,7 +24,8 @@ class AnimationOpenClose;
 // (GameUIScreensManager::OpenRewardScreen) only when that grant succeeded, so the screen shows what
 // the player really got. Currencies have one row each (Crystal, then Lp) showing the sum of their
 // rewards; items and monsters have a tile each. Its reveal runs in real time while the game is paused.
-class ClaimRewardScript : public engine::Behaviour, public IUIScreen {
+// Its animations (anims) open and close as a popup's; the first is the backdrop.
+class ClaimRewardScript : public OpenClosePopUp {
 public:
     // Adds the type to the content registry.
     static void Register();
@@ -35,8 +35,6 @@ public:
     // Seconds between two rows of the reveal.
     static constexpr float kRowInterval = 0.3f;
 
-    // The screen's animations; the first is the panel and leads the closing.
-    std::vector<engine::Ref<AnimationOpenClose>> anims;
     // The box holding the rewards and the buttons.
     engine::Ref<AnimationOpenClose> _container;
     // The rewards shown when SetReward is given none (set by the screen opener).
@@ -77,12 +75,6 @@ public:
     // its box closed, as the screen is first opened before it ever starts).
     void Reset();
 
-    // Activates the screen and opens each of its animations.
-    void OpenMenu() override;
-    // Closes its animations; the screen deactivates when the first has closed.
-    void CloseMenu() override;
-    // Asks the screen manager to close the open screen.
-    void CloseUI() override;
     // Runs when the screen manager closes it: lets the claim-panel flag and its other locks go.
     void OnScreenClosing() override;
 

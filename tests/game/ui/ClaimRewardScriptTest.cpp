@@ -1,3 +1,4 @@
+#include "RewardFakes.h"
 #include "ScreenFixture.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Transform.h"
@@ -6,10 +7,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/external/ExternalManager.h"
-#include "game/data/BuildItem.h"
-#include "game/data/MonsterDataItem.h"
 #include "game/data/SavedModel.h"
-#include "game/interface/MonsterRegistry.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/rewards/ClaimRewardScript.h"
@@ -21,34 +19,13 @@
 
 namespace {
 
-// The feed lines as "text/label/substitute".
-class Feed : public PlayerNotices {
-public:
-    void AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute, bool, NotifyIconType,
-                     const engine::Sprite&) override
-    {
-        lines.push_back(text + "/" + labelID + "/" + substitute);
-    }
-    void AddBanner(const std::string&, const std::string&, bool, const engine::Sprite&, float) override {}
-    std::vector<std::string> lines;
-};
-
-// The monsters of the game's content, without the museum's manager.
-class ContentMonsters : public MonsterRegistry {
-public:
-    std::shared_ptr<MonsterDataItem> GetMonsterData(const std::string& monsterID) override
-    {
-        return monsterID == "mossback" ? engine::Assets::Load<MonsterDataItem>("Monsters/Mossback") : nullptr;
-    }
-};
-
 // The game's screens with the claim screen, a game manager, the item registry and recorded feed lines.
 class ClaimRewardScriptTest : public ScreenFixture {
 protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        feedJoin.Join(&feed);
+        feedJoin.Join(&notices);
         monstersJoin.Join(&monsters);
         screens = Screens();
         engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -81,7 +58,7 @@ protected:
     }
     bool Visible(const engine::Ref<AnimationOpenClose>& part) const { return part->gameObject()->activeInHierarchy(); }
 
-    Feed feed;
+    RecordedNotices notices;
     ContentMonsters monsters;
     Registration<PlayerNotices>::Handle feedJoin;
     Registration<MonsterRegistry>::Handle monstersJoin;
@@ -136,12 +113,12 @@ TEST_F(ClaimRewardScriptTest, ClaimingTwiceAnnouncesOnceWithEachCurrencySummed)
     EXPECT_EQ(screens->currOpenedScreen(), claim);
     EXPECT_FALSE(claim->isPrevInUIPanel);
     Run(3.0f);
-    EXPECT_TRUE(feed.lines.empty()) << "the rewards were announced before the claim";
+    EXPECT_TRUE(notices.feed.empty()) << "the rewards were announced before the claim";
 
     claim->Claim();
     claim->Claim();
     const std::string box = "popup-obtain-item/item-box-name/";
-    EXPECT_EQ(feed.lines, (std::vector<std::string>{"Lp150//", box, box}));
+    EXPECT_EQ(notices.feed, (std::vector<std::string>{"Lp150//", box, box}));
     EXPECT_TRUE(claim->rewardData.empty());
     EXPECT_FALSE(Flags()->IsInClaimRewardPanel());
     EXPECT_FALSE(Flags()->IsInUIPanel());
@@ -166,7 +143,7 @@ TEST_F(ClaimRewardScriptTest, OverAnOpenScreenTheClaimLeavesThatScreensLocks)
     EXPECT_TRUE(Flags()->IsInUIPanel());
     EXPECT_TRUE(Paused());
     EXPECT_FALSE(Flags()->IsInClaimRewardPanel());
-    EXPECT_EQ(feed.lines, (std::vector<std::string>{"3 Crystal//"}));
+    EXPECT_EQ(notices.feed, (std::vector<std::string>{"3 Crystal//"}));
 }
 
 TEST_F(ClaimRewardScriptTest, TheAdsButtonNeedsAReadyAdvertisementAndBonusRewards)
@@ -204,7 +181,7 @@ TEST_F(ClaimRewardScriptTest, BonusRowsFollowTheRewardsAndAreAnnouncedOnClaim)
     Run(2.0f);
     EXPECT_EQ(claim->_CrystalAdsPrefab->transform()->localScale(), glm::vec3(1.0f));
     claim->Claim();
-    EXPECT_EQ(feed.lines, (std::vector<std::string>{"Lp10//", "popup-obtain-item/item-box-name/", "Lp25//", "4 Crystal//"}));
+    EXPECT_EQ(notices.feed, (std::vector<std::string>{"Lp10//", "popup-obtain-item/item-box-name/", "Lp25//", "4 Crystal//"}));
 }
 
 TEST_F(ClaimRewardScriptTest, TheTilePoolGrowsPastItsFirstSizeAndHidesTheSurplus)

@@ -1,15 +1,11 @@
 #include "../core/StoreTest.h"
+#include "RewardFakes.h"
 #include "engine/core/LogCapture.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
-#include "game/data/BuildItem.h"
-#include "game/data/MonsterDataItem.h"
 #include "game/data/RewardDataList.h"
-#include "game/interface/BagGrants.h"
-#include "game/interface/MonsterRegistry.h"
-#include "game/interface/PlayerNotices.h"
 #include "game/ui/rewards/RewardGrant.h"
 
 #include <filesystem>
@@ -18,44 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A bag of a settable room that records what it was given.
-class RoomBag : public BagGrants {
-public:
-    bool CheckBagIsFull(int amount) override { return room < amount; }
-    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties) override
-    {
-        given.push_back(item->ItemID() + "x" + std::to_string(amount) + "/" + properties);
-        room -= amount;
-        return true;
-    }
-    int room = 10;
-    std::vector<std::string> given;
-};
-
-// The feed lines as "text/label/substitute" and the banners.
-class Notices : public PlayerNotices {
-public:
-    void AddFeedLine(const std::string& text, const std::string& labelID, const std::string& substitute, bool, NotifyIconType,
-                     const engine::Sprite&) override
-    {
-        feed.push_back(text + "/" + labelID + "/" + substitute);
-    }
-    void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float duration) override
-    {
-        banners.push_back(textID + "@" + std::to_string(static_cast<int>(duration)));
-    }
-    std::vector<std::string> feed, banners;
-};
-
-// The monsters of the game's content, without the museum's manager.
-class ContentMonsters : public MonsterRegistry {
-public:
-    std::shared_ptr<MonsterDataItem> GetMonsterData(const std::string& monsterID) override
-    {
-        return monsterID == "mossback" ? engine::Assets::Load<MonsterDataItem>("Monsters/Mossback") : nullptr;
-    }
-};
 
 // A store, a game manager and the item registry of the game's content, with a recorded bag and notices.
 class RewardGrantTest : public StoreTest {
@@ -80,7 +38,7 @@ protected:
     static float Crystal() { return GameManager::Instance()->GetCurrency(CurrencyType::Crystal); }
 
     RoomBag bag;
-    Notices notices;
+    RecordedNotices notices;
     ContentMonsters monsters;
     Registration<BagGrants>::Handle bagJoin;
     Registration<PlayerNotices>::Handle noticesJoin;
