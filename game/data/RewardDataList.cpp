@@ -3,4 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
 
-void RewardDataList::Register() { engine::TypeRegistry::Asset<RewardDataList>("RewardDataList").Field("rewards", &RewardDataList::rewards); }
+void RewardDataList::Register()
+{
+    engine::TypeRegistry::Asset<RewardDataList>("RewardDataList").Field("rewards", &RewardDataList::rewards);
+}

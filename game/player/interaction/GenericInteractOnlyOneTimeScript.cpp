@@ -65,7 +65,8 @@ void GenericInteractOnlyOneTimeScript::Execute()
 
 void GenericInteractOnlyOneTimeScript::ShowRewards() const
 {
-    GameUIScreensManager* screens = _useRewardClaimScreen && GameUIScreensManager::HasInstance() ? GameUIScreensManager::Instance() : nullptr;
+    GameUIScreensManager* screens =
+        _useRewardClaimScreen && GameUIScreensManager::HasInstance() ? GameUIScreensManager::Instance() : nullptr;
     if (screens && screens->OpenRewardScreen(rewardData, {}, true)) return;
     for (const RewardData& reward : rewardData) RewardGrant::ShowObtainNotification(reward);
 }

@@ -97,7 +97,8 @@ void ClaimRewardScript::SetReward(const std::vector<RewardData>& rewards, bool p
 
     tiles_.EnsureCount(
         static_cast<int>(tiles.size()), _itemPrefab, _spawnList.get(),
-        [this, &tiles](int i, UIClaimRewardPrefab* tile) { SetUpTile(tile, tiles[i]); }, [](int, UIClaimRewardPrefab* tile) { tile->Hide(); });
+        [this, &tiles](int i, UIClaimRewardPrefab* tile) { SetUpTile(tile, tiles[i]); },
+        [](int, UIClaimRewardPrefab* tile) { tile->Hide(); });
     StartReveal(Reveal(playSound));
 }
 
@@ -220,5 +221,6 @@ void ClaimRewardScript::OnScreenClosing()
     if (!GameInputManager::HasInstance()) return;
     GameInputManager* locks = GameInputManager::Instance();
     const IUIScreen* owner = this;
-    for (InputLock lock : {InputLock::ClaimRewardPanel, InputLock::UIPanel, InputLock::Pause, InputLock::EscapeDisabled}) locks->Release(lock, owner);
+    for (InputLock lock : {InputLock::ClaimRewardPanel, InputLock::UIPanel, InputLock::Pause, InputLock::EscapeDisabled})
+        locks->Release(lock, owner);
 }

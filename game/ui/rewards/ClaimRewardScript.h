@@ -2,14 +2,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/data/RewardData.h"
-#include "game/ui/rewards/UIClaimRewardPrefab.h"
 #include "game/ui/popups/OpenClosePopUp.h"
+#include "game/ui/rewards/UIClaimRewardPrefab.h"
 #include "game/ui/widgets/ComponentPool.h"
-
-#include <glm/vec4.hpp>
 
 #include <memory>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 namespace engine {
 class ScrollRect;

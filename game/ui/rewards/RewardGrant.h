@@ -3,7 +3,6 @@
 #include "game/data/RewardData.h"
 
 #include <memory>
-
 #include <vector>
 
 class ItemData;

@@ -130,7 +130,8 @@ void GameUIScreensManager::OpenAchievementScreen() { Open(UIScreenKey::Achieveme
 
 void GameUIScreensManager::OpenBattleMonsterScreen() { Open(UIScreenKey::BattleMonster); }
 
-bool GameUIScreensManager::OpenRewardScreen(const std::vector<RewardData>& rewards, const std::vector<RewardData>& adsRewards, bool playSound)
+bool GameUIScreensManager::OpenRewardScreen(const std::vector<RewardData>& rewards, const std::vector<RewardData>& adsRewards,
+                                            bool playSound)
 {
     auto* claim = dynamic_cast<ClaimRewardScript*>(UIScreenRegistry::Find(UIScreenKey::ClaimReward));
     if (!claim) {

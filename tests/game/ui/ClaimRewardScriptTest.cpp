@@ -1,3 +1,5 @@
+#include "game/ui/rewards/ClaimRewardScript.h"
+
 #include "RewardFakes.h"
 #include "ScreenFixture.h"
 #include "engine/content/Assets.h"
@@ -10,7 +12,6 @@
 #include "game/data/SavedModel.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
-#include "game/ui/rewards/ClaimRewardScript.h"
 #include "game/ui/rewards/UIMinigameRewardInfo.h"
 
 #include <algorithm>
@@ -84,7 +85,8 @@ TEST_F(ClaimRewardScriptTest, RowsAndTilesShowWhatWasGranted)
     for (const Case& c : cases) {
         claim->SetReward(c.rewards, false);
         EXPECT_EQ(Rows(), c.rows);
-        const auto tiles = std::count_if(c.rows.begin(), c.rows.end(), [](const std::string& row) { return row.starts_with("Claim Reward Tile"); });
+        const auto tiles =
+            std::count_if(c.rows.begin(), c.rows.end(), [](const std::string& row) { return row.starts_with("Claim Reward Tile"); });
         EXPECT_EQ(ActiveTiles(), tiles);
     }
 }
@@ -173,7 +175,8 @@ TEST_F(ClaimRewardScriptTest, BonusRowsFollowTheRewardsAndAreAnnouncedOnClaim)
 {
     screens->OpenRewardScreen({{RewardType::Lp, 10.0f, ""}, {RewardType::Item, 1.0f, "box"}}, {}, false);
     Run(3.0f);
-    claim->SetRewardedAds({{RewardType::Lp, 20.0f, ""}, {RewardType::Item, 1.0f, "box"}, {RewardType::Crsytal, 4.0f, ""}, {RewardType::Lp, 5.0f, ""}});
+    claim->SetRewardedAds(
+        {{RewardType::Lp, 20.0f, ""}, {RewardType::Item, 1.0f, "box"}, {RewardType::Crsytal, 4.0f, ""}, {RewardType::Lp, 5.0f, ""}});
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Crystal Bonus Row:4:", "Lp Bonus Row:25:"}));
     engine::Transform* list = claim->_LpAdsPrefab->transform()->parent();
     EXPECT_EQ(list->GetChild(list->childCount() - 1), claim->_LpAdsPrefab->transform());

@@ -1,12 +1,13 @@
+#include "game/ui/rewards/RewardGrant.h"
+
 #include "../core/StoreTest.h"
 #include "RewardFakes.h"
-#include "engine/core/LogCapture.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
+#include "engine/core/LogCapture.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/data/RewardDataList.h"
-#include "game/ui/rewards/RewardGrant.h"
 
 #include <filesystem>
 #include <fstream>
@@ -81,7 +82,9 @@ TEST_F(RewardGrantTest, AFullBagRefusesTheWholeListAndLosesNothing)
 {
     const float lp = Lp();
     bag.room = 2;
-    const std::vector<RewardData> rewards{{RewardType::Lp, 10.0f, ""}, {RewardType::Item, 2.0f, "box"}, {RewardType::Monster, 1.0f, "jar|mossback|1"}};
+    const std::vector<RewardData> rewards{{RewardType::Lp, 10.0f, ""},
+                                          {RewardType::Item, 2.0f, "box"},
+                                          {RewardType::Monster, 1.0f, "jar|mossback|1"}};
     EXPECT_FALSE(RewardGrant::GrantRewards(rewards, false));
     EXPECT_FLOAT_EQ(Lp(), lp) << "the Lp was paid although the items were refused";
     EXPECT_TRUE(bag.given.empty());
@@ -99,7 +102,8 @@ TEST_F(RewardGrantTest, TheMonsterLineNamesItsTierInTheLanguageInUse)
     RewardGrant::ShowObtainNotification(reward);
     OfflineDataManager::Instance()->SetLanguageUsed(GameLanguage::Indonesia);
     RewardGrant::ShowObtainNotification(reward);
-    EXPECT_EQ(notices.feed, (std::vector<std::string>{"popup-obtain-item//Mossback - Tier 3", "popup-obtain-item//Punggung Lumut - Tingkat 3"}));
+    EXPECT_EQ(notices.feed,
+              (std::vector<std::string>{"popup-obtain-item//Mossback - Tier 3", "popup-obtain-item//Punggung Lumut - Tingkat 3"}));
 }
 
 TEST_F(RewardGrantTest, ItemsAndMonstersHaveTheirDataAndSprite)

@@ -135,8 +135,11 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
          [] { SceneLoadManager::Instance()->HideLoadingScreen(true, {}, {}); }},
         {"the claim screen, revealed",
          [screens] {
-             screens->OpenRewardScreen({{RewardType::Lp, 1500.0f, ""}, {RewardType::Crsytal, 5.0f, ""}, {RewardType::Item, 3.0f, "box"},
-                                        {RewardType::Item, 1.0f, "jar-sealed"}, {RewardType::Item, 2.0f, "vase"}},
+             screens->OpenRewardScreen({{RewardType::Lp, 1500.0f, ""},
+                                        {RewardType::Crsytal, 5.0f, ""},
+                                        {RewardType::Item, 3.0f, "box"},
+                                        {RewardType::Item, 1.0f, "jar-sealed"},
+                                        {RewardType::Item, 2.0f, "vase"}},
                                        {}, false);
              Seconds(3.0f);
          },
