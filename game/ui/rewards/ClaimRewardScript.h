@@ -80,28 +80,36 @@ public:
 
     // The rows and tiles in reveal order.
     std::vector<UIClaimRewardPrefab*> ShownRows() const;
-    // The rewards announced on Claim, in order.
-    const std::vector<RewardData>& ClaimedRewards() const { return claimedRewards_; }
-    // True once Claim has run for this filling.
-    bool IsClaimed() const { return claimed_; }
-    // True when the advertisement button is shown at the end of the reveal.
-    bool AdsOffered() const { return adsOffered_; }
     // The item and monster tiles the screen has made, in creation order.
     std::vector<UIClaimRewardPrefab*> Tiles() const { return tiles_.allItems(); }
 
 private:
+    // Adds a currency reward to its row, summed with the earlier ones of that row (claimedIndex: its
+    // place among the claimed rewards, -1 before the first).
     void AddToCurrencyRow(UIClaimRewardPrefab* row, const RewardData& reward, int& claimedIndex);
+    // Shows an item or monster reward on a tile, hidden at scale 0 for its reveal.
     void SetUpTile(UIClaimRewardPrefab* tile, const RewardData& reward);
+    // Starts a reveal in place of one still running.
     void StartReveal(engine::Routine reveal);
+    // The reveal of a filling: the sound, the scroll across, every row, then the buttons.
     engine::Routine Reveal(bool playSound);
+    // The reveal of the bonus rows.
     engine::Routine RevealBonus();
+    // Grows each shown row from 0 in turn, with "Drama", in real time.
     engine::Routine RevealRows();
+    // Scrolls the list from a position to its right end, ignoring the time scale.
     void TweenScroll(float from, float duration, float delay);
 
+    // Set by the first Claim of a filling.
     bool claimed_ = false;
+    // The advertisement button shows at the end of the reveal.
     bool adsOffered_ = false;
+    // The rows and tiles in reveal order.
     std::vector<engine::Ref<UIClaimRewardPrefab>> shownRows_;
+    // The rewards Claim announces, a currency once with its sum.
     std::vector<RewardData> claimedRewards_;
+    // The item and monster tiles.
     ComponentPool<UIClaimRewardPrefab> tiles_;
+    // The running reveal, -1 for none.
     int revealRoutine_ = -1;
 };

@@ -24,5 +24,6 @@ public:
     void ResetEntry() { isSetted_ = false; }
 
 private:
+    // True while the icon shows a reward.
     bool isSetted_ = false;
 };

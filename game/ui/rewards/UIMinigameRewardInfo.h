@@ -47,9 +47,13 @@ public:
     std::vector<RewardIconPrefab*> Icons() const { return icons_.allItems(); }
 
 private:
+    // Marks the icons of the last opening free.
     void FreeShownIcons();
 
+    // The number of items of the last opening.
     int shownCount_ = 0;
+    // The icons.
     ComponentPool<RewardIconPrefab> icons_;
+    // Its registration as the panel in use.
     Registration<MinigameRewardPanel>::Handle join_;
 };
