@@ -7,10 +7,12 @@
 #include "game/data/MonsterDataItem.h"
 #include "game/data/QuestItem.h"
 #include "game/data/RewardData.h"
+#include "game/data/RewardDataList.h"
 
 void RegisterGameDataTypes()
 {
     RewardData::Register();
+    RewardDataList::Register();
     ItemData::Register();
     BuildSystem::BuildItem::Register();
     BuildSystem::BuildItemContainer::Register();

@@ -33,6 +33,7 @@ void RegisterGameUiTypes()
 {
     RegisterSceneLoadTypes();
     RegisterScreenTypes();
+    RegisterRewardTypes();
     AnimateComponent::Register();
     AnimationClickDownAndUp::Register();
     AnimationOpenClose::Register();

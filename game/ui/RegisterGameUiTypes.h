@@ -5,3 +5,4 @@ void RegisterGameUiTypes();
 // The groups it is made of, one per file.
 void RegisterSceneLoadTypes();
 void RegisterScreenTypes();
+void RegisterRewardTypes();

@@ -8,6 +8,7 @@
 #include "game/player/controller/PlayerScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/ui/rewards/RewardGrant.h"
+#include "game/ui/screens/GameUIScreensManager.h"
 
 #include <algorithm>
 
@@ -55,21 +56,18 @@ void GenericInteractOnlyOneTimeScript::Execute()
         if (PlayerInteractScript* targeting = PlayerScript::Instance()->playerInteractScript.get()) targeting->ClearAllTriggerEvents();
     if (OfflineDataManager::HasInstance()) OfflineDataManager::Instance()->easterEggList.push_back(easterEggID);
     PlaySound("Easter Egg");
-    GrantRewards();
-    AnnounceRewards();
+    // The room was checked above, so every reward that exists is given and may be shown.
+    RewardGrant::GrantRewards(rewardData, false);
+    ShowRewards();
     if (OfflineDataManager::HasInstance()) OfflineDataManager::Instance()->SaveAllData(true, false, true);
     gameObject()->SetActive(false);
 }
 
-void GenericInteractOnlyOneTimeScript::GrantRewards() const
+void GenericInteractOnlyOneTimeScript::ShowRewards() const
 {
-    for (const RewardData& reward : rewardData) RewardGrant::GrantReward(reward, false);
-}
-
-void GenericInteractOnlyOneTimeScript::AnnounceRewards() const
-{
-    // The claim screen belongs to the reward screens, which this build does not have yet.
-    if (_useRewardClaimScreen) return;
+    GameUIScreensManager* screens =
+        _useRewardClaimScreen && GameUIScreensManager::HasInstance() ? GameUIScreensManager::Instance() : nullptr;
+    if (screens && screens->OpenRewardScreen(rewardData, {}, true)) return;
     for (const RewardData& reward : rewardData) RewardGrant::ShowObtainNotification(reward);
 }
 

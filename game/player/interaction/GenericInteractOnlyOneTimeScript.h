@@ -15,7 +15,7 @@ public:
     // Shows the rewards on the claim screen instead of the obtained-item feed.
     bool _useRewardClaimScreen = false;
 
-    // Checks the bag, then raises onInteract, saves the ID, grants the rewards and hides the trigger.
+    // Checks the bag, then raises onInteract, saves the ID, grants the rewards, shows them and hides the trigger.
     void Execute() override;
     // Deactivates the object when its ID is already saved.
     void HideIfAlreadyFound();
@@ -28,6 +28,6 @@ protected:
 
 private:
     bool AlreadyFound() const;
-    void GrantRewards() const;
-    void AnnounceRewards() const;
+    // Shows the granted rewards on the claim screen when asked and the scene has one, else in the feed.
+    void ShowRewards() const;
 };

@@ -169,19 +169,22 @@ void RewardGrant::ShowObtainNotification(const RewardData& reward)
 
 engine::Sprite RewardGrant::GetRewardSprite(const RewardData& reward)
 {
+    if (reward.RewardType == RewardType::Lp || reward.RewardType == RewardType::Crsytal)
+        return GameManager::HasInstance() ? GameManager::Instance()->GetSpriteCurrency(CurrencyOf(reward)) : engine::Sprite{};
+    const auto data = GetRewardItemData(reward);
+    return data ? data->ItemSprite() : engine::Sprite{};
+}
+
+std::shared_ptr<ItemData> RewardGrant::GetRewardItemData(const RewardData& reward)
+{
     switch (reward.RewardType) {
     case RewardType::Lp:
-    case RewardType::Crsytal:
-        return GameManager::HasInstance() ? GameManager::Instance()->GetSpriteCurrency(CurrencyOf(reward)) : engine::Sprite{};
-    case RewardType::Item: {
-        const auto item = ItemOf(reward.RewardID);
-        return item ? item->ItemSprite() : engine::Sprite{};
-    }
+    case RewardType::Crsytal: return nullptr;
+    case RewardType::Item: return ItemOf(reward.RewardID);
     case RewardType::Monster: {
         std::string monsterID, tier;
-        const auto monster = MonsterParts(reward.RewardID, monsterID, tier) ? MonsterOf(monsterID) : nullptr;
-        return monster ? monster->ItemSprite() : engine::Sprite{};
+        return MonsterParts(reward.RewardID, monsterID, tier) ? MonsterOf(monsterID) : nullptr;
     }
     }
-    return {};
+    return nullptr;
 }

@@ -2,7 +2,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/RewardData.h"
 
+#include <memory>
 #include <vector>
+
+class ItemData;
 
 // Pays rewards out and announces them: Lp and Crystal through the game manager, items and monsters
 // in jars into the global bag. Item and monster rewards are given whole or not at all, so what is
@@ -28,6 +31,9 @@ public:
     static void ShowObtainNotification(const RewardData& reward);
     // The currency's sprite, the item's or the monster's; empty for an unknown one.
     static engine::Sprite GetRewardSprite(const RewardData& reward);
+    // The item data of an item reward, or the monster data of a monster reward; null for a currency
+    // or an unknown item or monster.
+    static std::shared_ptr<ItemData> GetRewardItemData(const RewardData& reward);
     // Splits a monster reward's ID "jar item ID|monster ID|tier" into the jar's item ID and its
     // property text "monster ID|tier"; false when the ID has fewer than three parts.
     static bool SplitMonsterReward(const std::string& rewardID, std::string& jarItemID, std::string& properties);

@@ -10,12 +10,14 @@
 #include "game/core/save/OfflineDataManager.h"
 #include "game/interface/ChestSelection.h"
 #include "game/interface/InventoryScreenMode.h"
+#include "game/interface/MinigameRewardPanel.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/popups/OpenClosePopUp.h"
+#include "game/ui/rewards/ClaimRewardScript.h"
 #include "game/ui/screens/IUIScreen.h"
 #include "game/ui/screens/SceneLoadManager.h"
 #include "game/ui/screens/UIScreenKey.h"
@@ -128,6 +130,24 @@ void GameUIScreensManager::OpenAchievementScreen() { Open(UIScreenKey::Achieveme
 
 void GameUIScreensManager::OpenBattleMonsterScreen() { Open(UIScreenKey::BattleMonster); }
 
+bool GameUIScreensManager::OpenRewardScreen(const std::vector<RewardData>& rewards, const std::vector<RewardData>& adsRewards,
+                                            bool playSound)
+{
+    auto* claim = dynamic_cast<ClaimRewardScript*>(UIScreenRegistry::Find(UIScreenKey::ClaimReward));
+    if (!claim) {
+        engine::Log::Warning("GameUIScreensManager: no claim screen is registered; the rewards are not shown");
+        return false;
+    }
+    claim->rewardData = rewards;
+    claim->rewardAdsData = adsRewards;
+    claim->SetReward({}, playSound);
+    GameInputManager* locks = GameInputManager::Instance();
+    claim->isPrevInUIPanel = locks->IsInUIPanel();
+    OpenScreen(claim, true);
+    Hold(InputLock::ClaimRewardPanel, claim);
+    return true;
+}
+
 void GameUIScreensManager::OpenPauseScreen() { Open(UIScreenKey::Pause); }
 
 void GameUIScreensManager::OpenSettingsScreen() { Open(UIScreenKey::Settings); }
@@ -219,5 +239,6 @@ void GameUIScreensManager::SetTopRightButtonsVisible(bool visible)
 void GameUIScreensManager::LoadFrom(const SavedModel&)
 {
     if (moneyDisplayHUD) moneyDisplayHUD->Init();
+    if (MinigameRewardPanel* panel = MinigameRewardPanel::Registered()) panel->Initialize();
     for (IUIScreen* screen : UIScreenRegistry::All()) screen->InitialiseScreen();
 }

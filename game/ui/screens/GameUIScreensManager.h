@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/InputLock.h"
 #include "game/core/SingletonSceneSpecific.h"
+#include "game/data/RewardData.h"
 #include "game/interface/HudObjects.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
@@ -76,6 +77,10 @@ public:
     void OpenAchievementScreen();
     // Opens the battle-cup screen when no screen is open; escape stays blocked while it is open.
     void OpenBattleMonsterScreen();
+    // Shows rewards that were already granted on the claim screen (over an open screen, as its options say): the screen
+    // keeps both lists, fills itself from the first and holds the UI-panel, pause and claim-panel
+    // locks until it is claimed. False when no claim screen is registered.
+    bool OpenRewardScreen(const std::vector<RewardData>& rewards, const std::vector<RewardData>& adsRewards, bool playSound);
     // Opens the pause panel when no screen is open.
     void OpenPauseScreen();
     // Opens the settings screen over the pause panel.

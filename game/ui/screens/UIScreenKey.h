@@ -12,4 +12,5 @@ inline constexpr const char* QuestLog = "QuestLog";
 inline constexpr const char* MonsterDex = "MonsterDex";
 inline constexpr const char* Achievement = "Achievement";
 inline constexpr const char* BattleMonster = "BattleMonster";
+inline constexpr const char* ClaimReward = "ClaimReward";
 } // namespace UIScreenKey

@@ -160,6 +160,18 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
          [utility] { utility->ClosePopUpWindow2Btns(); }},
         {"the loading screen", [] { SceneLoadManager::Instance()->ShowLoadingScreen(false, true, {}, {}); }, "Tip",
          [] { SceneLoadManager::Instance()->HideLoadingScreen(true, {}, {}); }},
+        {"the claim screen, revealed",
+         [screens] {
+             screens->OpenRewardScreen({{RewardType::Lp, 1500.0f, ""},
+                                        {RewardType::Crsytal, 5.0f, ""},
+                                        {RewardType::Item, 3.0f, "box"},
+                                        {RewardType::Item, 1.0f, "jar-sealed"},
+                                        {RewardType::Item, 2.0f, "vase"}},
+                                       {}, false);
+             Seconds(3.0f);
+         },
+         "Claim Reward Screen/Container/Claim Button",
+         [] { ASSERT_TRUE(engine::UiInspector::Press(Named("Claim Reward Screen/Container/Claim Button"))); }},
     });
 }
 
