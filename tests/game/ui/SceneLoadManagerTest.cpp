@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameInputManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/player/controller/InputManager.h"
 #include "game/player/controller/Player.h"
@@ -71,7 +72,9 @@ protected:
 TEST_F(SceneLoadManagerTest, MuseumToCityWhilePausedSavesFreezesAndArrivesAtTheTeleporterBack)
 {
     engine::Preferences::DeleteKey(OfflineDataManager::kRecordKey);
-    engine::Time::SetTimeScale(0.0f);
+    const int pausedBy = 0;
+    GameInputManager::Instance()->Hold(InputLock::Pause, &pausedBy);
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
     loader->LoadScene("City", false, false, true);
     EXPECT_TRUE(loader->IsInLoading());
     EXPECT_TRUE(engine::Preferences::HasKey(OfflineDataManager::kRecordKey)) << "saved at the change";
