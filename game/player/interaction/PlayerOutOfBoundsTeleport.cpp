@@ -31,7 +31,8 @@ void PlayerOutOfBoundsTeleport::OnTriggerEnter(engine::Collider* other)
         return;
     }
     ui->FadeTransition(
-        teleport, [owner] { HoldPlayer(owner, false); }, -1.0f, 0.25f, -1.0f, 0.25f, engine::EaseType::InSine, engine::EaseType::OutSine, false);
+        teleport, [owner] { HoldPlayer(owner, false); }, -1.0f, 0.25f, -1.0f, 0.25f, engine::EaseType::InSine, engine::EaseType::OutSine,
+        false);
 }
 
 void PlayerOutOfBoundsTeleport::TeleportToTarget()

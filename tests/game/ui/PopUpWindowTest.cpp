@@ -200,12 +200,13 @@ TEST_F(PopUpWindowTest, EscapeAnswersTheShownWindowAndNeverTheScreenBeneath)
     };
     const auto paged = [](int pages, bool allSeen) {
         return [pages, allSeen](UIUtilityManager* ui, std::vector<std::string>& ran) {
-            ui->ShowPopUpWindow(PopUpWindowType::Notice, Pages(pages), [&ran] { ran.push_back("ok"); }, true, allSeen);
+            ui->ShowPopUpWindow(
+                PopUpWindowType::Notice, Pages(pages), [&ran] { ran.push_back("ok"); }, true, allSeen);
         };
     };
     const auto yesNo = [](UIUtilityManager* ui, std::vector<std::string>& ran) {
-        ui->ShowPopUpWindow2Btns({}, {}, {}, nullptr, [&ran] { ran.push_back("yes"); }, [&ran] { ran.push_back("no"); }, "general_ok",
-                                 "general_no", true);
+        ui->ShowPopUpWindow2Btns(
+            {}, {}, {}, nullptr, [&ran] { ran.push_back("yes"); }, [&ran] { ran.push_back("no"); }, "general_ok", "general_no", true);
     };
     const std::vector<Case> cases{
         {"a sign over the inventory closes as OK", true, paged(2, false), {"ok"}, false},
