@@ -106,7 +106,7 @@ void SceneLoadManager::ShowLoadingScreen(bool pauseAtEnd, bool showTip, std::fun
     PlayAnims(true, std::move(done));
 }
 
-void SceneLoadManager::HideLoadingScreen(bool, std::function<void()> onStart, std::function<void()> onDone)
+void SceneLoadManager::HideLoadingScreen(std::function<void()> onStart, std::function<void()> onDone)
 {
     isInLoading = false;
     if (onStart) onStart();
@@ -155,12 +155,12 @@ void SceneLoadManager::FailedLoad()
 {
     engine::Log::Error("SceneLoadManager: the scene change from '{}' failed; the player stays", previousSceneName);
     HoldPlayer(false);
-    HideLoadingScreen(false, {}, {});
+    HideLoadingScreen({}, {});
 }
 
 void SceneLoadManager::HoldPlayer(bool frozen) { GameInputManager::SetHeld({InputLock::Movement, InputLock::Look}, this, frozen); }
 
-void SceneLoadManager::OnLoadingDelayElapsed() { HideLoadingScreen(false, {}, {}); }
+void SceneLoadManager::OnLoadingDelayElapsed() { HideLoadingScreen({}, {}); }
 
 void SceneLoadManager::ClearForcedReturn() { ForcedReturnPos("", glm::vec3(0.0f), glm::vec3(0.0f)); }
 

@@ -74,8 +74,8 @@ public:
     // the pause at the end of its animation when asked.
     void ShowLoadingScreen(bool pauseAtEnd, bool showTip, std::function<void()> onStart, std::function<void()> onDone);
     // Hides the loading screen and lets go of the loader's Escape and pause locks (time runs again once
-    // no other owner holds the pause; the first argument, forcing time on, is kept for callers).
-    void HideLoadingScreen(bool forceTimeScale, std::function<void()> onStart, std::function<void()> onDone);
+    // no other owner holds the pause).
+    void HideLoadingScreen(std::function<void()> onStart, std::function<void()> onDone);
     // Adds the type to the content registry.
     static void Register();
 

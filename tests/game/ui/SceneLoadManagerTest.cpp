@@ -202,7 +202,7 @@ TEST_F(SceneLoadManagerTest, TheLoadersPauseEndsWithItsScreenAndLeavesAnotherOwn
         loader->ShowLoadingScreen(true, false, {}, {});
         Seconds(1.0f);
         EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "paused at the end of its animation";
-        loader->HideLoadingScreen(true, {}, {});
+        loader->HideLoadingScreen({}, {});
         EXPECT_EQ(engine::Time::timeScale(), pausedByAnother ? 0.0f : 1.0f);
         GameInputManager::Instance()->Release(InputLock::Pause, &another);
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
