@@ -35,6 +35,22 @@ void GameInputManager::Release(InputLock lock, const void* owner)
     }
 }
 
+void GameInputManager::SetHeld(std::initializer_list<InputLock> locks, const void* owner, bool held)
+{
+    if (!held && !HasInstance()) return;
+    GameInputManager* manager = Instance();
+    for (InputLock lock : locks) {
+        if (held) manager->Hold(lock, owner);
+        else manager->Release(lock, owner);
+    }
+}
+
+void GameInputManager::OnDestroyed()
+{
+    SceneInstance<GameInputManager>::OnDestroyed();
+    if (IsHeld(InputLock::Pause)) engine::Time::SetTimeScale(1.0f);
+}
+
 bool GameInputManager::MayPlayerAct() const
 {
     return !IsHeld(InputLock::TimelineCutscene) && !IsHeld(InputLock::DialogueCutscene) && !IsHeld(InputLock::UIPanel) &&

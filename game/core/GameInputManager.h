@@ -3,6 +3,7 @@
 #include "game/core/scenes/SceneInstance.h"
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 // The scene's record of what blocks normal play: open screens, cutscenes, death, hidden HUD parts,
@@ -19,6 +20,8 @@ public:
     void Hold(InputLock lock, const void* owner);
     // Lets the owner's hold on the lock (and the locks it brings) go; others' holds stay.
     void Release(InputLock lock, const void* owner);
+    // In the scene's manager, holds (or lets go of) each lock for the owner; letting go makes no manager.
+    static void SetHeld(std::initializer_list<InputLock> locks, const void* owner, bool held);
     // True while any owner holds the lock.
     bool IsHeld(InputLock lock) const { return !holders_[Index(lock)].empty(); }
     // True while nothing stops the player's own actions: no cutscene, screen, hidden HUD or movement lock.
@@ -58,6 +61,10 @@ public:
     bool IsTopRightBtnsDisabled() const { return IsHeld(InputLock::TopRightBtnsDisabled); }
     // Holds (or releases) the top-right lock for content; the buttons show while nobody holds it.
     void SetIsTopRightBtnsDisabled(bool value) { SetForContent(InputLock::TopRightBtnsDisabled, value); }
+
+protected:
+    // Runs when the scene's manager is destroyed: a pause it held ends with it.
+    void OnDestroyed() override;
 
 private:
     static int Index(InputLock lock) { return static_cast<int>(lock); }

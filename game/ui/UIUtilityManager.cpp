@@ -405,3 +405,18 @@ void UIUtilityManager::ClosePopUpWindow2Btns()
     if (popUpWindow2Btns) popUpWindow2Btns->CloseMenu();
     popUpWindow2BtnsLock_.Restore();
 }
+
+bool UIUtilityManager::AnswerEscape()
+{
+    if (popUpWindow2BtnsLock_.IsShown()) {
+        if (popUpWindow2BtnsNoButton) popUpWindow2BtnsNoButton->Press();
+        else ClosePopUpWindow2Btns();
+        return true;
+    }
+    if (popUpWindowLock_.IsShown()) {
+        if (popUpWindowOkButton) popUpWindowOkButton->Press();
+        else ClosePopUpWindow();
+        return true;
+    }
+    return false;
+}

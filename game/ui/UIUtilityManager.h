@@ -148,6 +148,9 @@ public:
                               bool lockInputAndPause = false);
     // Closes the yes/no window and restores the state from before it opened.
     void ClosePopUpWindow2Btns();
+    // Runs when Escape is pressed: a shown yes/no window answers it as its No button, else a shown
+    // paged window as its OK button (nothing while OK waits for unseen pages); true when one was shown.
+    bool AnswerEscape();
 
     // The page shown.
     int currPopUpPageIdx() const { return currPopUpPageIdx_; }

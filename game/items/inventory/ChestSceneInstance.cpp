@@ -10,6 +10,7 @@
 #include "game/data/SavedModel.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/items/inventory/Chest.h"
+#include "game/items/inventory/InventoryManager.h"
 #include "game/items/inventory/UIChestItemSlots.h"
 #include "game/ui/screens/GameUIScreensManager.h"
 
@@ -47,7 +48,10 @@ void ChestSceneInstance::OnStart()
 ItemContainer& ChestSceneInstance::GetListChestItem(Chest& chest)
 {
     auto [entry, made] = _chestItems.try_emplace(chest.ChestID());
-    if (made) entry->second.Build(std::max(chest.MaxSlotAmount(), 0));
+    if (made) {
+        InventoryManager::BoundAuthoredAmount(chest._maxSlotAmount, "chest '" + chest.ChestID() + "'", "_maxSlotAmount", 1);
+        entry->second.Build(chest.MaxSlotAmount());
+    }
     entry->second.SetListener(&chest);
     return entry->second;
 }

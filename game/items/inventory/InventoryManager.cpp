@@ -31,19 +31,19 @@ void InventoryManager::Register()
 void InventoryManager::OnSingletonInit()
 {
     SingletonSceneSpecific<InventoryManager>::OnSingletonInit();
-    BoundAuthoredAmount(_maxHandItemAmount, "_maxHandItemAmount", 1);
-    BoundAuthoredAmount(_maxGlobalBagItemAmount, "_maxGlobalBagItemAmount", kMinGlobalBagItemAmount);
+    const std::string owner = "InventoryManager '" + name() + "'";
+    BoundAuthoredAmount(_maxHandItemAmount, owner, "_maxHandItemAmount", 1);
+    BoundAuthoredAmount(_maxGlobalBagItemAmount, owner, "_maxGlobalBagItemAmount", kMinGlobalBagItemAmount);
     handJoin_.Join(this);
     bagJoin_.Join(this);
     saveJoin_.Join(SaveParticipantKey::Inventory, this);
 }
 
-void InventoryManager::BoundAuthoredAmount(int& amount, const char* field, int floor) const
+void InventoryManager::BoundAuthoredAmount(int& amount, const std::string& owner, const char* field, int floor)
 {
     if (amount >= floor && amount <= kMaxItemAmount) return;
     const int bounded = std::clamp(amount, floor, kMaxItemAmount);
-    engine::Log::Error("InventoryManager '{}': {} {} is outside {} to {}; {} is used", name(), field, amount, floor, kMaxItemAmount,
-                       bounded);
+    engine::Log::Error("{}: {} {} is outside {} to {}; {} is used", owner, field, amount, floor, kMaxItemAmount, bounded);
     amount = bounded;
 }
 

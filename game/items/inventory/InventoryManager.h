@@ -37,6 +37,8 @@ public:
 
     // Adds the type to the content registry.
     static void Register();
+    // Brings a slot count read from content within floor to kMaxItemAmount, with an error naming its owner and field.
+    static void BoundAuthoredAmount(int& amount, const std::string& owner, const char* field, int floor);
 
     // Hand slots.
     ItemContainer ListHandItem_{this};
@@ -153,8 +155,6 @@ protected:
     void OnSingletonInit() override;
 
 private:
-    // Brings a slot count read from content within floor to kMaxItemAmount, with an error naming the field.
-    void BoundAuthoredAmount(int& amount, const char* field, int floor) const;
     // The hand's and the bag's changes, raised as their events.
     void OnSlotAdded(ItemContainer& container, int slot, ItemChangeSource source) override;
     void OnSlotDestroyed(ItemContainer& container, int slot, ItemChangeSource source) override;

@@ -4,24 +4,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameInputManager.h"
 #include "game/player/controller/PlayerScript.h"
 #include "game/ui/UIUtilityManager.h"
 
 namespace {
 
-void SetPlayerFree(bool free)
-{
-    if (!PlayerScript::HasInstance()) return;
-    PlayerScript::Instance()->SetPlayerCanMove(free);
-    PlayerScript::Instance()->SetLook(free);
-}
+// The volume's own hold on the player's movement and look while it puts the player back.
+void HoldPlayer(const void* owner, bool held) { GameInputManager::SetHeld({InputLock::Movement, InputLock::Look}, owner, held); }
 
 } // namespace
 
 void PlayerOutOfBoundsTeleport::OnTriggerEnter(engine::Collider* other)
 {
     if (!other || !other->gameObject()->CompareTag("Player")) return;
-    SetPlayerFree(false);
+    const void* owner = this;
+    HoldPlayer(owner, true);
     engine::Ref<PlayerOutOfBoundsTeleport> self(this);
     auto teleport = [self] {
         if (self) self->TeleportToTarget();
@@ -29,11 +27,12 @@ void PlayerOutOfBoundsTeleport::OnTriggerEnter(engine::Collider* other)
     UIUtilityManager* ui = UIUtilityManager::Instance();
     if (!ui) {
         teleport();
-        SetPlayerFree(true);
+        HoldPlayer(owner, false);
         return;
     }
     ui->FadeTransition(
-        teleport, [] { SetPlayerFree(true); }, -1.0f, 0.25f, -1.0f, 0.25f, engine::EaseType::InSine, engine::EaseType::OutSine, false);
+        teleport, [owner] { HoldPlayer(owner, false); }, -1.0f, 0.25f, -1.0f, 0.25f, engine::EaseType::InSine, engine::EaseType::OutSine,
+        false);
 }
 
 void PlayerOutOfBoundsTeleport::TeleportToTarget()

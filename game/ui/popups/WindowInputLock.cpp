@@ -5,23 +5,21 @@
 
 namespace {
 
-constexpr InputLock kWindowLocks[] = {InputLock::Movement, InputLock::Look, InputLock::Cursor, InputLock::Pause};
+constexpr auto kWindowLocks = {InputLock::Movement, InputLock::Look, InputLock::Cursor, InputLock::Pause};
 
 } // namespace
 
 void WindowInputLock::Take(bool lockInputAndPause)
 {
-    if (!lockInputAndPause || !GameManager::HasInstance()) {
-        Restore();
-        return;
-    }
-    GameInputManager* locks = GameInputManager::Instance();
-    for (InputLock lock : kWindowLocks) locks->Hold(lock, this);
+    Restore();
+    shown_ = true;
+    GameInputManager::SetHeld({InputLock::EscapeDisabled}, this, true);
+    if (lockInputAndPause && GameManager::HasInstance()) GameInputManager::SetHeld(kWindowLocks, this, true);
 }
 
 void WindowInputLock::Restore()
 {
-    if (!GameInputManager::HasInstance()) return;
-    GameInputManager* locks = GameInputManager::Instance();
-    for (InputLock lock : kWindowLocks) locks->Release(lock, this);
+    shown_ = false;
+    GameInputManager::SetHeld({InputLock::EscapeDisabled}, this, false);
+    GameInputManager::SetHeld(kWindowLocks, this, false);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameManager.h"
 #include "game/core/audio/AudioManager.h"
@@ -10,6 +9,7 @@
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/popups/OpenClosePopUp.h"
 #include "game/ui/rewards/RewardGrant.h"
+#include "game/ui/screens/GameUIScreensManager.h"
 
 #include <algorithm>
 
@@ -18,8 +18,7 @@ namespace {
 // Shows rewards already granted on the claim screen, without bonus rewards or an opening sound.
 void ShowOnClaimScreen(const std::vector<RewardData>& rewards)
 {
-    // The claim screen's opener is called here: GameUIScreensManager::OpenRewardScreen(rewards, {}, false).
-    engine::Log::Debug("redeem: a code paid {} rewards", rewards.size());
+    if (GameUIScreensManager::HasInstance()) GameUIScreensManager::Instance()->OpenRewardScreen(rewards, {}, false);
 }
 
 // True when the saved record lists the code or the entry's digest as redeemed; records written before

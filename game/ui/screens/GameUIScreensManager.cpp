@@ -154,6 +154,7 @@ void GameUIScreensManager::OpenSettingsScreen() { Open(UIScreenKey::Settings); }
 
 void GameUIScreensManager::OnMenuPressed()
 {
+    if (UIUtilityManager::HasInstance() && UIUtilityManager::Instance()->AnswerEscape()) return;
     const GameInputManager* locks = GameInputManager::Instance();
     if (locks->IsEscapeDisabled()) return;
     if (currOpenedScreen()) CloseCurrOpenedScreen();

@@ -85,8 +85,8 @@ public:
     void OpenPauseScreen();
     // Opens the settings screen over the pause panel.
     void OpenSettingsScreen();
-    // The "Menu" action (Escape): closes the open screen, or opens the pause panel in play (nothing
-    // holds the cursor); does nothing while escape is blocked.
+    // The "Menu" action (Escape): a shown popup window answers it first; else closes the open screen,
+    // or opens the pause panel in play (nothing holds the cursor); does nothing while escape is blocked.
     void OnMenuPressed();
     // Opens the screen registered under the key when no screen is open (or over the open one when its
     // options say so), with its sound; false when nothing opened.

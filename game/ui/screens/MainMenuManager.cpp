@@ -2,7 +2,6 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/InputSystem.h"
@@ -61,7 +60,6 @@ void MainMenuManager::Register()
 
 void MainMenuManager::OnStart()
 {
-    engine::Time::SetTimeScale(1.0f);
     // The menu is played with the pointer: its cursor is free and shown.
     engine::Cursor::SetLockState(engine::Cursor::LockMode::None);
     engine::Cursor::SetVisible(true);

@@ -4,14 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameInputManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/external/ExternalManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/interface/PlayerArrival.h"
-#include "game/interface/PlayerControls.h"
 #include "game/interface/SceneTeleporters.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
@@ -20,14 +19,6 @@ namespace {
 
 constexpr float kStartDelay = 1.0f;
 constexpr float kDelayAfterMainMenu = 4.0f;
-
-void SetPlayerFree(bool free)
-{
-    if (PlayerControls* player = PlayerControls::Registered()) {
-        player->SetPlayerCanMove(free);
-        player->SetLook(free);
-    }
-}
 
 } // namespace
 
@@ -87,7 +78,7 @@ void SceneLoadManager::StartSceneTransition(const std::string& target)
 {
     if (GameManager::HasInstance())
         if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveAllData(true, false, false);
-    SetPlayerFree(false);
+    HoldPlayer(true);
     ShowLoadingScreen(false, true, {}, {});
     engine::Tween::DelayedCall(gameObject(), kStartDelay, [this, target] {
         if (sceneChanger) sceneChanger->ChangeScene(target);
@@ -98,6 +89,7 @@ void SceneLoadManager::StartSceneTransition(const std::string& target)
 void SceneLoadManager::ShowLoadingScreen(bool pauseAtEnd, bool showTip, std::function<void()> onStart, std::function<void()> onDone)
 {
     isInLoading = true;
+    GameInputManager::SetHeld({InputLock::EscapeDisabled}, this, true);
     if (onStart) onStart();
     if (loadingTipsText) {
         loadingTipsText->gameObject()->SetActive(showTip);
@@ -106,18 +98,19 @@ void SceneLoadManager::ShowLoadingScreen(bool pauseAtEnd, bool showTip, std::fun
                 loadingTipsStringIds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(loadingTipsStringIds.size())))]);
     }
     if (canvasObject) canvasObject->SetActive(true);
-    auto done = [pauseAtEnd, onDone = std::move(onDone)] {
-        if (pauseAtEnd) engine::Time::SetTimeScale(0.0f);
+    engine::Ref<SceneLoadManager> self(this);
+    auto done = [self, pauseAtEnd, onDone = std::move(onDone)] {
+        if (pauseAtEnd && self && self->isInLoading) GameInputManager::SetHeld({InputLock::Pause}, self.get(), true);
         if (onDone) onDone();
     };
     PlayAnims(true, std::move(done));
 }
 
-void SceneLoadManager::HideLoadingScreen(bool forceTimeScale, std::function<void()> onStart, std::function<void()> onDone)
+void SceneLoadManager::HideLoadingScreen(std::function<void()> onStart, std::function<void()> onDone)
 {
     isInLoading = false;
     if (onStart) onStart();
-    if (forceTimeScale || engine::Time::timeScale() == 0.0f) engine::Time::SetTimeScale(1.0f);
+    GameInputManager::SetHeld({InputLock::EscapeDisabled, InputLock::Pause}, this, false);
     engine::Ref<engine::GameObject> canvas = canvasObject;
     auto done = [canvas, onDone = std::move(onDone)] {
         if (canvas) canvas->SetActive(false);
@@ -147,7 +140,9 @@ void SceneLoadManager::CheckLoadAsync(float progress)
         FailedLoad();
         return;
     }
-    SetPlayerFree(true);
+    // The scene's new lock manager: the player is free, Escape waits for the screen to go.
+    HoldPlayer(false);
+    GameInputManager::SetHeld({InputLock::EscapeDisabled}, this, isInLoading);
     if (teleportOnArrival) {
         TeleportPlayerToTeleporter();
         if (PlayerArrival* player = Registration<PlayerArrival>::Registered()) player->RefreshHeldItem();
@@ -159,11 +154,13 @@ void SceneLoadManager::CheckLoadAsync(float progress)
 void SceneLoadManager::FailedLoad()
 {
     engine::Log::Error("SceneLoadManager: the scene change from '{}' failed; the player stays", previousSceneName);
-    SetPlayerFree(true);
-    HideLoadingScreen(false, {}, {});
+    HoldPlayer(false);
+    HideLoadingScreen({}, {});
 }
 
-void SceneLoadManager::OnLoadingDelayElapsed() { HideLoadingScreen(false, {}, {}); }
+void SceneLoadManager::HoldPlayer(bool frozen) { GameInputManager::SetHeld({InputLock::Movement, InputLock::Look}, this, frozen); }
+
+void SceneLoadManager::OnLoadingDelayElapsed() { HideLoadingScreen({}, {}); }
 
 void SceneLoadManager::ClearForcedReturn() { ForcedReturnPos("", glm::vec3(0.0f), glm::vec3(0.0f)); }
 

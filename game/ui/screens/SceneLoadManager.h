@@ -15,7 +15,7 @@
 class AnimationOpenClose;
 class LocalisedTextLabel;
 
-// Changes scenes behind a loading screen with a random tip: saves, freezes the player, loads the next
+// Changes scenes behind a loading screen with a random tip: saves, holds the player's locks, loads the next
 // scene asynchronously, places the player at the teleporter that leads back and hides the screen after a delay.
 class SceneLoadManager : public Singleton<SceneLoadManager>, public SceneLoadingState {
 public:
@@ -70,10 +70,12 @@ public:
     void CheckLoadAsync(float progress);
     // The arrival step in the new scene: scale, then forced-return point or the teleporter leading back.
     void TeleportPlayerToTeleporter();
-    // Shows the loading screen (with a random tip when asked); pauses at the end of its animation when asked.
+    // Shows the loading screen (with a random tip when asked) and holds Escape until it hides; holds
+    // the pause at the end of its animation when asked.
     void ShowLoadingScreen(bool pauseAtEnd, bool showTip, std::function<void()> onStart, std::function<void()> onDone);
-    // Hides the loading screen; a time scale of 0 (or forceTimeScale) becomes 1.
-    void HideLoadingScreen(bool forceTimeScale, std::function<void()> onStart, std::function<void()> onDone);
+    // Hides the loading screen and lets go of the loader's Escape and pause locks (time runs again once
+    // no other owner holds the pause).
+    void HideLoadingScreen(std::function<void()> onStart, std::function<void()> onDone);
     // Adds the type to the content registry.
     static void Register();
 
@@ -82,6 +84,8 @@ protected:
 
 private:
     void StartSceneTransition(const std::string& target);
+    // Holds (or lets go of) the player's movement and look in the scene's input locks, the loader as owner.
+    void HoldPlayer(bool frozen);
     void OnLoadingDelayElapsed();
     // Plays the open or close animation of every element; done runs when the first one ends (at once without one).
     void PlayAnims(bool open, std::function<void()> done);

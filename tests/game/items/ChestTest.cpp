@@ -1,5 +1,6 @@
 #include "game/items/inventory/Chest.h"
 
+#include "../../engine/core/LogCapture.h"
 #include "../core/StoreTest.h"
 #include "engine/core/Transform.h"
 #include "game/core/DataManager.h"
@@ -13,8 +14,13 @@ namespace {
 
 class ChestTest : public StoreTest {
 protected:
-    // A store, a game manager, the chest registry and chests by (object name, ID), loaded.
-    std::vector<Chest*> StartScene(const std::vector<std::pair<std::string, std::string>>& chests)
+    // A chest as authored: object name, ID and slot count.
+    struct Authored {
+        std::string name, id;
+        int slots = 10;
+    };
+    // A store, a game manager, the chest registry and the chests, loaded.
+    std::vector<Chest*> StartScene(const std::vector<Authored>& chests)
     {
         scene = {MakeStore()->gameObject(), engine::GameObject::Create("GameManager")};
         scene[1]->AddComponent<GameManager>();
@@ -22,11 +28,12 @@ protected:
         scene.push_back(root);
         root->AddComponent<ChestSceneInstance>();
         std::vector<Chest*> made;
-        for (const auto& [name, id] : chests) {
-            engine::GameObject* object = engine::GameObject::Create(name);
+        for (const Authored& chest : chests) {
+            engine::GameObject* object = engine::GameObject::Create(chest.name);
             object->transform()->SetParent(root->transform());
             made.push_back(object->AddComponent<Chest>());
-            made.back()->_chestID = id;
+            made.back()->_chestID = chest.id;
+            made.back()->_maxSlotAmount = chest.slots;
         }
         Frames(3);
         return made;
@@ -90,6 +97,37 @@ TEST_F(ChestTest, AChestWithoutAnIdTakesOneFromItsPlaceThatOtherChestsDoNotMove)
     Restart();
     auto second = StartScene({{"Added", ""}, {"Left", ""}, {"Right", ""}, {"Right", ""}});
     EXPECT_EQ(second[1]->ChestID(), id);
+}
+
+TEST_F(ChestTest, ASlotCountFromContentIsBoundedWithAnErrorNamingTheChestAndTheField)
+{
+    struct Case {
+        int authored, used;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {20, 20, nullptr},
+        {1, 1, nullptr},
+        {1000, 1000, nullptr},
+        {0, 1, "chest 'chest-a': _maxSlotAmount 0 is outside 1 to 1000; 1 is used"},
+        {-5, 1, "chest 'chest-a': _maxSlotAmount -5 is outside 1 to 1000; 1 is used"},
+        {2147483647, 1000, "chest 'chest-a': _maxSlotAmount 2147483647 is outside 1 to 1000; 1000 is used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.authored);
+        LogCapture log;
+        Chest& chest = *StartScene({{"Chest A", "chest-a", c.authored}})[0];
+        EXPECT_EQ(chest.ListChestItem().size(), static_cast<size_t>(c.used));
+        EXPECT_EQ(chest.MaxSlotAmount(), c.used);
+        int leftover = 0;
+        EXPECT_TRUE(chest.AddItem(Item("box"), leftover)) << "a bounded chest takes an item";
+        if (c.error) {
+            EXPECT_TRUE(log.HasError(c.error));
+        } else {
+            EXPECT_FALSE(log.HasError("_maxSlotAmount"));
+        }
+        TearDown();
+    }
 }
 
 TEST_F(ChestTest, OpeningSelectsOnlyListedChestsAndClosingClears)

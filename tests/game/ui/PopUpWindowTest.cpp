@@ -189,4 +189,57 @@ TEST_F(PopUpWindowTest, AScreenOpenedUnderTheWindowKeepsItsPauseWhenTheWindowClo
     EXPECT_TRUE(player.move);
 }
 
+TEST_F(PopUpWindowTest, EscapeAnswersTheShownWindowAndNeverTheScreenBeneath)
+{
+    struct Case {
+        const char* name;
+        bool overInventory;
+        std::function<void(UIUtilityManager*, std::vector<std::string>&)> show;
+        std::vector<std::string> ran;
+        bool windowStays;
+    };
+    const auto paged = [](int pages, bool allSeen) {
+        return [pages, allSeen](UIUtilityManager* ui, std::vector<std::string>& ran) {
+            ui->ShowPopUpWindow(
+                PopUpWindowType::Notice, Pages(pages), [&ran] { ran.push_back("ok"); }, true, allSeen);
+        };
+    };
+    const auto yesNo = [](UIUtilityManager* ui, std::vector<std::string>& ran) {
+        ui->ShowPopUpWindow2Btns(
+            {}, {}, {}, nullptr, [&ran] { ran.push_back("yes"); }, [&ran] { ran.push_back("no"); }, "general_ok", "general_no", true);
+    };
+    const std::vector<Case> cases{
+        {"a sign over the inventory closes as OK", true, paged(2, false), {"ok"}, false},
+        {"the yes/no window over the inventory answers No", true, yesNo, {"no"}, false},
+        {"a tutorial with unseen pages stays", true, paged(3, true), {}, true},
+        {"a sign in play closes and opens no pause panel", false, paged(1, false), {"ok"}, false},
+    };
+    UIUtilityManager* ui = Utility();
+    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    FakeScreen* inventory = MakeScreen("Inventory", UIScreenKey::Inventory);
+    MakeScreen("Pause", UIScreenKey::Pause);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.overInventory) screens->OpenInventoryScreen();
+        std::vector<std::string> ran;
+        c.show(ui, ran);
+        Run(0.5f);
+        screens->OnMenuPressed();
+        Run(0.5f);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(ui->popUpWindow->gameObject()->activeSelf() || ui->popUpWindow2Btns->gameObject()->activeSelf(), c.windowStays);
+        EXPECT_EQ(screens->currOpenedScreen(), c.overInventory ? inventory : nullptr);
+        if (c.windowStays) {
+            ui->ClosePopUpWindow();
+        } else {
+            EXPECT_EQ(Paused(), c.overInventory) << "only the screen's pause is left";
+        }
+        screens->OnMenuPressed();
+        EXPECT_EQ(screens->currOpenedScreen(), c.overInventory ? nullptr : UIScreenRegistry::Find(UIScreenKey::Pause))
+            << "the next Escape reaches the screens";
+        screens->CloseCurrOpenedScreen();
+        EXPECT_FALSE(Paused());
+    }
+}
+
 } // namespace

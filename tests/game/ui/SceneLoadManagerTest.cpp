@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameInputManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/player/controller/InputManager.h"
 #include "game/player/controller/Player.h"
@@ -20,6 +21,9 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/popups/OpenClosePopUp.h"
+#include "game/ui/screens/GameUIScreensManager.h"
+#include "game/ui/screens/UIScreenKey.h"
+#include "game/ui/screens/UIScreenRegistry.h"
 
 #include <string>
 
@@ -71,7 +75,9 @@ protected:
 TEST_F(SceneLoadManagerTest, MuseumToCityWhilePausedSavesFreezesAndArrivesAtTheTeleporterBack)
 {
     engine::Preferences::DeleteKey(OfflineDataManager::kRecordKey);
-    engine::Time::SetTimeScale(0.0f);
+    const int pausedBy = 0;
+    GameInputManager::Instance()->Hold(InputLock::Pause, &pausedBy);
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
     loader->LoadScene("City", false, false, true);
     EXPECT_TRUE(loader->IsInLoading());
     EXPECT_TRUE(engine::Preferences::HasKey(OfflineDataManager::kRecordKey)) << "saved at the change";
@@ -159,6 +165,49 @@ TEST_F(SceneLoadManagerTest, TeleporterLeavesAtOnceWhenTheSceneKeepsItsGroundObj
     ASSERT_TRUE(PlacedObjectStorage::Instance()->saveGroundObjInThisScene);
     engine::GameObject::Find("Teleporter To City")->GetComponent<OnTriggerChangeSceneTeleport>()->Execute();
     EXPECT_TRUE(loader->IsInLoading());
+}
+
+TEST_F(SceneLoadManagerTest, EscapeOpensNothingWhileTheLoadingScreenIsUp)
+{
+    struct Moment {
+        const char* when;
+        float after;
+        bool pauseOpens;
+    };
+    const Moment moments[] = {
+        {"before the load, the player held", 0.5f, false},
+        {"arrived and free, the screen still up", 0.7f, false},
+        {"the screen gone", 1.6f, true},
+    };
+    loader->LoadScene("City", false, false, true);
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.when);
+        Seconds(m.after);
+        GameUIScreensManager* screens = GameUIScreensManager::Instance();
+        screens->OnMenuPressed();
+        EXPECT_EQ(screens->currOpenedScreen(), m.pauseOpens ? UIScreenRegistry::Find(UIScreenKey::Pause) : nullptr);
+        EXPECT_EQ(loader->IsInLoading(), !m.pauseOpens);
+        screens->CloseCurrOpenedScreen();
+    }
+    EXPECT_EQ(Active(), "City");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(SceneLoadManagerTest, TheLoadersPauseEndsWithItsScreenAndLeavesAnotherOwnersPause)
+{
+    for (bool pausedByAnother : {false, true}) {
+        SCOPED_TRACE(pausedByAnother);
+        const int another = 0;
+        if (pausedByAnother) GameInputManager::Instance()->Hold(InputLock::Pause, &another);
+        loader->ShowLoadingScreen(true, false, {}, {});
+        Seconds(1.0f);
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "paused at the end of its animation";
+        loader->HideLoadingScreen({}, {});
+        EXPECT_EQ(engine::Time::timeScale(), pausedByAnother ? 0.0f : 1.0f);
+        GameInputManager::Instance()->Release(InputLock::Pause, &another);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        Seconds(1.0f);
+    }
 }
 
 } // namespace

@@ -159,7 +159,7 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
         {"the yes/no window", [utility] { utility->ShowPopUpWindow2Btns("general_ok", {}, "general_ok"); }, "Yes No Window/Panel/No",
          [utility] { utility->ClosePopUpWindow2Btns(); }},
         {"the loading screen", [] { SceneLoadManager::Instance()->ShowLoadingScreen(false, true, {}, {}); }, "Tip",
-         [] { SceneLoadManager::Instance()->HideLoadingScreen(true, {}, {}); }},
+         [] { SceneLoadManager::Instance()->HideLoadingScreen({}, {}); }},
         {"the claim screen, revealed",
          [screens] {
              screens->OpenRewardScreen({{RewardType::Lp, 1500.0f, ""},
