@@ -218,6 +218,7 @@ void GameUIScreensManager::SetTopRightButtonsVisible(bool visible)
 
 void GameUIScreensManager::LoadFrom(const SavedModel&)
 {
-    if (moneyDisplayHUD) moneyDisplayHUD->Init();
+    // The HUD's money display and every other balance row under the screens (the bag's) follow this scene's balances.
+    for (MoneyHUDDisplayScript* display : gameObject()->GetComponentsInChildren<MoneyHUDDisplayScript>(true)) display->Init();
     for (IUIScreen* screen : UIScreenRegistry::All()) screen->InitialiseScreen();
 }
