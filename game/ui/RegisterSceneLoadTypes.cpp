@@ -1,4 +1,5 @@
 #include "game/ui/RegisterGameUiTypes.h"
+#include "game/ui/map/MapPlayerArrow.h"
 #include "game/ui/map/MinimapCamViewScript.h"
 #include "game/ui/map/RenderTextureRescaler.h"
 #include "game/ui/screens/SceneLoadManager.h"
@@ -8,4 +9,5 @@ void RegisterSceneLoadTypes()
     SceneLoadManager::Register();
     RenderTextureRescaler::Register();
     MinimapCamViewScript::Register();
+    MapPlayerArrow::Register();
 }

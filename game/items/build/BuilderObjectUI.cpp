@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "game/data/BuildItem.h"
 #include "game/items/build/BuilderUI.h"
+#include "game/ui/localisation/LanguageLibraryManager.h"
+#include "game/ui/localisation/LocalisedTextLabel.h"
 
 namespace BuildSystem {
 
@@ -23,7 +25,9 @@ void BuilderObjectUI::Register()
 
 void BuilderObjectUI::SetUp(const BuildItem& item)
 {
-    if (itemName) itemName->SetText(item.ItemID());
+    // The player reads the item's name in the language in use; a localised label follows language changes.
+    if (auto* localised = itemName ? itemName->GetComponent<LocalisedTextLabel>() : nullptr) localised->SetStringID(item.ItemNameID());
+    else if (itemName) itemName->SetText(LanguageLibraryManager::GetText(item.ItemNameID()));
     if (itemImage) itemImage->SetSprite(item.ItemSprite());
     Select(false);
 }

@@ -27,7 +27,7 @@ public:
     glm::vec4 selectColor{0.0f, 1.0f, 0.0f, 1.0f};
     // Border colour while not selected.
     glm::vec4 notSelectColor{0.0f, 0.0f, 0.0f, 0.0f};
-    // Shows the item's ID.
+    // Shows the item's name.
     engine::Ref<engine::Label> itemName;
     // Shows the item's picture.
     engine::Ref<engine::Image> itemImage;

@@ -18,10 +18,14 @@ public:
     std::string notEnoughMoneyStringID = "pay-interaction-not-enough-money";
     // Raised after paying.
     engine::EventList<> OnMoneyGiven;
+    // Notice shown after paying; empty shows none.
+    std::string moneyGivenStringID;
+    // Sound played after paying; empty plays none.
+    std::string moneyGivenAudioID = "Pay";
 
     // Pays or refuses.
     void Execute() override { CheckAndPayMoney(); }
-    // Pays valueNeeded and raises OnMoneyGiven, or shows the notice and raises OnNotEnoughMoney.
+    // Pays valueNeeded with its sound and notice and raises OnMoneyGiven, or shows the short notice and raises OnNotEnoughMoney.
     void CheckAndPayMoney();
 
     TriggerHud HudKind() const override { return TriggerHud::Money; }

@@ -30,18 +30,33 @@ bool PlayerInteractScript::Remove(const TriggerEventBaseClass* trigger)
                               [trigger](const engine::Ref<TriggerEventBaseClass>& t) { return t.get() == trigger; });
     if (found == triggerEventsList.end()) return false;
     triggerEventsList.erase(found);
+    holders_.Forget(trigger);
     return true;
 }
 
 void PlayerInteractScript::TriggerEnter(engine::Collider* other)
 {
-    if (other) TriggerEnter(other->gameObject());
+    if (other) Enter(other->gameObject(), TriggerHolders::Source::Volume);
 }
 
-bool PlayerInteractScript::TriggerEnter(engine::GameObject* object)
+bool PlayerInteractScript::TriggerEnter(engine::GameObject* object) { return Enter(object, TriggerHolders::Source::Volume); }
+
+void PlayerInteractScript::TriggerExit(engine::Collider* other)
+{
+    if (other) Exit(other->gameObject(), TriggerHolders::Source::Volume);
+}
+
+void PlayerInteractScript::TriggerExit(engine::GameObject* object) { Exit(object, TriggerHolders::Source::Volume); }
+
+bool PlayerInteractScript::Enter(engine::GameObject* object, TriggerHolders::Source source)
 {
     TriggerEventBaseClass* trigger = object ? object->GetComponent<TriggerEventBaseClass>() : nullptr;
-    if (!trigger || IsListed(trigger)) return false;
+    if (!trigger) return false;
+    // A trigger listed by one source is held by the other too, so it stays while either holds it.
+    if (IsListed(trigger)) {
+        holders_.Hold(trigger, source);
+        return source == TriggerHolders::Source::Ray;
+    }
     // A give-item trigger shows no button until the right item is held; the ray keeps it as its target.
     if (auto* give = dynamic_cast<OnTriggerGiveItem*>(trigger)) {
         OnTriggerGiveItem::Item item;
@@ -49,20 +64,16 @@ bool PlayerInteractScript::TriggerEnter(engine::GameObject* object)
         if (!give->CheckItem(item, held)) return true;
     }
     triggerEventsList.emplace_back(trigger);
+    holders_.Hold(trigger, source);
     if (InteractionButtonManager* buttons = Buttons()) buttons->SetInterationButton(trigger);
     trigger->OpenHud();
     return true;
 }
 
-void PlayerInteractScript::TriggerExit(engine::Collider* other)
-{
-    if (other) TriggerExit(other->gameObject());
-}
-
-void PlayerInteractScript::TriggerExit(engine::GameObject* object)
+void PlayerInteractScript::Exit(engine::GameObject* object, TriggerHolders::Source source)
 {
     TriggerEventBaseClass* trigger = object ? object->GetComponent<TriggerEventBaseClass>() : nullptr;
-    if (!trigger || !IsListed(trigger)) return;
+    if (!trigger || !IsListed(trigger) || !holders_.Release(trigger, source)) return;
     if (InteractionButtonManager* buttons = Buttons()) buttons->RemoveInterationButton(trigger, false, true);
     Remove(trigger);
     TriggerHudPanels::Close(trigger->HudKind());
@@ -90,6 +101,7 @@ void PlayerInteractScript::ClearAllTriggerEvents()
         reward = reward || trigger->HudKind() == TriggerHud::MinigameReward;
     }
     triggerEventsList.clear();
+    holders_.Clear();
     OnTriggerEventChange.Invoke(nullptr);
     rayTarget.Reset();
     // Every panel whose kind was listed closes, not just the first kind found.
@@ -99,12 +111,19 @@ void PlayerInteractScript::ClearAllTriggerEvents()
 
 void PlayerInteractScript::ClearObjectInteraction(engine::GameObject* object)
 {
-    if (rayTarget && rayTarget.get() == object) rayTarget.Reset();
+    if (rayTarget && rayTarget.get() == object) ForgetRayTarget();
 }
 
 void PlayerInteractScript::ClearGiveItemInteraction()
 {
-    if (rayTarget && rayTarget->GetComponent<OnTriggerGiveItem>()) rayTarget.Reset();
+    if (rayTarget && rayTarget->GetComponent<OnTriggerGiveItem>()) ForgetRayTarget();
+}
+
+void PlayerInteractScript::ForgetRayTarget()
+{
+    // The trigger stays listed until the ray finds it again or another source lets it go.
+    if (auto* trigger = rayTarget->GetComponent<TriggerEventBaseClass>()) holders_.Release(trigger, TriggerHolders::Source::Ray);
+    rayTarget.Reset();
 }
 
 bool PlayerInteractScript::IsInLayerMask(int layer, std::uint32_t mask) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
@@ -121,12 +140,13 @@ void PlayerInteractScript::UpdateRay()
     lastHit = hit;
     engine::GameObject* object = hasHit ? hit.gameObject() : nullptr;
     if (object && object != rayTarget.get()) {
-        // The ray drops only what the ray listed; triggers of volumes stay.
-        if (rayTarget) TriggerExit(rayTarget.get());
+        // The ray drops only its own hold; a trigger a volume holds keeps its button.
+        if (rayTarget) Exit(rayTarget.get(), TriggerHolders::Source::Ray);
         rayTarget.Reset();
-        if (IsInLayerMask(object->layer(), static_cast<std::uint32_t>(interactLayers)) && TriggerEnter(object)) rayTarget = object;
+        if (IsInLayerMask(object->layer(), static_cast<std::uint32_t>(interactLayers)) && Enter(object, TriggerHolders::Source::Ray))
+            rayTarget = object;
     } else if (!object && rayTarget) {
-        TriggerExit(rayTarget.get());
+        Exit(rayTarget.get(), TriggerHolders::Source::Ray);
         rayTarget.Reset();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/player/interaction/TriggerHolders.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,13 +36,13 @@ public:
     // The object the ray targets now, or none.
     engine::Ref<engine::GameObject> rayTarget;
 
-    // Lists the trigger of the collider's object.
+    // Holds the trigger of the collider's object for a volume contact.
     void TriggerEnter(engine::Collider* other);
-    // Lists the object's trigger; true when the object's trigger is usable (listed now or kept by the ray).
+    // Holds the object's trigger for a volume contact; true when the trigger is usable (listed now or kept by the ray).
     bool TriggerEnter(engine::GameObject* object);
-    // Drops the collider's object's trigger with an animated button close.
+    // Releases a volume contact's hold on the collider's object's trigger.
     void TriggerExit(engine::Collider* other);
-    // Drops the object's trigger with an animated button close.
+    // Releases a volume contact's hold; the last hold gone drops the trigger with an animated button close.
     void TriggerExit(engine::GameObject* object);
     // Drops one trigger at once.
     void ClearTriggerEvent(TriggerEventBaseClass* trigger);
@@ -69,5 +70,10 @@ protected:
 
 private:
     void UpdateRay();
+    bool Enter(engine::GameObject* object, TriggerHolders::Source source);
+    void Exit(engine::GameObject* object, TriggerHolders::Source source);
     bool Remove(const TriggerEventBaseClass* trigger);
+    void ForgetRayTarget();
+
+    TriggerHolders holders_;
 };

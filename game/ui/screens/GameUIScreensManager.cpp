@@ -239,7 +239,8 @@ void GameUIScreensManager::SetTopRightButtonsVisible(bool visible)
 
 void GameUIScreensManager::LoadFrom(const SavedModel&)
 {
-    if (moneyDisplayHUD) moneyDisplayHUD->Init();
+    // The HUD's money display and every other balance row under the screens (the bag's) follow this scene's balances.
+    for (MoneyHUDDisplayScript* display : gameObject()->GetComponentsInChildren<MoneyHUDDisplayScript>(true)) display->Init();
     if (MinigameRewardPanel* panel = MinigameRewardPanel::Registered()) panel->Initialize();
     for (IUIScreen* screen : UIScreenRegistry::All()) screen->InitialiseScreen();
 }

@@ -27,6 +27,7 @@
 #include "game/player/held/PickupPlaceScript.h"
 #include "game/player/held/PlaceObjCollisionDetector.h"
 #include "game/player/held/PlacedObjectStorage.h"
+#include "game/ui/localisation/LanguageLibraryManager.h"
 #include "support/TestCourseScene.h"
 
 #include <algorithm>
@@ -360,7 +361,9 @@ TEST_F(BuildModeTest, TheMenuListsTheContainerAndChoosingAnItemMakesItsGhost)
     EXPECT_EQ(menu->selected(), buttons[0]);
     EXPECT_EQ(buttons[0]->borderImg->color(), buttons[0]->selectColor);
     EXPECT_EQ(buttons[1]->borderImg->color(), buttons[1]->notSelectColor);
-    EXPECT_EQ(buttons[2]->itemName->text(), items[2]->ItemID());
+    // The player reads the item's name, not its ID.
+    EXPECT_EQ(buttons[2]->itemName->text(), LanguageLibraryManager::GetText(items[2]->ItemNameID()));
+    EXPECT_NE(buttons[2]->itemName->text(), items[2]->ItemID());
     EXPECT_EQ(placer->objectToPlace, items[0]) << "the first item is ready at start";
 
     std::vector<bool> collapses, toggles;

@@ -106,6 +106,43 @@ TEST_F(InteractionTest, RayAndVolumeTriggersEachGetTheirOwnButton)
     EXPECT_NE(ButtonOf(volume), nullptr);
 }
 
+TEST_F(InteractionTest, ATriggerHeldByTheRayAndAVolumeKeepsItsButtonWhileEitherHoldsIt)
+{
+    const glm::vec3 eye = player->playerCamera->transform()->position();
+    const glm::vec3 ahead = eye + player->playerCamera->transform()->forward() * 2.0f;
+    const glm::vec3 away{50.0f, -40.0f, 50.0f};
+    auto* desk = MakeTrigger<CountingTrigger>(ahead, "desk");
+    auto moveDesk = [&](glm::vec3 to) {
+        desk->transform()->SetPosition(to);
+        engine::Physics::SyncTransforms();
+        engine::Loop::RunFrame(1.0f / 60.0f);
+    };
+    engine::Loop::RunFrame(1.0f / 60.0f);
+    ASSERT_EQ(targeting->rayTarget.get(), desk->gameObject());
+
+    // Walking into its volume while looking at it, then looking away: the volume still holds it.
+    targeting->TriggerEnter(desk->gameObject());
+    engine::Button* button = ButtonOf(desk);
+    ASSERT_NE(button, nullptr);
+    moveDesk(away);
+    EXPECT_TRUE(targeting->IsListed(desk)) << "the ray took the volume's trigger away";
+    EXPECT_EQ(ButtonOf(desk), button);
+
+    // Looking at it again, then leaving the volume: the ray still holds it.
+    moveDesk(ahead);
+    EXPECT_EQ(targeting->rayTarget.get(), desk->gameObject());
+    targeting->TriggerExit(desk->gameObject());
+    EXPECT_TRUE(targeting->IsListed(desk)) << "the volume took the ray's trigger away";
+    ASSERT_EQ(ButtonOf(desk), button);
+    button->onClick.Invoke();
+    EXPECT_EQ(desk->uses, 1);
+
+    // Neither holds it: the button goes.
+    moveDesk(away);
+    EXPECT_FALSE(targeting->IsListed(desk));
+    EXPECT_EQ(ButtonOf(desk), nullptr);
+}
+
 TEST_F(InteractionTest, ClearingAllClosesEveryPanelKindAndDisablingDropsTheButton)
 {
     RewardPanel panel;

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInspector.h"
+#include "game/data/CurrencyType.h"
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/inventory/Chest.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
@@ -19,6 +20,7 @@
 #include "game/ui/screens/MainMenuManager.h"
 #include "game/ui/screens/SceneLoadManager.h"
 #include "game/ui/screens/SettingsScript.h"
+#include "game/ui/widgets/MoneyHUDDisplayScript.h"
 
 #include <algorithm>
 #include <functional>
@@ -194,6 +196,45 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowOfTheMainMenuStaysInside)
         {"the exit window", [menu] { menu->OpenExitPopUp(); }, "Exit Popup/Panel/No", [menu] { menu->CloseExitPopUp(); }},
         {"the reset window", [menu] { menu->OpenResetAccountPopUp(); }, "Confirmation Input", [menu] { menu->CloseResetAccountPopUp(); }},
     });
+}
+
+TEST_P(ScreensFitTest, TheSortButtonsAndTheMoneyDisplayLieClearOfTheHudAroundThem)
+{
+    Load("Museum");
+    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    ASSERT_NE(screens, nullptr);
+    ASSERT_NE(screens->moneyDisplayHUD.get(), nullptr);
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    };
+    // Each element lies clear of the others named with it; "Hotbar" names its eight slots.
+    const auto check = [&](const char* element, const std::vector<std::string>& clearOf) {
+        const auto shown = engine::UiInspector::VisibleElements();
+        const auto rectOf = [&](const std::string& name) {
+            const std::string path = Named(name);
+            const auto found = std::find_if(shown.begin(), shown.end(), [&](const engine::UiElementInfo& e) { return e.path == path; });
+            EXPECT_NE(found, shown.end()) << path << " is not shown";
+            return found != shown.end() ? found->screenRect : engine::Rect{};
+        };
+        const engine::Rect rect = rectOf(element);
+        for (const std::string& other : clearOf) {
+            const int slots = other == "Hotbar" ? 8 : 1;
+            for (int i = 1; i <= slots; ++i) {
+                const std::string name = slots > 1 ? fmt::format("Hotbar/Hand Slot {}", i) : other;
+                EXPECT_FALSE(overlap(rect, rectOf(name))) << element << " lies under " << name;
+            }
+        }
+    };
+    screens->moneyDisplayHUD->AnimOpen({CurrencyType::Lp, CurrencyType::Crystal});
+    Seconds(1.0f);
+    check("Lp Row", {"Pause Button", "Inventory Button", "Map Button"});
+    check("Crystal Row", {"Map Button", "Lp Row"});
+    EXPECT_EQ(Outside(), "") << "with the money display";
+    screens->OpenInventoryScreen();
+    Seconds(1.0f);
+    for (const char* sort : {"Sort By Type", "Sort By Name", "Sort By Rarity"}) check(sort, {"Hotbar"});
+    check("Sort Caption", {"Hotbar", "Sort By Type"});
+    EXPECT_EQ(Outside(), "") << "with the inventory";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreensFitTest,
