@@ -1,5 +1,4 @@
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -44,9 +43,6 @@ namespace {
 const std::string kScreens = "DontDestroy (Singleton)/GameUIScreensManager/";
 const std::string kInventory = kScreens + "Inventory Screen/Panel/";
 const std::string kPopup = "DontDestroy (Singleton)/UIUtilityManager/Popup Window/Panel/";
-
-// Steps that wait for another piece of work: while false, only their failing check is skipped, with a log line.
-constexpr bool kHudShowsTheBalance = false;
 
 // A new player's whole first session in a 1280x720 window, played with SDL key and mouse events only:
 // the player walks with W, A, S and D (facing north, as the museum starts) and looks with the mouse.
@@ -93,16 +89,6 @@ protected:
         engine::GameObject* crosshair = engine::GameObject::Find("Crosshair");
         return crosshair && crosshair->GetComponent<engine::Image>()->color() == glm::vec4(0.0f, 1.0f, 0.0f, 1.0f);
     }
-    // A check that waits for another piece of work: made while its flag is on, else logged when it fails.
-    static void Blocked(bool on, const char* flag, bool holds, const std::string& what)
-    {
-        if (on) {
-            EXPECT_TRUE(holds) << what;
-        } else if (!holds) {
-            engine::Log::Warning("first session: skipped while {} is off: {}", flag, what);
-        }
-    }
-
     // Walks along one axis (0: x with A and D, 2: z with S and W) until the player is within 0.2 m of the coordinate.
     void WalkAxis(int axis, float target)
     {
@@ -288,10 +274,10 @@ TEST_F(WholeFirstSessionWindowTest, ANewPlayersFirstSessionRunsFromTheLanguageCh
              window.Tap(SDL_SCANCODE_E);
              window.Frames(30);
              EXPECT_EQ(GameManager::Instance()->moneyLp(), 30.0f) << "the donation takes 10 Lp";
-             auto* hud = engine::Object::FindObjectOfType<MoneyHUDDisplayScript>();
-             const bool shown = hud && hud->moneyText && hud->moneyText->gameObject()->activeInHierarchy() &&
-                                hud->moneyText->text().find("30") != std::string::npos;
-             Blocked(kHudShowsTheBalance, "kHudShowsTheBalance", shown, "the HUD shows the balance of 30 Lp");
+             MoneyHUDDisplayScript* hud = GameUIScreensManager::Instance()->moneyDisplayHUD.get();
+             ASSERT_TRUE(hud && hud->moneyText);
+             EXPECT_TRUE(hud->moneyText->gameObject()->activeInHierarchy()) << "the HUD shows the balance";
+             EXPECT_NE(hud->moneyText->text().find("30"), std::string::npos) << "the HUD reads 30 Lp: " << hud->moneyText->text();
          }},
         {"the build menu: B, an item clicked, F builds it where its ghost was",
          [&] {
