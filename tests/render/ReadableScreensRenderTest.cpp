@@ -86,9 +86,6 @@ std::function<void()> SignAtPage(int page)
     };
 }
 
-constexpr const char* kMapLayout = "the map's own layout (its zoom slider lies under the hotbar with nothing drawn, a grey band, "
-                                   "a legend whose lines are cut)";
-
 const std::vector<Shown>& Table()
 {
     static const std::vector<Shown> table = {
@@ -98,7 +95,7 @@ const std::vector<Shown>& Table()
          "Museum",
          [] { engine::GameObject::Find("Storage Chest")->GetComponentInChildren<Chest>()->OpenChest(); },
          {"Inventory Screen"}},
-        {"the map", "Museum", [] { Screens().OpenMapScreen(); }, {"Map Screen"}, kMapLayout},
+        {"the map", "Museum", [] { Screens().OpenMapScreen(); }, {"Map Screen"}},
         {"the map's legend",
          "Museum",
          [] {
@@ -106,8 +103,7 @@ const std::vector<Shown>& Table()
              Seconds(1.0f);
              Press("Legend Button");
          },
-         {"Map Screen"},
-         kMapLayout},
+         {"Map Screen"}},
         {"the pause panel", "Museum", [] { Screens().OpenPauseScreen(); }, {"Pause Panel"}},
         {"the gameplay settings",
          "Museum",
@@ -141,6 +137,15 @@ const std::vector<Shown>& Table()
         {"the language popup", "MainMenu", [] {}, {"Language Popup"}},
         {"the language list", "MainMenu", [] { Press("Language Dropdown"); }, {"Popup Canvas/Dropdown List"}},
         {"the main menu", "MainMenu", [] { MainMenuManager::Instance()->ConfirmLanguage(); }, {"Main Menu Canvas"}},
+        {"the settings' lowest list",
+         "MainMenu",
+         [] {
+             MainMenuManager::Instance()->ConfirmLanguage();
+             MainMenuManager::Instance()->OpenSettings();
+             Seconds(1.0f);
+             Press("Post-processing Dropdown");
+         },
+         {"Settings Canvas/Dropdown List"}},
         {"the main menu's settings",
          "MainMenu",
          [] {
