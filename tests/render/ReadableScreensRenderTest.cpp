@@ -19,6 +19,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiInspector.h"
+#include "game/core/DataManager.h"
+#include "game/data/BuildItem.h"
+#include "game/interface/PlayerNotices.h"
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/inventory/Chest.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
@@ -128,6 +131,18 @@ const std::vector<Shown>& Table()
          },
          {"Yes No Window"}},
         {"the refusal banner", "Museum", [] { engine::Object::FindObjectOfType<OnTriggerPayMoney>()->Execute(); }, {"Top Banner"}},
+        {"the obtained-item feed",
+         "Museum",
+         [] {
+             const auto box = DataManager::Instance()->GetBuildItemData("box");
+             PlayerNotices::Registered()->AddFeedLine("popup-obtain-item", box->ItemNameID(), {}, true, NotifyIconType::Item,
+                                                      box->ItemSprite());
+         },
+         {"Obtain Notifier"}},
+        {"the message popup",
+         "Museum",
+         [] { PlayerNotices::Registered()->AddPopupText("no_internet_notice", "Left Popup Text"); },
+         {"Popup Texts"}},
         {"the save feedback", "Museum", [] { Utility().ShowAutoSaveIcon(10.0f); }, {"Autosave Icon"}},
         {"the loading screen", "Museum", [] { SceneLoadManager::Instance()->ShowLoadingScreen(false, true, {}, {}); }, {"Loading Canvas"}},
         {"the notice board",
