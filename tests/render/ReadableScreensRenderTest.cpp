@@ -89,8 +89,29 @@ std::function<void()> SignAtPage(int page)
     };
 }
 
+// Opens with the first step, then presses the control of the name a second later.
+std::function<void()> ThenPress(std::function<void()> open, std::string name)
+{
+    return [open = std::move(open), name = std::move(name)] {
+        open();
+        Seconds(1.0f);
+        Press(name);
+    };
+}
+
+// The main menu past the first start's language choice, then what the step opens.
+std::function<void()> PastTheLanguage(void (MainMenuManager::*open)())
+{
+    return [open] {
+        MainMenuManager::Instance()->ConfirmLanguage();
+        if (open) (MainMenuManager::Instance()->*open)();
+    };
+}
+
 const std::vector<Shown>& Table()
 {
+    const auto map = [] { Screens().OpenMapScreen(); };
+    const auto pause = [] { Screens().OpenPauseScreen(); };
     static const std::vector<Shown> table = {
         {"the HUD", "Museum", [] {}, {"HUD", "Hotbar"}},
         {"the inventory", "Museum", [] { Screens().OpenInventoryScreen(); }, {"Inventory Screen", "Hotbar"}},
@@ -98,24 +119,10 @@ const std::vector<Shown>& Table()
          "Museum",
          [] { engine::GameObject::Find("Storage Chest")->GetComponentInChildren<Chest>()->OpenChest(); },
          {"Inventory Screen"}},
-        {"the map", "Museum", [] { Screens().OpenMapScreen(); }, {"Map Screen"}},
-        {"the map's legend",
-         "Museum",
-         [] {
-             Screens().OpenMapScreen();
-             Seconds(1.0f);
-             Press("Legend Button");
-         },
-         {"Map Screen"}},
-        {"the pause panel", "Museum", [] { Screens().OpenPauseScreen(); }, {"Pause Panel"}},
-        {"the gameplay settings",
-         "Museum",
-         [] {
-             Screens().OpenPauseScreen();
-             Seconds(1.0f);
-             Press("Pause Panel/Panel/Settings");
-         },
-         {"Settings Screen"}},
+        {"the map", "Museum", map, {"Map Screen"}},
+        {"the map's legend", "Museum", ThenPress(map, "Legend Button"), {"Map Screen"}},
+        {"the pause panel", "Museum", pause, {"Pause Panel"}},
+        {"the gameplay settings", "Museum", ThenPress(pause, "Pause Panel/Panel/Settings"), {"Settings Screen"}},
         {"the build menu",
          "Museum",
          [] { engine::Object::FindObjectOfType<BuildSystem::ObjectSelector>()->Toggle(true); },
@@ -151,37 +158,14 @@ const std::vector<Shown>& Table()
          {"Popup Window"}},
         {"the language popup", "MainMenu", [] {}, {"Language Popup"}},
         {"the language list", "MainMenu", [] { Press("Language Dropdown"); }, {"Popup Canvas/Dropdown List"}},
-        {"the main menu", "MainMenu", [] { MainMenuManager::Instance()->ConfirmLanguage(); }, {"Main Menu Canvas"}},
+        {"the main menu", "MainMenu", PastTheLanguage(nullptr), {"Main Menu Canvas"}},
         {"the settings' lowest list",
          "MainMenu",
-         [] {
-             MainMenuManager::Instance()->ConfirmLanguage();
-             MainMenuManager::Instance()->OpenSettings();
-             Seconds(1.0f);
-             Press("Post-processing Dropdown");
-         },
+         ThenPress(PastTheLanguage(&MainMenuManager::OpenSettings), "Post-processing Dropdown"),
          {"Settings Canvas/Dropdown List"}},
-        {"the main menu's settings",
-         "MainMenu",
-         [] {
-             MainMenuManager::Instance()->ConfirmLanguage();
-             MainMenuManager::Instance()->OpenSettings();
-         },
-         {"Settings"}},
-        {"the exit window",
-         "MainMenu",
-         [] {
-             MainMenuManager::Instance()->ConfirmLanguage();
-             MainMenuManager::Instance()->OpenExitPopUp();
-         },
-         {"Exit Popup"}},
-        {"the reset window",
-         "MainMenu",
-         [] {
-             MainMenuManager::Instance()->ConfirmLanguage();
-             MainMenuManager::Instance()->OpenResetAccountPopUp();
-         },
-         {"Reset Account Popup"}},
+        {"the main menu's settings", "MainMenu", PastTheLanguage(&MainMenuManager::OpenSettings), {"Settings"}},
+        {"the exit window", "MainMenu", PastTheLanguage(&MainMenuManager::OpenExitPopUp), {"Exit Popup"}},
+        {"the reset window", "MainMenu", PastTheLanguage(&MainMenuManager::OpenResetAccountPopUp), {"Reset Account Popup"}},
     };
     return table;
 }
