@@ -86,12 +86,36 @@ void Dropdown::Show()
         itemRect->SetPivot({0.5f, 1.0f});
         itemRect->SetSizeDelta({0.0f, rowSize.y});
         itemRect->SetAnchoredPosition({0.0f, -rowSize.y * static_cast<float>(i)});
-        item->AddComponent<Image>();
+        StyleRow(item->AddComponent<Image>());
         int index = static_cast<int>(i);
         item->AddComponent<Button>()->onClick.AddListener(this, [self, index] {
             if (self) self->Choose(index);
         });
-        item->AddComponent<Label>()->SetText(options_[i].text);
+        StyleText(MakeChild("Text", item->transform())->AddComponent<Label>(), options_[i].text);
+    }
+}
+
+void Dropdown::StyleRow(Image* row) const
+{
+    if (const Image* own = GetComponent<Image>()) {
+        row->SetColor(own->color());
+        row->SetSprite(own->sprite());
+    } else {
+        row->SetColor(kRowColor);
+    }
+}
+
+void Dropdown::StyleText(Label* text, const std::string& option) const
+{
+    RectTransform* rect = text->rectTransform();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetSizeDelta({-2.0f * kTextInset, 0.0f});
+    text->SetRaycastTarget(false);
+    text->SetText(option);
+    if (const Label* caption = captionText_.get()) {
+        text->SetColor(caption->color());
+        text->SetFontSize(caption->fontSize());
+        text->SetAlignment(caption->alignment());
     }
 }
 

@@ -14,7 +14,8 @@ namespace engine {
 
 // A choice among options. A click opens the list: under the root canvas a full-screen blocker (a
 // click on it closes the list) and above it "Dropdown List" with one button per option named
-// "Item <index>: <text>"; pressing one selects it and closes the list.
+// "Item <index>: <text>", drawn as the dropdown is (its picture, and its caption's text style in
+// a child "Text"); pressing one selects it and closes the list.
 class Dropdown final : public Selectable, public PointerClickHandler {
 public:
     // Adds the type to the content registry.
@@ -51,6 +52,15 @@ protected:
     void OnDisable() override;
 
 private:
+    // A row's colour when the dropdown has no picture of its own.
+    static constexpr glm::vec4 kRowColor{0.2f, 0.22f, 0.27f, 1.0f};
+    // Space between a row's edges and its text, in canvas units.
+    static constexpr float kTextInset = 8.0f;
+
+    // Gives a row of the list the dropdown's own picture and colour.
+    void StyleRow(Image* row) const;
+    // Writes an option into a row's text in the caption's colour, size and alignment.
+    void StyleText(Label* text, const std::string& option) const;
     void Set(int index, bool notify);
     void Choose(int index);
 

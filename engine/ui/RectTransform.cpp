@@ -88,8 +88,9 @@ Rect RectTransform::rect() const
 RectTransform* RectTransform::parentRect() const
 {
     if (RectTransform* known = parentRect_.get()) return known;
-    Transform* parent = transform()->parent();
-    RectTransform* found = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    // A plain object between two elements passes the rectangle above it on.
+    RectTransform* found = nullptr;
+    for (Transform* t = transform()->parent(); t && !found; t = t->parent()) found = t->gameObject()->GetComponent<RectTransform>();
     parentRect_ = found;
     return found;
 }
@@ -153,7 +154,11 @@ void RectTransform::SetScreenPosition(glm::vec2 point)
     SetAnchoredPosition(anchoredPosition() + local);
 }
 
-void RectTransform::OnCreate() { Changed(true); }
+void RectTransform::OnCreate()
+{
+    ForEachChildRect(transform(), [](RectTransform* child) { child->parentRect_.Reset(); });
+    Changed(true);
+}
 
 void RectTransform::OnDestroyed() { MarkLayoutDirty(); }
 
@@ -185,12 +190,18 @@ void RectTransform::Mirror()
 
 void RectTransform::MirrorChildren()
 {
-    for (Transform* child : transform()->children())
-        if (auto* rect = child->gameObject()->GetComponent<RectTransform>()) {
-            rect->Mirror();
-            // The child's own rectangle follows this one only where its anchors lie apart.
-            if (rect->anchorMin_ != rect->anchorMax_) rect->MirrorChildren();
-        }
+    ForEachChildRect(transform(), [](RectTransform* rect) {
+        rect->Mirror();
+        // The child's own rectangle follows this one only where its anchors lie apart.
+        if (rect->anchorMin_ != rect->anchorMax_) rect->MirrorChildren();
+    });
+}
+
+template <class F> void RectTransform::ForEachChildRect(Transform* parent, const F& visit)
+{
+    for (Transform* child : parent->children())
+        if (auto* rect = child->gameObject()->GetComponent<RectTransform>()) visit(rect);
+        else ForEachChildRect(child, visit);
 }
 
 void RectTransform::Register()

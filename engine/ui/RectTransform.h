@@ -13,13 +13,13 @@ namespace engine {
 
 class Canvas;
 
-// The rectangle of a UI element, a component next to its Transform. The parent's rectangle (or the
-// screen, for a root canvas) and the anchors place it: rect size = parent size * (anchorMax -
-// anchorMin) + sizeDelta; the pivot sits at the anchor point (anchors mixed by the pivot) plus the
-// anchored position. The element keeps the Transform's rotation and scale; its Transform local
-// position mirrors the pivot's place in the parent (z = anchored z), updated by the setters here.
-// World (screen) positions are pixels: a root canvas spans the screen, scaled by its scale factor.
-// A change of the rectangle marks its root canvas's layout for a rebuild.
+// The rectangle of a UI element, a component next to its Transform. The parent's rectangle (the nearest
+// ancestor element's, as a plain object between passes it on; the screen, for a root canvas) and the
+// anchors place it: rect size = parent size * (anchorMax - anchorMin) + sizeDelta; the pivot sits at
+// the anchor point (anchors mixed by the pivot) plus the anchored position. The element keeps the Transform's rotation and scale; its
+// Transform local position mirrors the pivot's place in the parent (z = anchored z), updated by the setters here. World (screen) positions
+// are pixels: a root canvas spans the screen, scaled by its scale factor. A change of the rectangle marks its root canvas's layout for a
+// rebuild.
 class RectTransform final : public Component {
 public:
     // Adds the type to the content registry.
@@ -64,7 +64,7 @@ public:
     Rect rect() const;
     // Width and height of the rect.
     glm::vec2 size() const;
-    // The parent's rect transform, or null.
+    // The nearest ancestor's rect transform (plain objects between are passed over), or null.
     RectTransform* parentRect() const;
     // The size of the parent rect (the screen over the scale factor for a root canvas; 0 without either).
     glm::vec2 parentSize() const;
@@ -97,6 +97,8 @@ private:
     glm::vec2 LocalPivotPosition() const;
     void Mirror();
     void MirrorChildren();
+    // Visits the elements whose parent rectangle this transform's would be: the children's, through plain objects.
+    template <class F> static void ForEachChildRect(Transform* parent, const F& visit);
     // Mirrors the element and, when its rectangle changed (resized), its children; marks the layout dirty.
     void Changed(bool resized);
 

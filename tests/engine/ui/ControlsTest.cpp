@@ -4,6 +4,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -141,6 +142,35 @@ TEST_F(ControlsTest, SliderMovesItsFillAndFollowsThePointer)
     slider->SetValue(50.0f);
     EXPECT_EQ(fill->anchorMax().x, 0.5f);
     EXPECT_EQ(fill->size().x, 100.0f);
+}
+
+TEST_F(ControlsTest, TheOpenListIsDrawnAsTheDropdownIs)
+{
+    LoadScene("UiDropdown");
+    auto* dropdown = Named<engine::Dropdown>("Language");
+    auto* box = Named<engine::Image>("Language");
+    auto* caption = Named<engine::Label>("Language/Caption");
+    ASSERT_TRUE(dropdown && box && caption);
+    dropdown->Show();
+    for (const char* row : {"Dropdown List/Item 0: English", "Dropdown List/Item 1: Bahasa Indonesia"}) {
+        auto* picture = Named<engine::Image>(row);
+        auto* text = Named<engine::Label>(std::string(row) + "/Text");
+        ASSERT_TRUE(picture && text) << row;
+        EXPECT_EQ(picture->color(), box->color()) << row;
+        EXPECT_EQ(picture->sprite().path(), box->sprite().path()) << row;
+        EXPECT_EQ(picture->sprite().border(), box->sprite().border()) << row;
+        EXPECT_EQ(text->color(), caption->color()) << row;
+        EXPECT_EQ(text->fontSize(), caption->fontSize()) << row;
+        EXPECT_EQ(text->alignment(), caption->alignment()) << row;
+        EXPECT_FALSE(text->raycastTarget()) << "the row takes the click";
+        // The text lies inside its row.
+        const auto rowCorners = picture->rectTransform()->screenCorners();
+        const auto textCorners = text->rectTransform()->screenCorners();
+        EXPECT_GT(textCorners[0].x, rowCorners[0].x) << row;
+        EXPECT_LT(textCorners[2].x, rowCorners[2].x) << row;
+        EXPECT_EQ(textCorners[0].y, rowCorners[0].y) << row;
+        EXPECT_EQ(textCorners[2].y, rowCorners[2].y) << row;
+    }
 }
 
 TEST_F(ControlsTest, ToggleFlipsOnClickAndShowsItsCheckMark)

@@ -51,6 +51,27 @@ TEST_F(RectTransformTest, TheTransformMirrorsThePivotInTheParentAndFollowsParent
     EXPECT_EQ(corner->worldPosition(), glm::vec3(510, 340, 5));
 }
 
+TEST_F(RectTransformTest, APlainObjectBetweenTwoElementsPassesTheRectAboveItOn)
+{
+    engine::RectTransform* panel = MakePanel();
+    engine::GameObject* group = engine::GameObject::Create("Group");
+    group->transform()->SetParent(panel->transform(), false);
+    engine::RectTransform* text = MakeRect("Text", group->transform());
+    text->SetAnchors({0, 0}, {1, 1});
+    text->SetSizeDelta({-20, -20});
+    EXPECT_EQ(text->parentRect(), panel);
+    EXPECT_EQ(text->screenCorners()[0], glm::vec2(410, 210)) << "inside the panel, not at the screen's corner";
+    EXPECT_EQ(text->screenCorners()[2], glm::vec2(790, 390));
+    panel->SetSizeDelta({200, 100});
+    EXPECT_EQ(text->screenCorners()[0], glm::vec2(510, 260)) << "and it follows the panel's resize";
+
+    // Once the object between becomes an element itself, its rect is the one above.
+    engine::RectTransform* grouped = engine::RectTransform::Of(group);
+    grouped->SetSizeDelta({60, 40});
+    EXPECT_EQ(text->parentRect(), grouped);
+    EXPECT_EQ(text->screenCorners()[0], glm::vec2(580, 290));
+}
+
 TEST_F(RectTransformTest, SetSizeAccountsForStretchedAnchors)
 {
     engine::RectTransform* rect = MakeRect("Fill", MakePanel());
