@@ -51,8 +51,6 @@ struct Shown {
     std::string scene;
     std::function<void()> open;
     std::vector<std::string> roots;
-    // What the screen still lacks that another change brings; its faults are then reported as a skip.
-    std::string awaits = {};
 };
 
 // The path of names from the object's scene root, as the inspector takes it.
@@ -126,8 +124,7 @@ const std::vector<Shown>& Table()
         {"the build menu",
          "Museum",
          [] { engine::Object::FindObjectOfType<BuildSystem::ObjectSelector>()->Toggle(true); },
-         {"Builder Menu"},
-         "the build menu's item names and icons (a raw id in white on the chosen item's green)"},
+         {"Builder Menu"}},
         {"the sign's first page", "Museum", SignAtPage(0), {"Popup Window"}},
         {"the sign's second page", "Museum", SignAtPage(1), {"Popup Window"}},
         {"the yes/no window",
@@ -376,7 +373,6 @@ TEST_P(ReadableScreensRenderTest, TheScreenIsReadableAndItsControlsTakeThePointe
     for (const Element& e : controls) faults += ControlFault(e);
     if (faults.empty()) return;
     const std::string where = fmt::format("{} at {}x{}:\n{}", shown.name, width, height, faults);
-    if (!shown.awaits.empty()) GTEST_SKIP() << "waits for " << shown.awaits << "; " << where;
     ADD_FAILURE() << where << "it shows\n" << engine::UiInspector::Describe();
 }
 
