@@ -15,6 +15,7 @@ public:
     virtual ~BagGrants() = default;
     // True when the bag has fewer than amount empty slots.
     virtual bool CheckBagIsFull(int amount) = 0;
-    // Puts amount copies of the item with the property text into empty bag slots; false when some did not fit.
-    virtual bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties) = 0;
+    // Puts amount copies of the item with the property text into empty bag slots (notify: the bag's own
+    // feed lines); false when some did not fit.
+    virtual bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties, bool notify) = 0;
 };

@@ -233,6 +233,12 @@ protected:
     {
         return {object, PathOf(object), Bounds(object), std::move(text)};
     }
+    // True when the object covers some of the screen (a closed panel scaled to nothing does not).
+    static bool HasArea(engine::GameObject* object)
+    {
+        const engine::Rect r = Bounds(object);
+        return r.width >= 1.0f && r.height >= 1.0f;
+    }
     // The texts shown below the roots.
     static std::vector<Element> Texts(const std::vector<engine::GameObject*>& roots)
     {
@@ -240,7 +246,7 @@ protected:
         for (engine::GameObject* root : roots)
             for (engine::Label* label : root->GetComponentsInChildren<engine::Label>())
                 if (label->isActiveAndEnabled() && label->visibleAlpha() > 0.0f && !engine::ScrollRect::HidesWhole(label->gameObject()) &&
-                    label->plainText().find_first_not_of(" \n") != std::string::npos)
+                    HasArea(label->gameObject()) && label->plainText().find_first_not_of(" \n") != std::string::npos)
                     texts.push_back(Of(label->gameObject(), label->plainText()));
         return texts;
     }

@@ -47,10 +47,10 @@ void InventoryManager::BoundAuthoredAmount(int& amount, const std::string& owner
     amount = bounded;
 }
 
-bool InventoryManager::AddToBag(const Item& item, int amount, const std::string& properties)
+bool InventoryManager::AddToBag(const Item& item, int amount, const std::string& properties, bool notify)
 {
     int leftover = 0;
-    return AddItem(item, leftover, properties, InventoryType::GlobalBag, ItemChangeSource::System, amount);
+    return AddItem(item, leftover, properties, InventoryType::GlobalBag, ItemChangeSource::System, amount, notify);
 }
 
 std::vector<ItemDataRuntime>* InventoryManager::GetListInventory(InventoryType inventory)

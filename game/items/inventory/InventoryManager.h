@@ -144,7 +144,7 @@ public:
 
     // The bag as rewards reach it.
     bool CheckBagIsFull(int amount) override { return CheckInventoryIsFull(InventoryType::GlobalBag, nullptr, amount); }
-    bool AddToBag(const Item& item, int amount, const std::string& properties) override;
+    bool AddToBag(const Item& item, int amount, const std::string& properties, bool notify) override;
 
     // Takes the bag size, the hand and the bag from the store.
     void LoadFrom(const SavedModel& model) override;

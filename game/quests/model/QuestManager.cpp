@@ -302,6 +302,8 @@ void QuestManager::LoadFrom(const SavedModel& model) { LoadQuestData(model.quest
 
 void QuestManager::CollectInto(SavedModel& model)
 {
+    // A manager that has not loaded yet holds no records: the saved list stays as it is.
+    if (!isQuestDataLoaded) return;
     model.questDataList.clear();
     for (const QuestData& data : GetAllQuestDatas())
         model.questDataList.push_back(Quest_Data{data.QuestID, data.CurrentProgress, data.isClaimed});

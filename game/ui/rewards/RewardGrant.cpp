@@ -118,7 +118,7 @@ bool RewardGrant::GrantReward(const RewardData& reward, bool notify)
         RefuseForRoom();
         return false;
     }
-    return BagGrants::Registered()->AddToBag(item, count, properties);
+    return BagGrants::Registered()->AddToBag(item, count, properties, notify);
 }
 
 bool RewardGrant::GrantRewards(const std::vector<RewardData>& rewards, bool notify)
@@ -127,9 +127,8 @@ bool RewardGrant::GrantRewards(const std::vector<RewardData>& rewards, bool noti
         RefuseForRoom();
         return false;
     }
-    bool all = true;
-    for (const RewardData& reward : rewards) all = GrantReward(reward, notify) && all;
-    return all;
+    for (const RewardData& reward : rewards) GrantReward(reward, notify);
+    return true;
 }
 
 void RewardGrant::ShowObtainNotification(const RewardData& reward)

@@ -24,7 +24,9 @@ public:
     // or when its item or monster is unknown.
     static bool GrantReward(const RewardData& reward, bool notify);
     // Gives every reward in order, after checking the bag holds all of their items and monsters;
-    // without room it shows the full-bag banner, plays "duck" and gives nothing (false).
+    // without room it shows the full-bag banner, plays "duck" and gives nothing (false). A reward
+    // whose item or monster is unknown is skipped with a warning and does not make the grant fail,
+    // so a caller that marks its rewards as paid on true never pays the others twice.
     static bool GrantRewards(const std::vector<RewardData>& rewards, bool notify);
     // Adds the reward's lines to the obtained-item feed: one for a currency, one per whole unit of
     // an item or a monster (none for an unknown monster).

@@ -22,7 +22,7 @@ namespace {
 class FakeBag : public BagGrants {
 public:
     bool CheckBagIsFull(int amount) override { return room < amount; }
-    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties) override
+    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties, bool) override
     {
         given.push_back((item ? item->ItemID() : std::string("?")) + "x" + std::to_string(amount) + "/" + properties);
         return true;

@@ -18,7 +18,7 @@
 class QuestBag : public BagGrants {
 public:
     bool CheckBagIsFull(int amount) override { return room < amount; }
-    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string&) override
+    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string&, bool) override
     {
         given.push_back(item->ItemID() + "x" + std::to_string(amount));
         room -= amount;

@@ -303,6 +303,22 @@ TEST_F(QuestManagerTest, ASavedQuestThisBuildDoesNotDefineIsKeptThroughSaves)
     EXPECT_EQ(Saved(StoredRecord().questDataList), (Ids{"Q-1/2", "Retired-1/4/claimed", "Retired-2/0"}));
 }
 
+TEST_F(QuestManagerTest, AManagerMadeAfterTheLoadLeavesTheSavedQuestsAsTheyAre)
+{
+    PlayerData_Storage saved;
+    saved.questDataList = {{"Q-1", 2, false}, {"Q-2", 1, true}};
+    PutText(PlayerRecordCodec::Write(saved));
+    StartScene();
+    Frames(3);
+    auto* quests = engine::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
+    quests->questTable = std::make_shared<QuestTable>();
+    quests->questTable->quests = {Quest("Q-1", 3)};
+    Frames(1);
+    ASSERT_FALSE(quests->isQuestDataLoaded);
+    OfflineDataManager::Instance()->SaveAllData(true, false, false);
+    EXPECT_EQ(Saved(StoredRecord().questDataList), (Ids{"Q-1/2", "Q-2/1/claimed"}));
+}
+
 TEST_F(QuestManagerTest, ANewLevelAnnouncesItsQuestsInOneNoticeWindow)
 {
     QuestNPC a = Quest("A-1", 1), b = Quest("B-1", 1), c = Quest("C-1", 1);

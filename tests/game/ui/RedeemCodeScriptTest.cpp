@@ -29,7 +29,7 @@ constexpr const char* kCurrencyCode = "SHINY-COINS-26";
 class FakeBag : public BagGrants {
 public:
     bool CheckBagIsFull(int amount) override { return room < amount; }
-    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties) override
+    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties, bool) override
     {
         given.push_back((item ? item->ItemID() : std::string("?")) + "x" + std::to_string(amount) + "/" + properties);
         room -= amount;

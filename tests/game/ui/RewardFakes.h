@@ -14,14 +14,17 @@
 class RoomBag : public BagGrants {
 public:
     bool CheckBagIsFull(int amount) override { return room < amount; }
-    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties) override
+    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties, bool notify) override
     {
         given.push_back(item->ItemID() + "x" + std::to_string(amount) + "/" + properties);
         room -= amount;
+        if (notify) ++notified;
         return true;
     }
     int room = 10;
     std::vector<std::string> given;
+    // How many additions asked for the bag's own feed lines.
+    int notified = 0;
 };
 
 // The feed lines as "text/label/substitute" and the banners as "text@seconds".

@@ -96,6 +96,31 @@ TEST_F(RewardGrantTest, AFullBagRefusesTheWholeListAndLosesNothing)
     EXPECT_EQ(bag.given, (std::vector<std::string>{"boxx2/", "jarx1/mossback|1"}));
 }
 
+// A caller marks its rewards paid when the grant succeeds: an unknown item among them must not make
+// it fail after the Lp was paid, or each retry would pay the Lp again.
+TEST_F(RewardGrantTest, AnUnknownRewardIsSkippedAndTheRestIsPaidOnce)
+{
+    const float lp = Lp();
+    const std::vector<RewardData> rewards{{RewardType::Lp, 10.0f, ""},
+                                          {RewardType::Item, 1.0f, "no-such-item"},
+                                          {RewardType::Monster, 1.0f, "mossback"},
+                                          {RewardType::Item, 1.0f, "box"}};
+    EXPECT_TRUE(RewardGrant::GrantRewards(rewards, false));
+    EXPECT_FLOAT_EQ(Lp(), lp + 10.0f);
+    EXPECT_EQ(bag.given, (std::vector<std::string>{"boxx1/"}));
+    EXPECT_TRUE(notices.banners.empty());
+}
+
+TEST_F(RewardGrantTest, TheNotifyFlagReachesTheBag)
+{
+    for (const bool notify : {false, true}) {
+        bag.notified = 0;
+        EXPECT_TRUE(RewardGrant::GrantReward({RewardType::Item, 2.0f, "box"}, notify));
+        EXPECT_TRUE(RewardGrant::GrantReward({RewardType::Monster, 1.0f, "jar|mossback|1"}, notify));
+        EXPECT_EQ(bag.notified, notify ? 2 : 0) << "notify " << notify;
+    }
+}
+
 TEST_F(RewardGrantTest, TheMonsterLineNamesItsTierInTheLanguageInUse)
 {
     const RewardData reward{RewardType::Monster, 1.0f, "jar|mossback|3"};
