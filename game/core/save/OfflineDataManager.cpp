@@ -148,8 +148,8 @@ void OfflineDataManager::SaveModel(bool (*collects)(SaveParticipantKey), bool sh
     }
     LoadingOverlays* overlays = showIcon && SaveParticipants::SceneLoaded() ? LoadingOverlays::Registered() : nullptr;
     if (!mayWriteRecord_) {
+        // Nothing was written, so the player is not told it was saved.
         engine::Log::Debug("OfflineDataManager: the saved record was not read in this run, so it is not written");
-        if (overlays) overlays->ShowAutoSaveIcon(kAutoSaveIconSeconds);
         return;
     }
     PlayerData_Storage record;
