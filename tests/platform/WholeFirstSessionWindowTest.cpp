@@ -182,7 +182,7 @@ TEST_F(WholeFirstSessionWindowTest, ANewPlayersFirstSessionRunsFromTheLanguageCh
              EXPECT_NE(after.find(museumParts), std::string::npos) << "Save writes the museum's parts of the record into the file";
              EXPECT_EQ(Open(), Screen(UIScreenKey::Pause));
          }},
-        {"the pause panel's Settings: a slider dragged, closed back to the pause panel",
+        {"the pause panel's Settings: a slider dragged by its handle, closed back to the pause panel",
          [&] {
              window.Click(kScreens + "Pause Panel/Panel/Settings");
              ASSERT_EQ(Open(), Screen(UIScreenKey::Settings));
@@ -190,8 +190,9 @@ TEST_F(WholeFirstSessionWindowTest, ANewPlayersFirstSessionRunsFromTheLanguageCh
              const std::string slider = kScreens + "Settings Screen/Sensitivity/Sensitivity Slider";
              auto* sensitivity = engine::UiInspector::Find(slider)->GetComponent<engine::Slider>();
              const float before = sensitivity->value();
-             window.Drag(slider, support::RealWindow::Middle(slider) + glm::vec2(400.0f, 0.0f));
-             EXPECT_GT(sensitivity->value(), before) << "dragged to the right";
+             const std::string handle = slider + "/Handle";
+             window.Drag(handle, support::RealWindow::Middle(handle) + glm::vec2(400.0f, 0.0f));
+             EXPECT_GT(sensitivity->value(), before) << "dragged to the right by its handle";
              window.Click(kScreens + "Settings Screen/Close Button");
              window.Frames(30);
              EXPECT_EQ(Open(), Screen(UIScreenKey::Pause));

@@ -18,6 +18,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiInspector.h"
 #include "game/core/DataManager.h"
 #include "game/data/BuildItem.h"
@@ -189,8 +190,8 @@ float Contrast(glm::vec4 a, glm::vec4 b)
 }
 
 // Each screen of the table at one window size, drawn in a real window: every text it shows lies in its
-// panel and on the screen and is drawn in a colour that stands out from what lies behind it, and
-// every control it shows takes the pointer at its middle.
+// panel and on the screen and is drawn in a colour that stands out from what lies behind it, every
+// control it shows takes the pointer at its middle, and every slider shows its handle and its fill.
 class ReadableScreensRenderTest : public GlTest, public ::testing::WithParamInterface<std::tuple<std::size_t, WindowSize>> {
 protected:
     ReadableScreensRenderTest() : GlTest(std::get<1>(GetParam()).width, std::get<1>(GetParam()).height) {}
@@ -334,6 +335,27 @@ protected:
         if (top && top->transform()->IsChildOf(e.object->transform())) return {};
         return fmt::format("  control '{}' is covered at its middle by '{}'\n", e.path, top ? PathOf(top) : std::string("nothing"));
     }
+    // The faults of a shown slider: its handle, and its fill where the value leaves it clear of the
+    // handle, lack the colour of their picture at their middle.
+    std::string SliderFaults(const engine::Slider& slider) const
+    {
+        const std::string path = PathOf(slider.gameObject());
+        const auto drawn = [&](engine::RectTransform* part, const char* what) -> std::string {
+            if (!part) return fmt::format("  slider '{}' has no {}\n", path, what);
+            const auto* picture = part->gameObject()->GetComponent<engine::Image>();
+            if (!picture) return fmt::format("  the {} of slider '{}' has no picture\n", what, path);
+            const glm::vec2 middle = Bounds(part->gameObject()).center();
+            const glm::vec4 pixel = Pixel(static_cast<int>(middle.x), height - 1 - static_cast<int>(middle.y));
+            const glm::vec4 want = picture->color();
+            if (glm::abs(pixel.x - want.x) + glm::abs(pixel.y - want.y) + glm::abs(pixel.z - want.z) < 0.08f) return {};
+            return fmt::format("  the {} of slider '{}' is not drawn at its middle ({:.0f}, {:.0f})\n", what, path, middle.x, middle.y);
+        };
+        std::string faults = drawn(slider.handleRect(), "handle");
+        if (!slider.fillRect()) return faults + drawn(nullptr, "fill");
+        if (!slider.handleRect() || Bounds(slider.fillRect()->gameObject()).width > 2.0f * Bounds(slider.handleRect()->gameObject()).width)
+            faults += drawn(slider.fillRect(), "fill");
+        return faults;
+    }
     // Writes the frame as a picture for a person to look at.
     void Keep(const std::string& name) const
     {
@@ -376,7 +398,10 @@ TEST_P(ReadableScreensRenderTest, TheScreenIsReadableAndItsControlsTakeThePointe
     if (width == 1280) Keep(shown.name);
 
     for (const Element& e : texts) faults += TextFaults(e, bare);
-    for (const Element& e : controls) faults += ControlFault(e);
+    for (const Element& e : controls) {
+        faults += ControlFault(e);
+        if (const auto* slider = e.object->GetComponent<engine::Slider>()) faults += SliderFaults(*slider);
+    }
     if (faults.empty()) return;
     const std::string where = fmt::format("{} at {}x{}:\n{}", shown.name, width, height, faults);
     ADD_FAILURE() << where << "it shows\n" << engine::UiInspector::Describe();

@@ -4,8 +4,10 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInspector.h"
@@ -98,6 +100,42 @@ protected:
     {
         const auto visible = engine::UiInspector::VisibleElements();
         return std::any_of(visible.begin(), visible.end(), [&](const engine::UiElementInfo& e) { return e.path == path; });
+    }
+    // Each element lies clear of the others named with it; "Hotbar" names its eight slots.
+    static void ClearOf(const char* element, const std::vector<std::string>& clearOf)
+    {
+        const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+        };
+        const engine::Rect rect = RectOf(element);
+        for (const std::string& name : HotbarNamed(clearOf)) EXPECT_FALSE(overlap(rect, RectOf(name))) << element << " lies under " << name;
+    }
+    // The screen rectangle of the shown element of the name.
+    static engine::Rect RectOf(const std::string& name)
+    {
+        const auto shown = engine::UiInspector::VisibleElements();
+        const std::string path = Named(name);
+        const auto found = std::find_if(shown.begin(), shown.end(), [&](const engine::UiElementInfo& e) { return e.path == path; });
+        EXPECT_NE(found, shown.end()) << path << " is not shown";
+        return found != shown.end() ? found->screenRect : engine::Rect{};
+    }
+    // The names with "Hotbar" replaced by its eight slots.
+    static std::vector<std::string> HotbarNamed(const std::vector<std::string>& names)
+    {
+        std::vector<std::string> out;
+        for (const std::string& name : names)
+            if (name != "Hotbar") out.push_back(name);
+            else
+                for (int i = 1; i <= 8; ++i) out.push_back(fmt::format("Hotbar/Hand Slot {}", i));
+        return out;
+    }
+    // True when the pointer at the middle of the element of the name reaches it or something below it.
+    static bool TakesThePointer(const std::string& name)
+    {
+        engine::GameObject* object = engine::UiInspector::Find(Named(name));
+        if (!object) return false;
+        engine::GameObject* top = engine::EventSystem::Raycast(RectOf(name).center());
+        return top && top->transform()->IsChildOf(object->transform());
     }
     // Opens each case in turn, checks it and closes it.
     static void Check(const std::vector<Case>& cases)
@@ -204,37 +242,37 @@ TEST_P(ScreensFitTest, TheSortButtonsAndTheMoneyDisplayLieClearOfTheHudAroundThe
     GameUIScreensManager* screens = GameUIScreensManager::Instance();
     ASSERT_NE(screens, nullptr);
     ASSERT_NE(screens->moneyDisplayHUD.get(), nullptr);
-    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-    };
-    // Each element lies clear of the others named with it; "Hotbar" names its eight slots.
-    const auto check = [&](const char* element, const std::vector<std::string>& clearOf) {
-        const auto shown = engine::UiInspector::VisibleElements();
-        const auto rectOf = [&](const std::string& name) {
-            const std::string path = Named(name);
-            const auto found = std::find_if(shown.begin(), shown.end(), [&](const engine::UiElementInfo& e) { return e.path == path; });
-            EXPECT_NE(found, shown.end()) << path << " is not shown";
-            return found != shown.end() ? found->screenRect : engine::Rect{};
-        };
-        const engine::Rect rect = rectOf(element);
-        for (const std::string& other : clearOf) {
-            const int slots = other == "Hotbar" ? 8 : 1;
-            for (int i = 1; i <= slots; ++i) {
-                const std::string name = slots > 1 ? fmt::format("Hotbar/Hand Slot {}", i) : other;
-                EXPECT_FALSE(overlap(rect, rectOf(name))) << element << " lies under " << name;
-            }
-        }
-    };
     screens->moneyDisplayHUD->AnimOpen({CurrencyType::Lp, CurrencyType::Crystal});
     Seconds(1.0f);
-    check("Lp Row", {"Pause Button", "Inventory Button", "Map Button"});
-    check("Crystal Row", {"Map Button", "Lp Row"});
+    ClearOf("Lp Row", {"Pause Button", "Inventory Button", "Map Button"});
+    ClearOf("Crystal Row", {"Map Button", "Lp Row"});
     EXPECT_EQ(Outside(), "") << "with the money display";
     screens->OpenInventoryScreen();
     Seconds(1.0f);
-    for (const char* sort : {"Sort By Type", "Sort By Name", "Sort By Rarity"}) check(sort, {"Hotbar"});
-    check("Sort Caption", {"Hotbar", "Sort By Type"});
+    for (const char* sort : {"Sort By Type", "Sort By Name", "Sort By Rarity"}) ClearOf(sort, {"Hotbar"});
+    ClearOf("Sort Caption", {"Hotbar", "Sort By Type"});
     EXPECT_EQ(Outside(), "") << "with the inventory";
+}
+
+TEST_P(ScreensFitTest, TheBuildPanelAndTheMapLieClearOfTheHotbar)
+{
+    Load("Museum");
+    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    auto* selector = engine::Object::FindObjectOfType<BuildSystem::ObjectSelector>();
+    ASSERT_TRUE(screens && selector);
+    selector->Toggle(true);
+    Seconds(1.0f);
+    ClearOf("Builder Panel", {"Hotbar"});
+    EXPECT_EQ(Outside(), "") << "with the build menu";
+    selector->Toggle(false);
+    Seconds(1.0f);
+
+    screens->OpenMapScreen();
+    Seconds(1.0f);
+    EXPECT_EQ(Outside(), "") << "with the map";
+    for (const char* control : {"Map Screen/Map Panel/Close", "Map Screen/Map Panel/Center On Player", "Legend Button", "Zoom Slider"})
+        EXPECT_TRUE(TakesThePointer(control)) << control << " does not take the pointer; it shows\n" << engine::UiInspector::Describe();
+    for (const std::string& slot : HotbarNamed({"Hotbar"})) EXPECT_FALSE(TakesThePointer(slot)) << slot << " shows over the map";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreensFitTest,
