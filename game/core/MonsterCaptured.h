@@ -48,4 +48,6 @@ public:
     // Reads a jar's property text: a monster only for "<ID>|<tier>" with a non-empty ID and a whole tier
     // from 1 to 5; anything else (empty, no tier, a tier that is no number or out of range) is no monster.
     static MonsterCaptured FromItemProperties(const std::string& properties);
+    // The monster ID part of a property text: the text before its first "|" (all of it without one).
+    static std::string MonsterIDOf(const std::string& properties) { return properties.substr(0, properties.find('|')); }
 };

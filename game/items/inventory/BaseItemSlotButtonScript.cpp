@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/DataManager.h"
 #include "game/core/ItemDataRuntime.h"
+#include "game/core/MonsterCaptured.h"
 #include "game/data/BuildItem.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/interface/MonsterRegistry.h"
@@ -18,9 +19,6 @@
 namespace {
 
 bool IsJar(const ItemDataRuntime* record) { return record && record->ItemData && record->ItemData->GetItemBagType() == ItemBagType::Jar; }
-
-// The text before the first "|" of a property text.
-std::string MonsterIDOf(const std::string& properties) { return properties.substr(0, properties.find('|')); }
 
 // The second "|"-part of a property text as a whole number; none without one or when it is no number.
 std::optional<int> TierOf(const std::string& properties)
@@ -88,7 +86,8 @@ bool BaseItemSlotButtonScript::IsSpecialItemSprite(const ItemDataRuntime* record
     sprite = {};
     if (!IsJar(record) || record->ItemProperties.empty()) return false;
     MonsterRegistry* monsters = MonsterRegistry::Registered();
-    std::shared_ptr<MonsterDataItem> monster = monsters ? monsters->GetMonsterData(MonsterIDOf(record->ItemProperties)) : nullptr;
+    std::shared_ptr<MonsterDataItem> monster =
+        monsters ? monsters->GetMonsterData(MonsterCaptured::MonsterIDOf(record->ItemProperties)) : nullptr;
     if (!monster) return false;
     sprite = monster->ItemSprite();
     return true;

@@ -9,7 +9,7 @@
 #include "game/interface/IItemProperties.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/items/inventory/ItemContainerListener.h"
-#include "game/ui/localisation/LanguageLibraryManager.h"
+#include "game/ui/localisation/MonsterTierName.h"
 
 #include <algorithm>
 
@@ -187,10 +187,8 @@ void ItemContainer::Announce(const ItemDataRuntime& slot, bool namesMonsters) co
         notices->AddFeedLine("popup-obtain-item", slot.ItemData->ItemNameID(), {}, true, NotifyIconType::Item, slot.ItemData->ItemSprite());
         return;
     }
-    const GameLanguage language = LanguageLibraryManager::LanguageInUse();
     const auto bar = slot.ItemProperties.find('|');
     const std::string tierText = slot.ItemProperties.substr(bar + 1, slot.ItemProperties.find('|', bar + 1) - bar - 1);
-    const std::string line = LanguageLibraryManager::GetText(monster->ItemNameID(), language) +
-                             (language == GameLanguage::English ? " - Tier " : " - Tingkat ") + tierText;
+    const std::string line = MonsterTierName::Of(*monster, tierText);
     notices->AddFeedLine("popup-obtain-item", {}, line, true, NotifyIconType::Item, monster->ItemSprite());
 }

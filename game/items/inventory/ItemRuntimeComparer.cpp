@@ -21,11 +21,9 @@ int CompareText(const std::string& b, const std::string& a)
 
 std::string InSavedLanguage(const std::string& id) { return LanguageLibraryManager::GetText(id, LanguageLibraryManager::LanguageInUse()); }
 
-std::string MonsterIDOf(const std::string& properties) { return properties.substr(0, properties.find('|')); }
-
 std::string MonsterNameOf(const std::string& properties)
 {
-    auto data = MonsterCaptured(MonsterIDOf(properties)).MonsterData();
+    auto data = MonsterCaptured(MonsterCaptured::MonsterIDOf(properties)).MonsterData();
     return data ? InSavedLanguage(data->ItemNameID()) : std::string{};
 }
 
@@ -65,7 +63,9 @@ int ItemRuntimeComparer::CompareKeys(const ItemDataRuntime& a, const ItemDataRun
     case ItemSortType::ItemType:
         if (BothJars(a, b)) {
             const int fill = CompareJarFill(a, b);
-            return fill != 2 ? fill : Sign(CompareText(MonsterIDOf(b.ItemProperties), MonsterIDOf(a.ItemProperties)));
+            return fill != 2
+                       ? fill
+                       : Sign(CompareText(MonsterCaptured::MonsterIDOf(b.ItemProperties), MonsterCaptured::MonsterIDOf(a.ItemProperties)));
         }
         return Sign(static_cast<int>(b.ItemData->GetItemBagType()) - static_cast<int>(a.ItemData->GetItemBagType()));
     case ItemSortType::ItemName:

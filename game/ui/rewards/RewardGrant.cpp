@@ -3,13 +3,13 @@
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/MonsterCaptured.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/data/BuildItem.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/interface/BagGrants.h"
-#include "game/interface/MonsterRegistry.h"
 #include "game/interface/PlayerNotices.h"
-#include "game/ui/localisation/LanguageLibraryManager.h"
+#include "game/ui/localisation/MonsterTierName.h"
 
 #include <cmath>
 
@@ -19,12 +19,6 @@ std::shared_ptr<BuildSystem::BuildItem> ItemOf(const std::string& id)
 {
     DataManager* data = DataManager::Instance();
     return data ? data->GetBuildItemData(id) : nullptr;
-}
-
-std::shared_ptr<MonsterDataItem> MonsterOf(const std::string& id)
-{
-    MonsterRegistry* monsters = MonsterRegistry::Registered();
-    return monsters ? monsters->GetMonsterData(id) : nullptr;
 }
 
 bool SplitsIntoJar(const std::string& rewardID)
@@ -155,10 +149,9 @@ void RewardGrant::ShowObtainNotification(const RewardData& reward)
     case RewardType::Monster: {
         std::string monsterID, tier;
         if (!MonsterParts(reward.RewardID, monsterID, tier)) return;
-        const auto monster = MonsterOf(monsterID);
+        const auto monster = MonsterCaptured(monsterID).MonsterData();
         if (!monster) return;
-        const bool english = LanguageLibraryManager::LanguageInUse() == GameLanguage::English;
-        const std::string name = LanguageLibraryManager::GetText(monster->ItemNameID()) + (english ? " - Tier " : " - Tingkat ") + tier;
+        const std::string name = MonsterTierName::Of(*monster, tier);
         for (int i = 0; i < WholeAmount(reward); ++i)
             notices->AddFeedLine("popup-obtain-item", {}, name, true, NotifyIconType::Item, monster->ItemSprite());
         return;
@@ -182,7 +175,7 @@ std::shared_ptr<ItemData> RewardGrant::GetRewardItemData(const RewardData& rewar
     case RewardType::Item: return ItemOf(reward.RewardID);
     case RewardType::Monster: {
         std::string monsterID, tier;
-        return MonsterParts(reward.RewardID, monsterID, tier) ? MonsterOf(monsterID) : nullptr;
+        return MonsterParts(reward.RewardID, monsterID, tier) ? MonsterCaptured(monsterID).MonsterData() : nullptr;
     }
     }
     return nullptr;
