@@ -12,38 +12,12 @@
 #include "game/player/interaction/InteractableRaycastBaseClass.h"
 #include "game/player/interaction/OnTriggerGiveItem.h"
 #include "game/player/interaction/OnTriggerSave.h"
+#include "support/RewardFakes.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-// A bag of a settable room that records what it was given.
-class FakeBag : public BagGrants {
-public:
-    bool CheckBagIsFull(int amount) override { return room < amount; }
-    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties, bool) override
-    {
-        given.push_back((item ? item->ItemID() : std::string("?")) + "x" + std::to_string(amount) + "/" + properties);
-        return true;
-    }
-    int room = 0;
-    std::vector<std::string> given;
-};
-
-class Banners : public PlayerNotices {
-public:
-    void AddFeedLine(const std::string& text, const std::string& labelID, const std::string&, bool, NotifyIconType,
-                     const engine::Sprite&) override
-    {
-        feed.push_back(text + "/" + labelID);
-    }
-    void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float duration) override
-    {
-        banners.push_back(textID + "@" + std::to_string(static_cast<int>(duration)));
-    }
-    std::vector<std::string> banners, feed;
-};
 
 // A store, a game manager, a fake bag and recorded notices.
 class TriggersTest : public StoreTest {
@@ -84,8 +58,8 @@ protected:
         return egg;
     }
 
-    FakeBag bag;
-    Banners notices;
+    RoomBag bag;
+    RecordedNotices notices;
     Registration<BagGrants>::Handle bagJoin;
     Registration<PlayerNotices>::Handle noticesJoin;
     std::vector<engine::GameObject*> scene;
@@ -186,7 +160,7 @@ TEST(GiveItemTest, AcceptsListedItemsAndOnlyTheListedPropertyTexts)
 
 TEST(GiveItemTest, RefusalRaisesTheEventAndShowsTheNotice)
 {
-    Banners notices;
+    RecordedNotices notices;
     Registration<PlayerNotices>::Handle noticesJoin(&notices);
     OnTriggerGiveItem* gate = engine::GameObject::Create("gate")->AddComponent<OnTriggerGiveItem>();
     int refused = 0, given = 0;

@@ -10,38 +10,10 @@
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
 #include "game/quests/model/QuestManager.h"
+#include "support/RewardFakes.h"
 
 #include <string>
 #include <vector>
-
-// A bag of a settable room that notes what it was given as "itemxcount".
-class QuestBag : public BagGrants {
-public:
-    bool CheckBagIsFull(int amount) override { return room < amount; }
-    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string&, bool) override
-    {
-        given.push_back(item->ItemID() + "x" + std::to_string(amount));
-        room -= amount;
-        return true;
-    }
-    int room = 10;
-    std::vector<std::string> given;
-};
-
-// Notes the feed's lines as "text/label" and the banners' text ids.
-class QuestNotices : public PlayerNotices {
-public:
-    void AddFeedLine(const std::string& text, const std::string& labelID, const std::string&, bool, NotifyIconType,
-                     const engine::Sprite&) override
-    {
-        feed.push_back(text + "/" + labelID);
-    }
-    void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float) override
-    {
-        banners.push_back(textID);
-    }
-    std::vector<std::string> feed, banners;
-};
 
 // Counts the writes that collect the quests: the daily quest's part is collected with them on every one.
 class QuestSaves : public SaveParticipant {
@@ -121,8 +93,8 @@ protected:
         return out;
     }
 
-    QuestBag bag;
-    QuestNotices notices;
+    RoomBag bag;
+    RecordedNotices notices;
     Registration<BagGrants>::Handle bagJoin;
     Registration<PlayerNotices>::Handle noticesJoin;
     std::vector<engine::GameObject*> scene;

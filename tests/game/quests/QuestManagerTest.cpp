@@ -190,8 +190,8 @@ TEST_F(QuestManagerTest, AClaimGrantsAnnouncesAndCountsOnceEvenWhenClaimedAgain)
     quests->ClaimCompletedQuest("S-1");
     EXPECT_EQ(events, (Ids{"claimed:Q-1", "claimed:S-1"})) << "a claim needs no completion, and a second one does nothing";
     EXPECT_FLOAT_EQ(game->GetCurrency(CurrencyType::Lp), lp + 50.0f);
-    EXPECT_EQ(bag.given, (Ids{"boxx2"}));
-    EXPECT_EQ(notices.feed, (Ids{"Lp50/", "popup-obtain-item/item-box-name", "popup-obtain-item/item-box-name"}));
+    EXPECT_EQ(bag.given, (Ids{"boxx2/"}));
+    EXPECT_EQ(notices.feed, (Ids{"Lp50//", "popup-obtain-item/item-box-name/", "popup-obtain-item/item-box-name/"}));
     const PlayerData_Storage record = StoredRecord();
     EXPECT_EQ(record.mainQuestCompleted, 1);
     EXPECT_EQ(record.sideQuestCompleted, 1);
@@ -208,7 +208,7 @@ TEST_F(QuestManagerTest, AClaimWhoseItemsDoNotFitIsRefusedWholeUntilThereIsRoom)
     const float lp = GameManager::Instance()->GetCurrency(CurrencyType::Lp);
     bag.room = 1;
     quests->ClaimCompletedQuest("Q-1");
-    EXPECT_EQ(notices.banners, (Ids{"popup-inventory-full"}));
+    EXPECT_EQ(notices.banners, (Ids{"popup-inventory-full@3"}));
     EXPECT_FALSE(quests->IsCompletedQuestClaimed("Q-1"));
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(bag.given.empty());
@@ -218,7 +218,7 @@ TEST_F(QuestManagerTest, AClaimWhoseItemsDoNotFitIsRefusedWholeUntilThereIsRoom)
     bag.room = 2;
     quests->ClaimCompletedQuest("Q-1");
     EXPECT_TRUE(quests->IsCompletedQuestClaimed("Q-1"));
-    EXPECT_EQ(bag.given, (Ids{"boxx2"}));
+    EXPECT_EQ(bag.given, (Ids{"boxx2/"}));
 }
 
 TEST_F(QuestManagerTest, TheOngoingQuestIsTheFirstUnclaimedAlongTheNextLinks)

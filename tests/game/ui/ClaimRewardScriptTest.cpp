@@ -1,6 +1,5 @@
 #include "game/ui/rewards/ClaimRewardScript.h"
 
-#include "RewardFakes.h"
 #include "ScreenFixture.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Transform.h"
@@ -13,6 +12,7 @@
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/rewards/UIMinigameRewardInfo.h"
+#include "support/RewardFakes.h"
 
 #include <algorithm>
 #include <string>

@@ -12,6 +12,7 @@
 #include "game/interface/BagGrants.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/popups/OpenClosePopUp.h"
+#include "support/RewardFakes.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -24,20 +25,6 @@ namespace {
 // The two codes of the redeem screen's content: two vases and a frostfin in a jar; 250 Lp and 5 Crystal.
 constexpr const char* kItemsCode = "HALL-OPENS-26";
 constexpr const char* kCurrencyCode = "SHINY-COINS-26";
-
-// A bag of a settable room that records what it was given.
-class FakeBag : public BagGrants {
-public:
-    bool CheckBagIsFull(int amount) override { return room < amount; }
-    bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties, bool) override
-    {
-        given.push_back((item ? item->ItemID() : std::string("?")) + "x" + std::to_string(amount) + "/" + properties);
-        room -= amount;
-        return true;
-    }
-    int room = 0;
-    std::vector<std::string> given;
-};
 
 // A store, a game manager, the sounds, a fake bag and the redeem screen as authored.
 class RedeemCodeScriptTest : public StoreTest {
@@ -85,7 +72,7 @@ protected:
     // The digest the saved record keeps for an entry.
     std::string Digest(std::size_t entry) const { return redeem->rewards[entry].obscuredRewardId.digestHex(); }
 
-    FakeBag bag;
+    RoomBag bag;
     Registration<BagGrants>::Handle bagJoin;
     std::vector<engine::GameObject*> scene;
     RedeemCodeScript* redeem = nullptr;

@@ -1,13 +1,13 @@
 #include "game/ui/rewards/RewardGrant.h"
 
 #include "../core/StoreTest.h"
-#include "RewardFakes.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/core/LogCapture.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/data/RewardDataList.h"
+#include "support/RewardFakes.h"
 
 #include <filesystem>
 #include <fstream>

@@ -16,7 +16,7 @@ public:
     bool CheckBagIsFull(int amount) override { return room < amount; }
     bool AddToBag(const std::shared_ptr<BuildSystem::BuildItem>& item, int amount, const std::string& properties, bool notify) override
     {
-        given.push_back(item->ItemID() + "x" + std::to_string(amount) + "/" + properties);
+        given.push_back((item ? item->ItemID() : std::string("?")) + "x" + std::to_string(amount) + "/" + properties);
         room -= amount;
         if (notify) ++notified;
         return true;
