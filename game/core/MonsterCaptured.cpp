@@ -34,11 +34,18 @@ std::string MonsterCaptured::ToItemProperties() const
     return _monsterID + "|" + std::to_string(_tier);
 }
 
+std::string MonsterCaptured::TierTextOf(const std::string& properties)
+{
+    const auto bar = properties.find('|');
+    if (bar == std::string::npos) return {};
+    return properties.substr(bar + 1, properties.find('|', bar + 1) - bar - 1);
+}
+
 MonsterCaptured MonsterCaptured::FromItemProperties(const std::string& properties)
 {
     const auto bar = properties.find('|');
     if (bar == std::string::npos || bar == 0) return {};
-    const std::string tierText = properties.substr(bar + 1, properties.find('|', bar + 1) - bar - 1);
+    const std::string tierText = TierTextOf(properties);
     int tier = 0;
     const auto [end, error] = std::from_chars(tierText.data(), tierText.data() + tierText.size(), tier);
     if (error != std::errc{} || end != tierText.data() + tierText.size() || tier < 1 || tier > 5) return {};

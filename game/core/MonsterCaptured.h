@@ -50,4 +50,6 @@ public:
     static MonsterCaptured FromItemProperties(const std::string& properties);
     // The monster ID part of a property text: the text before its first "|" (all of it without one).
     static std::string MonsterIDOf(const std::string& properties) { return properties.substr(0, properties.find('|')); }
+    // The tier part of a property text: the text between its first and second "|" (empty without a "|").
+    static std::string TierTextOf(const std::string& properties);
 };

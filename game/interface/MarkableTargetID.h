@@ -31,7 +31,7 @@ enum class MarkableTargetID {
     sqArtifact = 23,
 };
 
-// Each member with its name; the names are what travels as texts (marker targets in the record, the map's lookups).
+// Each member with its name; the names are what travels as texts (marker targets in the record, quest tables); the map registers the enum from it.
 inline constexpr std::array<std::pair<std::string_view, MarkableTargetID>, 24> kMarkableTargetNames{{
     {"ch0Kakek", MarkableTargetID::ch0Kakek},
     {"ch0Buku", MarkableTargetID::ch0Buku},

@@ -23,9 +23,8 @@ bool IsJar(const ItemDataRuntime* record) { return record && record->ItemData &&
 // The second "|"-part of a property text as a whole number; none without one or when it is no number.
 std::optional<int> TierOf(const std::string& properties)
 {
-    const auto bar = properties.find('|');
-    if (bar == std::string::npos) return std::nullopt;
-    const std::string part = properties.substr(bar + 1, properties.find('|', bar + 1) - bar - 1);
+    if (properties.find('|') == std::string::npos) return std::nullopt;
+    const std::string part = MonsterCaptured::TierTextOf(properties);
     int tier = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), tier);
     if (part.empty() || error != std::errc{} || end != part.data() + part.size()) return std::nullopt;

@@ -187,8 +187,6 @@ void ItemContainer::Announce(const ItemDataRuntime& slot, bool namesMonsters) co
         notices->AddFeedLine("popup-obtain-item", slot.ItemData->ItemNameID(), {}, true, NotifyIconType::Item, slot.ItemData->ItemSprite());
         return;
     }
-    const auto bar = slot.ItemProperties.find('|');
-    const std::string tierText = slot.ItemProperties.substr(bar + 1, slot.ItemProperties.find('|', bar + 1) - bar - 1);
-    const std::string line = MonsterTierName::Of(*monster, tierText);
+    const std::string line = MonsterTierName::Of(*monster, MonsterCaptured::TierTextOf(slot.ItemProperties));
     notices->AddFeedLine("popup-obtain-item", {}, line, true, NotifyIconType::Item, monster->ItemSprite());
 }

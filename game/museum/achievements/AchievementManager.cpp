@@ -1,10 +1,12 @@
 #include "game/museum/achievements/AchievementManager.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "game/data/SavedModel.h"
 #include "game/interface/GameSignals.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 constexpr const char* kHomeID = "achievement-unlock-home";
@@ -60,7 +62,13 @@ std::shared_ptr<AchievementData> AchievementManager::GetAchievementDataFromSourc
 void AchievementManager::Load(const std::vector<SaveAchievementData>& saved, const std::vector<std::string>& boughtUnlockables)
 {
     if (loaded_) return;
-    std::erase(listAchievementData, nullptr);
+    if (const auto empty = std::erase(listAchievementData, nullptr))
+        engine::Log::Warning("AchievementManager: {} entries of listAchievementData name no achievement; they are skipped", empty);
+    std::set<std::string> ids;
+    for (const auto& data : listAchievementData)
+        if (!ids.insert(data->achievementID).second)
+            engine::Log::Warning("AchievementManager: the achievement id '{}' is defined twice; only the first counts",
+                                 data->achievementID);
     for (const auto& data : listAchievementData) saveAchievementData_.push_back({data->achievementID, 0, false});
     for (const SaveAchievementData& record : saved) {
         if (SaveAchievementData* own = GetSaveData(record.id)) {

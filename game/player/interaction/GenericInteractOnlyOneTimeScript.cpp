@@ -4,7 +4,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/save/OfflineDataManager.h"
-#include "game/interface/PlayerNotices.h"
 #include "game/player/controller/PlayerScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/ui/rewards/RewardGrant.h"
@@ -47,8 +46,7 @@ void GenericInteractOnlyOneTimeScript::Execute()
     if (AlreadyFound()) return;
     // The bag is checked before anything happens, so a refused use can be retried without firing twice.
     if (!RewardGrant::HasRoomFor(rewardData)) {
-        if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner("popup-inventory-not-enough", {}, true, {}, 3.0f);
-        PlaySound("duck");
+        RewardGrant::RefuseForRoom("popup-inventory-not-enough");
         return;
     }
     onInteract.Invoke();

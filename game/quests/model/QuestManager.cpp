@@ -66,6 +66,13 @@ QuestData* QuestManager::GetQuestData(const std::string& questID)
     return nullptr;
 }
 
+const QuestData* QuestManager::GetQuestData(const std::string& questID) const
+{
+    for (const QuestDataHolder& line : QuestDatas)
+        if (const QuestData* data = line.FindQuestData(questID)) return data;
+    return nullptr;
+}
+
 std::vector<QuestData> QuestManager::GetAllQuestDatas() const
 {
     std::vector<QuestData> all;
@@ -75,7 +82,7 @@ std::vector<QuestData> QuestManager::GetAllQuestDatas() const
 
 bool QuestManager::IsQuestStarted(const std::string& questID) const
 {
-    const QuestData* data = const_cast<QuestManager*>(this)->GetQuestData(questID);
+    const QuestData* data = GetQuestData(questID);
     return data && data->IsStarted();
 }
 
@@ -87,13 +94,13 @@ bool QuestManager::IsQuestComplete(const QuestData& data) const
 
 bool QuestManager::IsQuestComplete(const std::string& questID) const
 {
-    const QuestData* data = const_cast<QuestManager*>(this)->GetQuestData(questID);
+    const QuestData* data = GetQuestData(questID);
     return data && IsQuestComplete(*data);
 }
 
 bool QuestManager::IsCompletedQuestClaimed(const std::string& questID) const
 {
-    const QuestData* data = const_cast<QuestManager*>(this)->GetQuestData(questID);
+    const QuestData* data = GetQuestData(questID);
     return data && data->isClaimed;
 }
 
@@ -212,7 +219,7 @@ void QuestManager::ClaimCompletedQuest(const std::string& questID)
     if (!data || !npc || data->isClaimed) return;
     if (!RewardGrant::HasRoomFor(npc->rewards)) {
         // Refused whole, with the full-bag banner: nothing is given and the quest stays claimable.
-        RewardGrant::GrantRewards(npc->rewards, false);
+        RewardGrant::RefuseForRoom();
         return;
     }
     data->isClaimed = true;
@@ -294,7 +301,8 @@ void QuestManager::SaveQuestData()
 std::vector<QuestClaims::Quest> QuestManager::ListQuests() const
 {
     std::vector<QuestClaims::Quest> list;
-    for (const QuestData& data : GetAllQuestDatas()) list.push_back({data.QuestID, data.isClaimed});
+    for (const QuestDataHolder& line : QuestDatas)
+        for (const QuestData& data : line.QuestDatas) list.push_back({data.QuestID, data.isClaimed});
     return list;
 }
 
@@ -305,7 +313,8 @@ void QuestManager::CollectInto(SavedModel& model)
     // A manager that has not loaded yet holds no records: the saved list stays as it is.
     if (!isQuestDataLoaded) return;
     model.questDataList.clear();
-    for (const QuestData& data : GetAllQuestDatas())
-        model.questDataList.push_back(Quest_Data{data.QuestID, data.CurrentProgress, data.isClaimed});
+    for (const QuestDataHolder& line : QuestDatas)
+        for (const QuestData& data : line.QuestDatas)
+            model.questDataList.push_back(Quest_Data{data.QuestID, data.CurrentProgress, data.isClaimed});
     model.questDataList.insert(model.questDataList.end(), keptAside_.begin(), keptAside_.end());
 }

@@ -49,6 +49,8 @@ public:
     const QuestNPC* GetQuestNPC(const std::string& questID) const;
     // The first record of the ID, line by line, or null.
     QuestData* GetQuestData(const std::string& questID);
+    // The same, read-only.
+    const QuestData* GetQuestData(const std::string& questID) const;
     // Every record, line by line.
     std::vector<QuestData> GetAllQuestDatas() const;
     // The record has started.

@@ -58,7 +58,7 @@ void RedeemCodeScript::OnClickSubmitCode()
     if (IsRedeemed(*store, code, entry)) return Refuse(kUsedCodeID);
     if (!entry) return Refuse(kUnknownCodeID);
     if (!RewardGrant::HasRoomFor(entry->rewards)) return Refuse(kNoRoomID);
-    for (const RewardData& reward : entry->rewards) RewardGrant::GrantReward(reward, false);
+    RewardGrant::GrantRewards(entry->rewards, false);
     ShowOnClaimScreen(entry->rewards);
     store->redeemedCodesList.push_back(entry->obscuredRewardId.digestHex());
     store->SaveAllData(true, false, false);

@@ -46,13 +46,13 @@ bool MonsterParts(const std::string& rewardID, std::string& monsterID, std::stri
     return true;
 }
 
-void RefuseForRoom()
+} // namespace
+
+void RewardGrant::RefuseForRoom(const char* textID)
 {
-    if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner(RewardGrant::kBagFullID, {}, true, {}, 3.0f);
+    if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner(textID, {}, true, {}, 3.0f);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("duck");
 }
-
-} // namespace
 
 int RewardGrant::WholeAmount(const RewardData& reward)
 {

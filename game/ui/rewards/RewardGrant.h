@@ -15,6 +15,8 @@ public:
     // The banner shown when the bag lacks room for a reward.
     static constexpr const char* kBagFullID = "popup-inventory-full";
 
+    // Tells the player the bag lacks room: the banner of the text id for 3 s and the sound "duck".
+    static void RefuseForRoom(const char* textID = kBagFullID);
     // Bag slots the rewards take: the item and monster amounts, each truncated toward zero.
     static int SlotsNeeded(const std::vector<RewardData>& rewards);
     // True when the global bag has room for every item and monster of the rewards.
