@@ -79,9 +79,15 @@ bool Expectation::Check(const nlohmann::json& expect, std::string& error)
         return StepShape::Keys(expect, {"record", "equals"}, {"tolerance"}, error) && StepShape::Text(expect, "record", error) &&
                ValidPointer(expect, error) && StepShape::Number(expect, "tolerance", 0.0, kMax, error);
     if (expect.contains("ui")) {
-        if (!StepShape::Keys(expect, {"ui", "visible"}, {}, error) || !StepShape::Text(expect, "ui", error)) return false;
-        if (expect["visible"].is_boolean()) return true;
-        error = "\"visible\" takes true or false";
+        if (!StepShape::Keys(expect, {"ui", "visible"}, {"text"}, error) || !StepShape::Text(expect, "ui", error)) return false;
+        if (!expect["visible"].is_boolean()) {
+            error = "\"visible\" takes true or false";
+            return false;
+        }
+        if (!expect.contains("text")) return true;
+        if (!StepShape::Text(expect, "text", error)) return false;
+        if (expect["visible"].get<bool>()) return true;
+        error = "\"text\" is read on a visible element only";
         return false;
     }
     error = "\"expect\" takes one of \"field\", \"position\", \"scene\", \"log\", \"record\" or \"ui\"";
@@ -169,8 +175,18 @@ Outcome Expectation::Ui(const nlohmann::json& expect)
 {
     const std::string path = expect["ui"];
     const bool wanted = expect["visible"].get<bool>();
-    const auto visible = engine::UiInspector::VisibleElements();
-    const bool found = std::any_of(visible.begin(), visible.end(), [&](const engine::UiElementInfo& e) { return e.path == path; });
+    const auto at = [&](const std::vector<engine::UiElementInfo>& elements) -> const engine::UiElementInfo* {
+        auto hit = std::find_if(elements.begin(), elements.end(), [&](const engine::UiElementInfo& e) { return e.path == path; });
+        return hit == elements.end() ? nullptr : &*hit;
+    };
+    const std::vector<engine::UiElementInfo> screen = engine::UiInspector::VisibleElements();
+    const std::vector<engine::UiElementInfo> world = engine::UiInspector::WorldElements();
+    const engine::UiElementInfo* element = at(screen);
+    if (!element) element = at(world);
+    const bool found = element != nullptr;
+    if (found && wanted && expect.contains("text") && element->text != expect["text"].get<std::string>())
+        return {Outcome::Kind::Failed, "expected the UI element '" + path + "' to read '" + expect["text"].get<std::string>() +
+                                           "', found '" + element->text + "'"};
     if (found == wanted) return {};
     return {Outcome::Kind::Failed, "expected the UI element '" + path + "' to be " + (wanted ? "visible" : "hidden") + ", found it " +
                                        (found ? "visible" : "hidden")};

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -54,6 +55,11 @@ bool PlayScript::CheckStep(const nlohmann::json& step, std::string& error)
     if (kind == "seconds") return StepShape::Number(step, "seconds", 0.0, kMaxSeconds, error);
     if (kind == "expect") return Expectation::Check(value, error);
     if (kind == "screenshot") return CheckShotName(value, error);
+    if (kind == "kill") {
+        if (value.is_boolean() && value.get<bool>()) return true;
+        error = "\"kill\" takes true";
+        return false;
+    }
     if (ScriptActions::Has(kind)) return ScriptActions::Check(kind, value, error);
     error = "unknown step \"" + kind + "\"";
     return false;
@@ -84,6 +90,10 @@ ExitCode PlayScript::Run(const std::function<void(int frames)>& runFrames,
             runFrames(value.get<int>());
         } else if (kind == "seconds") {
             runFrames(static_cast<int>(std::ceil(value.get<double>() * kFramesPerSecond - 1e-6)));
+        } else if (kind == "kill") {
+            // As a crash would: nothing after the last save is written, no quit handlers run.
+            engine::Log::Warning("play script: step {}: the game is killed here, without the quit save", i);
+            std::_Exit(static_cast<int>(ExitCode::Ok));
         } else if (kind == "expect") {
             const Expectation::Outcome outcome = Expectation::Evaluate(value, log);
             if (outcome.kind == Expectation::Outcome::Kind::Failed) return fail(ExitCode::ExpectationFailed, outcome.message);

@@ -25,13 +25,32 @@ bool Canvas::isRootCanvas() const
 
 RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out)
+namespace {
+
+// Fills out with the enabled root canvases in active objects that are (or are not) placed in the world.
+void EnabledRootCanvases(std::vector<Canvas*>& out, bool worldSpace)
 {
     Object::FindObjectsOfType(out);
-    std::erase_if(out, [](Canvas* c) { return !c->isActiveAndEnabled() || !c->isRootCanvas(); });
+    std::erase_if(out, [worldSpace](Canvas* c) { return !c->isActiveAndEnabled() || !c->isRootCanvas() || c->worldSpace() != worldSpace; });
+}
+
+} // namespace
+
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out)
+{
+    EnabledRootCanvases(out, false);
     // A stable insertion sort: ties keep hierarchy order, and nothing is allocated.
     const auto before = [](Canvas* a, Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; };
     for (auto it = out.begin(); it != out.end(); ++it) std::rotate(std::upper_bound(out.begin(), it, *it, before), it, it + 1);
+}
+
+void Canvas::WorldCanvases(std::vector<Canvas*>& out) { EnabledRootCanvases(out, true); }
+
+void Canvas::SetWorldSpace(bool worldSpace)
+{
+    if (worldSpace == worldSpace_) return;
+    worldSpace_ = worldSpace;
+    rectTransform()->Changed(true);
 }
 
 void Canvas::OnCreate()
@@ -49,7 +68,7 @@ void Canvas::OnEnable() { layoutDirty_ = true; }
 void Canvas::OnLateUpdate()
 {
     if (!isRootCanvas()) return;
-    if (Screen::size() != laidOutScreen_ || scaleFactor_ != laidOutScale_) layoutDirty_ = true;
+    if (!worldSpace_ && (Screen::size() != laidOutScreen_ || scaleFactor_ != laidOutScale_)) layoutDirty_ = true;
     if (!layoutDirty_) return;
     // Cleared first: what the rebuild itself changes marks the layout for one more rebuild.
     layoutDirty_ = false;
@@ -66,7 +85,10 @@ void Canvas::ForgetRootBelow() const
 
 void Canvas::Register()
 {
-    TypeRegistry::Component<Canvas>("Canvas").Field("scaleFactor", &Canvas::scaleFactor_).Field("sortingOrder", &Canvas::sortingOrder_);
+    TypeRegistry::Component<Canvas>("Canvas")
+        .Field("scaleFactor", &Canvas::scaleFactor_)
+        .Field("sortingOrder", &Canvas::sortingOrder_)
+        .Field("worldSpace", &Canvas::worldSpace_);
 }
 
 } // namespace engine

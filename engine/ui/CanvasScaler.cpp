@@ -50,7 +50,7 @@ void CanvasScaler::Apply()
 {
     if (!isActiveAndEnabled()) return;
     Canvas* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->isRootCanvas()) return;
+    if (!canvas || !canvas->isRootCanvas() || canvas->worldSpace()) return;
     const float factor = ScaleFactorFor(Screen::size());
     if (factor != canvas->scaleFactor()) canvas->SetScaleFactor(factor);
 }

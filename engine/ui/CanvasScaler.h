@@ -8,7 +8,7 @@ namespace engine {
 // Sets the scale factor of the root canvas on its object while it runs: a constant one, or one that
 // keeps the layout made for a reference resolution on any screen. Scaling with the screen blends the
 // width and height ratios of the screen to the reference in log space: match 0 follows the width, 1
-// the height. On a canvas below another it does nothing (the root's factor applies).
+// the height. On a canvas below another it does nothing (the root's factor applies), nor on a world-space canvas.
 class CanvasScaler final : public Behaviour {
 public:
     // Adds the type to the content registry.

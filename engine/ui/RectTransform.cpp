@@ -60,15 +60,21 @@ void RectTransform::MarkLayoutDirty() const
     if (Canvas* root = canvas()) root->SetLayoutDirty();
 }
 
-Canvas* RectTransform::ScreenCanvas() const
+Canvas* RectTransform::OwnRootCanvas() const
 {
     Canvas* root = canvas();
     return root && root->gameObject() == gameObject() ? root : nullptr;
 }
 
+Canvas* RectTransform::ScreenCanvas() const
+{
+    Canvas* root = OwnRootCanvas();
+    return root && !root->worldSpace() ? root : nullptr;
+}
+
 glm::vec2 RectTransform::parentSize() const
 {
-    if (Canvas* canvas = ScreenCanvas()) return Screen::size() / canvas->scaleFactor();
+    if (Canvas* root = OwnRootCanvas()) return root->worldSpace() ? glm::vec2(0.0f) : Screen::size() / root->scaleFactor();
     if (RectTransform* parent = parentRect()) return parent->size();
     return glm::vec2(0.0f);
 }
@@ -116,8 +122,9 @@ glm::vec2 RectTransform::LocalPivotPosition() const
 
 glm::mat4 RectTransform::localToScreenMatrix() const
 {
-    if (Canvas* canvas = ScreenCanvas()) {
-        float f = canvas->scaleFactor();
+    if (Canvas* root = OwnRootCanvas()) {
+        if (root->worldSpace()) return glm::mat4(1.0f);
+        float f = root->scaleFactor();
         return glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(pivot_ * Screen::size(), 0.0f)), glm::vec3(f, f, 1.0f));
     }
     Transform* t = transform();
@@ -147,7 +154,7 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 point) const { return rect().C
 
 void RectTransform::SetScreenPosition(glm::vec2 point)
 {
-    if (ScreenCanvas()) return;
+    if (OwnRootCanvas()) return;
     const glm::vec2 offset = point - glm::vec2(worldPosition());
     RectTransform* parent = parentRect();
     const glm::vec2 local = parent ? glm::vec2(glm::inverse(parent->localToScreenMatrix()) * glm::vec4(offset, 0.0f, 0.0f)) : offset;
@@ -185,7 +192,7 @@ void RectTransform::Changed(bool resized)
 
 void RectTransform::Mirror()
 {
-    if (!ScreenCanvas()) transform()->SetLocalPosition(glm::vec3(LocalPivotPosition(), anchoredPosition_.z));
+    if (!OwnRootCanvas()) transform()->SetLocalPosition(glm::vec3(LocalPivotPosition(), anchoredPosition_.z));
 }
 
 void RectTransform::MirrorChildren()

@@ -18,8 +18,9 @@ class Canvas;
 // anchors place it: rect size = parent size * (anchorMax - anchorMin) + sizeDelta; the pivot sits at
 // the anchor point (anchors mixed by the pivot) plus the anchored position. The element keeps the Transform's rotation and scale; its
 // Transform local position mirrors the pivot's place in the parent (z = anchored z), updated by the setters here. World (screen) positions
-// are pixels: a root canvas spans the screen, scaled by its scale factor. A change of the rectangle marks its root canvas's layout for a
-// rebuild.
+// are pixels: a root canvas spans the screen, scaled by its scale factor. A world-space root canvas is its own size delta instead, its
+// Transform left to place it in the world, and the "screen" of the elements on it is its plane in canvas units from its pivot. A change
+// of the rectangle marks its root canvas's layout for a rebuild.
 class RectTransform final : public Component {
 public:
     // Adds the type to the content registry.
@@ -66,7 +67,8 @@ public:
     glm::vec2 size() const;
     // The nearest ancestor's rect transform (plain objects between are passed over), or null.
     RectTransform* parentRect() const;
-    // The size of the parent rect (the screen over the scale factor for a root canvas; 0 without either).
+    // The size of the parent rect (the screen over the scale factor for a screen-space root canvas; 0 for a world-space one or
+    // without either).
     glm::vec2 parentSize() const;
     // The root canvas this element is drawn on (its own or its nearest root ancestor's), or null.
     Canvas* canvas() const;
@@ -92,7 +94,9 @@ protected:
     void OnTransformChildrenChanged() override;
 
 private:
-    // The canvas on the element when it is a root canvas (which spans the screen), else null.
+    // The canvas on the element when it is a root canvas, else null.
+    Canvas* OwnRootCanvas() const;
+    // The canvas on the element when it is a screen-space root canvas (which spans the screen), else null.
     Canvas* ScreenCanvas() const;
     glm::vec2 LocalPivotPosition() const;
     void Mirror();

@@ -99,11 +99,11 @@ void Collect(GameObject* object, bool offScreen, std::vector<UiElementInfo>& out
     for (Transform* child : object->transform()->children()) Collect(child->gameObject(), offScreen, out);
 }
 
-std::vector<UiElementInfo> CollectAll(bool offScreen)
+std::vector<UiElementInfo> CollectAll(void (*canvasesOf)(std::vector<Canvas*>&), bool offScreen)
 {
     std::vector<UiElementInfo> out;
     std::vector<Canvas*> canvases;
-    Canvas::RootCanvasesInDrawOrder(canvases);
+    canvasesOf(canvases);
     for (Canvas* canvas : canvases) Collect(canvas->gameObject(), offScreen, out);
     return out;
 }
@@ -116,9 +116,11 @@ std::vector<Scene*> AllScenes()
 }
 } // namespace
 
-std::vector<UiElementInfo> UiInspector::VisibleElements() { return CollectAll(false); }
+std::vector<UiElementInfo> UiInspector::VisibleElements() { return CollectAll(Canvas::RootCanvasesInDrawOrder, false); }
 
-std::vector<UiElementInfo> UiInspector::ShownElements() { return CollectAll(true); }
+std::vector<UiElementInfo> UiInspector::ShownElements() { return CollectAll(Canvas::RootCanvasesInDrawOrder, true); }
+
+std::vector<UiElementInfo> UiInspector::WorldElements() { return CollectAll(Canvas::WorldCanvases, true); }
 
 std::string UiInspector::Describe()
 {

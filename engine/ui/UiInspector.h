@@ -13,11 +13,14 @@ class GameObject;
 // Headless view of the UI: what is on screen and a way to press it, as a player would.
 class UiInspector {
 public:
-    // The visible elements (active, enabled, on an enabled root canvas, seen with alpha above 0) with their
+    // The visible elements (active, enabled, on an enabled screen-space root canvas, seen with alpha above 0) with their
     // bounds on the screen, in draw order.
     static std::vector<UiElementInfo> VisibleElements();
     // As above, with the elements that lie off the screen: what a screen large enough would show.
     static std::vector<UiElementInfo> ShownElements();
+    // The elements on world-space canvases shown as above (a sign's text), with their bounds in their canvas's
+    // units from its pivot; whether a camera sees them is the camera's matter. Pointer input never reaches them.
+    static std::vector<UiElementInfo> WorldElements();
     // One line per visible element: path [Type] "text" (a control not usable now is marked "(disabled)").
     static std::string Describe();
     // The object at a path of names from a scene root, or null.

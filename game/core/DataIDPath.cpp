@@ -11,8 +11,8 @@ void DataIDPath::Register()
 
 void DataIDPath::AddAll(const std::vector<DataIDPath>& entries, std::unordered_map<std::string, std::string>& table, const char* listName)
 {
-    for (const DataIDPath& entry : entries)
-        if (!table.emplace(entry.ID, entry.Path).second)
-            engine::Log::Error("{}: the ID '{}' is listed twice; '{}' is kept, '{}' is ignored", listName, entry.ID, table[entry.ID],
-                               entry.Path);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!table.emplace(entries[i].ID, entries[i].Path).second)
+            engine::Log::Error("{}, entry {}: the ID '{}' is listed twice; '{}' is kept, '{}' is refused", listName, i, entries[i].ID,
+                               table[entries[i].ID], entries[i].Path);
 }

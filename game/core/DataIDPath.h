@@ -17,6 +17,6 @@ struct DataIDPath {
     DataIDPath() = default;
     DataIDPath(std::string id, std::string path) : ID(std::move(id)), Path(std::move(path)) {}
 
-    // Adds each entry to the table in order; a repeated ID keeps its first path and is logged with the list's name.
+    // Adds each entry to the table in order; a repeated ID keeps its first path and is logged with the list's name and the entry's index.
     static void AddAll(const std::vector<DataIDPath>& entries, std::unordered_map<std::string, std::string>& table, const char* listName);
 };

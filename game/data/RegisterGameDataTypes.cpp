@@ -2,12 +2,14 @@
 
 #include "game/data/BuildItem.h"
 #include "game/data/BuildItemContainer.h"
+#include "game/data/CombinationItemPrice.h"
 #include "game/data/ItemData.h"
 #include "game/data/ItemDropChances.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/data/QuestItem.h"
 #include "game/data/RewardData.h"
 #include "game/data/RewardDataList.h"
+#include "game/data/SummonRecipeTable.h"
 
 void RegisterGameDataTypes()
 {
@@ -19,4 +21,6 @@ void RegisterGameDataTypes()
     MonsterDataItem::Register();
     QuestItem::Register();
     ItemDropChances::Register();
+    CombinationItemPrice::Register();
+    SummonRecipeTable::Register();
 }

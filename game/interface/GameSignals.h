@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 
+#include <cstdint>
 #include <string>
 
 // Reports sent up that need no answer: the lower folders raise them and the upper managers connect
@@ -11,6 +12,10 @@ public:
     inline static engine::Event<const std::string&, int> achievementProgress;
     // Raised with the amount when the museum's popularity rating gains.
     inline static engine::Event<float> ratingGained;
+    // Raised with (item ID, instance id, rating increase) when a decoration with a rating increase is placed or restored as placed.
+    inline static engine::Event<const std::string&, std::int64_t, float> ratingDecorationPlaced;
+    // Raised with (item ID, instance id) when a placed decoration with a rating increase is picked up.
+    inline static engine::Event<const std::string&, std::int64_t> ratingDecorationRemoved;
     // Raised with (quest ID, amount) when something adds to a quest's progress.
     inline static engine::Event<const std::string&, int> questProgress;
     // Raised with (item ID, amount) when the player obtains an item.

@@ -1,5 +1,6 @@
 #include "engine/prefs/Preferences.h"
 #include "game/core/save/OfflineDataManager.h"
+#include "game/core/save/PlayerRecordCodec.h"
 #include "support/Runner.h"
 #include "support/TempDir.h"
 
@@ -106,6 +107,8 @@ TEST_F(RunnerScriptTest, ScriptsThatCannotBeReadExitWithTheLoadError)
         {R"([{"hold": {"action": "Jump", "seconds": 1e6}}])", 2, "\"seconds\" takes a number from 0 to 86400"},
         {R"([{"press": 5}])", 2, "\"press\" takes the name of an input action"},
         {R"([{"releaseAll": false}])", 2, "\"releaseAll\" takes true"},
+        {R"([{"kill": false}])", 2, "\"kill\" takes true"},
+        {R"([{"expect": {"ui": "Canvas/Label", "visible": false, "text": "Hi"}}])", 2, "\"text\" is read on a visible element only"},
         {R"([{"type": ["A", "B"]}])", 2, "\"type\" takes the text to type"},
     });
 }
@@ -222,6 +225,29 @@ TEST_F(RunnerScriptTest, TraceAndLogLinesCarryFrameAndTime)
     EXPECT_EQ(run.output.find("trace 'GameManager' frame 3 "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("trace 'Nobody' frame 4 time 0.0666667 absent\n"), std::string::npos) << run.output;
     EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(\n\[2 0\.033s\] \[debug\] GameManager: loaded 0 Lp)"))) << run.output;
+}
+
+TEST_F(RunnerScriptTest, AKillEndsTheRunAtOnceWithoutTheQuitSave)
+{
+    // The change is made after the frame's write, so only the quit save could still write it.
+    const std::string change = R"([{"frames": 3},
+      {"call": {"object": "GameManager", "component": "GameManager", "method": "AddCurrency", "args": [0, 250, true]}})";
+    const std::string prefs = dir.Path("prefs.sqlite");
+    auto savedMoney = [&prefs] {
+        EXPECT_TRUE(engine::Preferences::Open(prefs));
+        const std::string text = engine::Preferences::GetString(OfflineDataManager::kRecordKey);
+        engine::Preferences::Close();
+        PlayerData_Storage record;
+        std::string error;
+        return PlayerRecordCodec::Read(text, record, error) && record.money == 250.0f;
+    };
+    RunResult run = Play(change + "]");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(savedMoney()) << "the quit save writes the change";
+    run = Play(change + R"(, {"kill": true}, {"expect": {"scene": "Nowhere"}}])");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("play script: step 2: the game is killed here, without the quit save"), std::string::npos) << run.output;
+    EXPECT_FALSE(savedMoney()) << "nothing after the last save is written";
 }
 
 TEST_F(RunnerScriptTest, TheSameScriptAndSeedSaveTheSameRecord)

@@ -50,7 +50,7 @@ double DifferingShare(const Picture& a, const Picture& b)
     return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
 }
 
-TEST(RunnerTourTest, TheWindowedTourShootsFourDistinctScreens)
+TEST(RunnerTourTest, TheWindowedTourShootsDistinctScreens)
 {
     const bool display = [] {
         support::ForeignAllocations foreign;
@@ -69,10 +69,17 @@ TEST(RunnerTourTest, TheWindowedTourShootsFourDistinctScreens)
         support::RunRunner({"--window", "1280x720", "--scene", "MainMenu", "--play", QUORVIX_TOUR_SCRIPT, "--shots", dir.string(),
                             "--prefs", (dir / "prefs.sqlite").string(), "--log", "warning"},
                            (dir / "run.log").string(), false);
+    // The particle effects of the stations, side by side in a small scene, playing.
+    const support::RunResult particles = support::RunRunner(
+        {"--window", "1280x720", "--content", QUORVIX_TEST_FIXTURES "/render/content", "--scene", "Particles", "--play",
+         QUORVIX_PARTICLES_SCRIPT, "--shots", dir.string(), "--prefs", (dir / "particles.sqlite").string(), "--log", "warning"},
+        (dir / "particles.log").string(), false);
     setenv("ASAN_OPTIONS", kept.c_str(), 1);
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(particles.exitCode, 0) << particles.output;
 
-    const std::array<const char*, 4> names = {"main-menu.png", "museum.png", "inventory.png", "map.png"};
+    const std::array<const char*, 7> names = {"main-menu.png", "museum.png", "research-sign.png", "display-case.png",
+                                              "inventory.png", "map.png",    "particles.png"};
     std::vector<Picture> pictures;
     for (const char* name : names) {
         pictures.push_back(Read((dir / name).string()));

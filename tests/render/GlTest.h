@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Loop.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <gtest/gtest.h>
@@ -71,6 +73,13 @@ protected:
     const std::vector<unsigned char>& Pixels() const { return pixels_; }
     // What the renderer did in the last frame.
     const engine::RenderStats& Stats() const { return renderer_->stats(); }
+    // The pixel (x from the left, y from the top) where the camera shows a world point.
+    glm::ivec2 PixelOf(const engine::Camera& camera, glm::vec3 world) const
+    {
+        const glm::vec4 clip = camera.projectionMatrix(float(width) / float(height)) * camera.viewMatrix() * glm::vec4(world, 1);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return {int((ndc.x * 0.5f + 0.5f) * width), int((0.5f - ndc.y * 0.5f) * height)};
+    }
     // A pixel of the last frame (x from the left, y from the top), 0..1 per channel.
     glm::vec4 Pixel(int x, int y) const
     {

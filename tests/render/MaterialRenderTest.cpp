@@ -25,10 +25,8 @@ protected:
     // The pixel where a world point appears.
     glm::vec4 At(glm::vec3 world) const
     {
-        const auto* camera = engine::Camera::main();
-        glm::vec4 clip = camera->projectionMatrix(float(width) / float(height)) * camera->viewMatrix() * glm::vec4(world, 1);
-        glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        return Pixel(int((ndc.x * 0.5f + 0.5f) * width), int((0.5f - ndc.y * 0.5f) * height));
+        const glm::ivec2 p = PixelOf(*engine::Camera::main(), world);
+        return Pixel(p.x, p.y);
     }
     static void ExpectColor(glm::vec4 got, glm::vec3 want, const char* what)
     {

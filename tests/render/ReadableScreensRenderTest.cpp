@@ -24,7 +24,9 @@
 #include "game/data/BuildItem.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/items/build/ObjectSelector.h"
+#include "game/data/MonsterDataItem.h"
 #include "game/items/inventory/Chest.h"
+#include "game/museum/dex/UIMonsterDexScript.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
 #include "game/player/interaction/OnTriggerPayMoney.h"
 #include "game/ui/UIUtilityManager.h"
@@ -107,10 +109,34 @@ std::function<void()> PastTheLanguage(void (MainMenuManager::*open)())
     };
 }
 
+// The dex opened, then the step run on it.
+std::function<void()> OnTheDex(std::function<void(UIMonsterDexScript&)> step)
+{
+    return [step = std::move(step)] {
+        Screens().OpenMonsterDexScreen();
+        Seconds(1.0f);
+        step(*engine::Object::FindObjectOfType<UIMonsterDexScript>());
+    };
+}
+
+// A Legendary monster of three of the game's items, for the chance panel.
+MonsterDataItem& Legendary()
+{
+    static MonsterDataItem monster;
+    monster.itemID = "legendary";
+    monster.itemRarity = ItemRarity::Legendary;
+    monster._faction = MonsterFaction::Orient;
+    monster._listIngredients.clear();
+    for (const char* id : {"jar", "box", "vase"}) monster._listIngredients.push_back(DataManager::Instance()->GetBuildItemData(id));
+    return monster;
+}
+
 const std::vector<Shown>& Table()
 {
     const auto map = [] { Screens().OpenMapScreen(); };
     const auto pause = [] { Screens().OpenPauseScreen(); };
+    const auto dex = [] { Screens().OpenMonsterDexScreen(); };
+    const auto rooms = [] { Screens().OpenMuseumUnlockScreen(); };
     static const std::vector<Shown> table = {
         {"the HUD", "Museum", [] {}, {"HUD", "Hotbar"}},
         {"the inventory", "Museum", [] { Screens().OpenInventoryScreen(); }, {"Inventory Screen", "Hotbar"}},
@@ -120,6 +146,28 @@ const std::vector<Shown>& Table()
          {"Inventory Screen"}},
         {"the map", "Museum", map, {"Map Screen"}},
         {"the map's legend", "Museum", ThenPress(map, "Legend Button"), {"Map Screen"}},
+        {"the monster dex", "Museum", dex, {"Monster Dex Screen"}},
+        {"the dex's summon place", "Museum", ThenPress(dex, "Monster Dex Screen/Panel/Info/Summon/Location Button"),
+         {"Monster Dex Screen/Location Popup"}},
+        {"the dex's ingredient detail",
+         "Museum",
+         OnTheDex([](UIMonsterDexScript& dex) { dex.OpenIngredientDetail(*DataManager::Instance()->GetBuildItemData("vase")); }),
+         {"Monster Dex Screen/Ingredient Popup"}},
+        {"the dex's map confirmation",
+         "Museum",
+         OnTheDex([](UIMonsterDexScript& dex) { dex.OpenMarkConfirmPopup(MapMarkablePlace::TokoBatu, "City", false); }),
+         {"Monster Dex Screen/Mark Popup"}},
+        {"the dex's chance panel",
+         "Museum",
+         OnTheDex([](UIMonsterDexScript& dex) {
+             dex.ShowChanceIngredients(Legendary());
+             dex._chanceBtn->SetActive(true);
+             Press("Monster Dex Screen/Panel/Info/Summon/Chance Button");
+         }),
+         {"Monster Dex Screen/Chance Popup"}},
+        {"the museum rooms", "Museum", rooms, {"Museum Unlock Screen"}},
+        {"the rooms' money window", "Museum", ThenPress(rooms, "Museum Unlock Screen/Panel/Plan/West Wing Node/Buy/Buy Button"),
+         {"Museum Unlock Screen/Not Enough Money Popup"}},
         {"the pause panel", "Museum", pause, {"Pause Panel"}},
         {"the gameplay settings", "Museum", ThenPress(pause, "Pause Panel/Panel/Settings"), {"Settings Screen"}},
         {"the build menu",

@@ -35,16 +35,9 @@ protected:
         t->SetPosition(from);
         t->SetRotation(glm::quatLookAtLH(glm::normalize(at - from), glm::vec3(0, 1, 0)));
     }
-    // The pixel (x from the left, y from the top) where a world point appears.
-    glm::ivec2 PixelOf(glm::vec3 world) const
-    {
-        glm::vec4 clip = camera_->projectionMatrix(float(width) / float(height)) * camera_->viewMatrix() * glm::vec4(world, 1);
-        glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        return {int((ndc.x * 0.5f + 0.5f) * width), int((0.5f - ndc.y * 0.5f) * height)};
-    }
     glm::vec4 At(glm::vec3 world) const
     {
-        glm::ivec2 p = PixelOf(world);
+        glm::ivec2 p = PixelOf(*camera_, world);
         return Pixel(p.x, p.y);
     }
     static float Luma(glm::vec4 c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }

@@ -5,6 +5,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/gl/detail/FrameTarget.h"
 #include "engine/render/gl/detail/Gl.h"
+#include "engine/render/gl/detail/ParticleDrawer.h"
 #include "engine/render/gl/detail/PostProcess.h"
 #include "engine/render/gl/detail/RenderTargets.h"
 #include "engine/render/gl/detail/SceneDrawer.h"
@@ -23,6 +24,7 @@ struct GlRenderer::Parts {
     gl::SceneDrawer scene{textures};
     gl::PostProcess post;
     gl::UiDrawer ui{textures, targets};
+    gl::ParticleDrawer particles;
     gl::FrameTarget sceneTarget;
     std::vector<Camera*> cameras;
     RenderStats stats;
@@ -32,7 +34,20 @@ GlRenderer::GlRenderer() : parts_(std::make_unique<Parts>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::Init(std::string& error) { return parts_->scene.Init(error) && parts_->post.Init(error) && parts_->ui.Init(error); }
+bool GlRenderer::Init(std::string& error)
+{
+    Parts& p = *parts_;
+    return p.scene.Init(error) && p.post.Init(error) && p.ui.Init(error) && p.particles.Init(error);
+}
+
+void GlRenderer::DrawView(const Camera& camera, const gl::FrameTarget& target, bool shadows)
+{
+    Parts& p = *parts_;
+    const glm::mat4 viewProj = p.scene.Draw(camera, target, shadows, p.stats);
+    p.ui.DrawWorld(camera, viewProj, target.height(), p.stats);
+    p.particles.Draw(camera, viewProj, p.stats);
+    target.Resolve();
+}
 
 void GlRenderer::DrawFrame(int width, int height)
 {
@@ -48,9 +63,7 @@ void GlRenderer::DrawFrame(int width, int height)
     std::stable_sort(p.cameras.begin(), p.cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* camera : p.cameras) {
         if (!camera->targetTexture) continue;
-        gl::FrameTarget& target = p.targets.Get(*camera->targetTexture);
-        p.scene.Draw(*camera, target, false, p.stats);
-        target.Resolve();
+        DrawView(*camera, p.targets.Get(*camera->targetTexture), false);
     }
 
     if (const Camera* main = Camera::main()) {
@@ -58,8 +71,7 @@ void GlRenderer::DrawFrame(int width, int height)
         const float scale = std::clamp(pipeline.renderScale, 0.1f, 2.0f);
         p.sceneTarget.Resize(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
                              QualitySettings::antiAliasing(), true);
-        p.scene.Draw(*main, p.sceneTarget, true, p.stats);
-        p.sceneTarget.Resolve();
+        DrawView(*main, p.sceneTarget, true);
         p.post.Apply(p.sceneTarget, width, height, PostProcessVolume::active(), *main, p.stats);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

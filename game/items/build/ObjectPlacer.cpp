@@ -19,6 +19,7 @@
 #include "game/items/build/PivotHelper.h"
 #include "game/player/held/PickupPlaceScript.h"
 #include "game/player/held/PlaceObjCollisionDetector.h"
+#include "game/player/held/PickablesScript.h"
 #include "game/player/held/PlacedObjectStorage.h"
 
 #include <cmath>
@@ -366,8 +367,10 @@ void ObjectPlacer::PlaceGhostObject()
     // Wall and ceiling items pin their definition to kinematic on place.
     const bool kinematic = objectToPlace->isKinematicOnPlace();
     if (fromHand && pickup_) pickup_->PlaceObject(object, kinematic);
-    else if (object)
+    else if (object) {
         if (auto* body = object->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(kinematic);
+        if (auto* pickable = object->GetComponent<PickablesScript>()) pickable->ReportPlaced();
+    }
 }
 
 } // namespace BuildSystem

@@ -15,6 +15,7 @@
 #include "game/items/build/CameraRay.h"
 #include "game/items/build/ObjectPlacer.h"
 #include "game/items/build/ObjectSelector.h"
+#include "game/player/held/PickablesScript.h"
 #include "game/player/held/PlacedObjectStorage.h"
 
 #include <algorithm>
@@ -139,6 +140,7 @@ void ObjectRemover::RemoveHighlighted()
     // Out of the placed objects first, and their saved list rewritten, so the object never comes back.
     const bool placed = PlacedObjectStorage::HasInstance() && PlacedObjectStorage::Instance()->objectParent &&
                         object->transform()->IsChildOf(PlacedObjectStorage::Instance()->objectParent.get());
+    if (auto* pickable = object->GetComponent<PickablesScript>()) pickable->ReportRemoved();
     object->transform()->SetParent(nullptr, true);
     engine::Object::Destroy(object);
     if (placed && OfflineDataManager::Instance()) OfflineDataManager::Instance()->SaveInventory(false, false);

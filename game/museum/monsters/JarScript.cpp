@@ -32,3 +32,14 @@ void JarScript::SpawnMonster()
     made->transform()->SetLocalPosition(data->JarPosition());
     model_ = made;
 }
+
+void JarScript::SetMonster(const std::string& monsterID, engine::GameObject* model, glm::vec3 scale)
+{
+    if (!monsterCaptured.IsEmpty()) return;
+    monsterCaptured = MonsterCaptured(monsterID, 1);
+    if (!model) return;
+    model->transform()->SetParent(spawnParent ? spawnParent.get() : transform(), true);
+    model->transform()->SetLocalScale(scale);
+    if (std::shared_ptr<MonsterDataItem> data = monsterCaptured.MonsterData()) model->transform()->SetLocalPosition(data->JarPosition());
+    model_ = model;
+}

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <glm/vec3.hpp>
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -26,6 +28,8 @@ public:
     void SetItemProperties(const std::string& properties) override;
     // Makes the monster's model at its jar position, unless the jar is empty, has a model or the monster has no data.
     void SpawnMonster();
+    // Only for an empty jar: holds the monster at tier 1 and takes the given model inside at the given scale.
+    void SetMonster(const std::string& monsterID, engine::GameObject* model, glm::vec3 scale);
     // The monster's model, or null.
     engine::GameObject* monsterModel() const { return model_.get(); }
 

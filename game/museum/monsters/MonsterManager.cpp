@@ -26,7 +26,8 @@ void MonsterManager::OnSingletonInit()
 void MonsterManager::Initialize()
 {
     if (_isInitialised) return;
-    DataIDPath::AddAll(listMonsterDataPath, _pathById, "MonsterManager registry");
+    const std::string place = TemplatePath() + " listMonsterDataPath";
+    DataIDPath::AddAll(listMonsterDataPath, _pathById, place.c_str());
     for (const DataIDPath& entry : listMonsterDataPath) {
         if (Find(entry.ID)) continue;
         _registryOrder.push_back(entry.ID);

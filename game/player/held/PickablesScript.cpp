@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/data/BuildItem.h"
+#include "game/interface/GameSignals.h"
 #include "game/player/held/PickupPlaceScript.h"
 
 void PickablesScript::SetPickable(bool pickable) { gameObject()->SetLayer(pickable ? PickupPlaceScript::kPickableLayer : 0); }
@@ -14,8 +15,21 @@ void PickablesScript::OnItemPickedUp()
 {
     ++handovers_;
     onItemPickedUp.Invoke();
-    // The museum's rating bonus of placed decorations joins with the popularity manager.
+    ReportRemoved();
 }
+
+void PickablesScript::ReportPlaced()
+{
+    if (AddsRating())
+        GameSignals::ratingDecorationPlaced.Raise(itemToPlace->itemID, gameObject()->instanceId(), itemToPlace->ratingIncrease);
+}
+
+void PickablesScript::ReportRemoved()
+{
+    if (AddsRating()) GameSignals::ratingDecorationRemoved.Raise(itemToPlace->itemID, gameObject()->instanceId());
+}
+
+bool PickablesScript::AddsRating() const { return itemToPlace && itemToPlace->ratingIncrease > 0.0f; }
 
 void PickablesScript::Thrown()
 {

@@ -43,6 +43,12 @@ public:
     void SetPickable(bool pickable);
     // Runs when the hand takes the object; a timed destruction from an earlier throw is called off.
     virtual void OnItemPickedUp();
+    // Runs when the object was placed or restored as a placed object: a decoration with a museum
+    // rating increase reports its copy.
+    void ReportPlaced();
+    // Runs when a placed object leaves (picked up or removed): a decoration with a museum rating
+    // increase reports that its copy is gone.
+    void ReportRemoved();
     // Runs when the hand threw the object; starts the timed destruction unless the delay is -1.
     void Thrown();
     // Spawns the destroy effect at the object's x and z, on the floor or at its height.
@@ -57,6 +63,8 @@ public:
 
 private:
     void DestroyAfterThrow(int handover);
+    // True when the item adds museum rating per placed copy.
+    bool AddsRating() const;
 
     // Throws and pick-ups so far; a timed destruction goes ahead only when none followed its throw.
     int handovers_ = 0;

@@ -369,8 +369,10 @@ void PickupPlaceScript::PlaceObject(engine::GameObject* placed, bool kinematic)
     }
     if (placed) {
         StartRoutine(RestoreLayersRoutine(placed));
-        // The museum's rating bonus of placed decorations joins with the popularity manager.
-        if (auto* pickable = PickableOf(placed)) pickable->OnPlaced.Invoke();
+        if (auto* pickable = PickableOf(placed)) {
+            pickable->OnPlaced.Invoke();
+            pickable->ReportPlaced();
+        }
     }
     MoveHand(handRestY);
     SetHoldingUI(false);

@@ -122,8 +122,10 @@ void PlacedObjectStorage::LoadListGroundedItem(const std::vector<ItemGroundedWit
         if (!made) continue;
         made->transform()->SetLocalPosition(record.LocalPosition);
         made->transform()->SetLocalEulerAngles(record.LocalEulerAngle);
-        if (auto* pickable = made->GetComponent<PickablesScript>()) pickable->OnLoadedAsPlacedItem.Invoke();
-        // The museum's rating bonus of placed decorations joins with the popularity manager.
+        if (auto* pickable = made->GetComponent<PickablesScript>()) {
+            pickable->OnLoadedAsPlacedItem.Invoke();
+            pickable->ReportPlaced();
+        }
         if (auto* properties = made->GetComponent<IItemProperties>()) properties->SetItemProperties(record.ItemPropeties);
         if (auto* body = made->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
     }

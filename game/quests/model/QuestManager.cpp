@@ -41,6 +41,7 @@ void QuestManager::OnSingletonInit()
 {
     SingletonSceneSpecific<QuestManager>::OnSingletonInit();
     claimsJoin_.Join(this);
+    tutorialJoin_.Join(this);
     saveJoin_.Join(SaveParticipantKey::Quests, this);
     progressConnection_ =
         GameSignals::questProgress.Connect(this, [this](const std::string& questID, int amount) { AddQuestProgress(questID, amount); });

@@ -7,6 +7,7 @@
 #include "game/interface/QuestClaims.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
+#include "game/interface/TutorialState.h"
 #include "game/quests/model/QuestDataHolder.h"
 #include "game/quests/model/QuestTable.h"
 
@@ -16,7 +17,7 @@
 
 // Every quest definition and the progress of every quest: starts, progress, finishing and claims,
 // with one event per change; loads its records once per run and saves them with the record.
-class QuestManager : public SingletonSceneSpecific<QuestManager>, public QuestClaims, public SaveParticipant {
+class QuestManager : public SingletonSceneSpecific<QuestManager>, public QuestClaims, public TutorialState, public SaveParticipant {
 public:
     // Adds the type to the content registry.
     static void Register();
@@ -26,6 +27,8 @@ public:
 
     // True while the tutorial chapter runs.
     bool isInTutorial = false;
+    // True while the tutorial chapter runs.
+    bool IsInTutorial() const override { return isInTutorial; }
     // The definitions; none: no quests.
     std::shared_ptr<QuestTable> questTable;
     // Progress records grouped by quest line.
@@ -125,6 +128,8 @@ private:
     std::vector<Quest_Data> keptAside_;
     // Its registration as the quests the cheat panel claims.
     Registration<QuestClaims>::Handle claimsJoin_;
+    // Its registration as the tutorial state in use.
+    Registration<TutorialState>::Handle tutorialJoin_;
     // Its place under its key among the save participants.
     SaveParticipants::Handle saveJoin_;
     // Its connection to the quest progress reports.

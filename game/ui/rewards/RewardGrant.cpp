@@ -40,9 +40,8 @@ bool MonsterParts(const std::string& rewardID, std::string& monsterID, std::stri
 {
     std::string jar, properties;
     if (!RewardGrant::SplitMonsterReward(rewardID, jar, properties)) return false;
-    const auto bar = properties.find('|');
-    monsterID = properties.substr(0, bar);
-    tier = properties.substr(bar + 1);
+    monsterID = MonsterCaptured::MonsterIDOf(properties);
+    tier = MonsterCaptured::TierTextOf(properties);
     return true;
 }
 

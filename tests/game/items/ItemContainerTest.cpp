@@ -97,6 +97,19 @@ TEST_F(ItemContainerTest, AJarAddedWithNoticeNamesItsMonsterOnlyWhereTheContaine
     EXPECT_EQ(feed.lines, (std::vector<std::string>{"/Emberling - Tier 3", "item-jar-sealed-name/"}));
 }
 
+TEST_F(ItemContainerTest, AJarWhosePropertyTextNamesNoMonsterIsAnnouncedAsTheJar)
+{
+    FeedLines feed;
+    Registration<PlayerNotices>::Handle feedJoin(&feed);
+    MonsterManager::Instance()->Initialize();
+    for (const char* text : {"emberling", "emberling|x", "emberling|", "emberling|9", "emberling|-1", "|2", "|", "emberling|2x"}) {
+        feed.lines.clear();
+        bag.Add(Item("jar-sealed"), text, ItemChangeSource::System, 1, true, true);
+        EXPECT_EQ(feed.lines, std::vector<std::string>{"item-jar-sealed-name/"}) << text;
+        bag.Remove(0, ItemChangeSource::System);
+    }
+}
+
 TEST_F(ItemContainerTest, RemovingByCountStopsAtTheFirstMissAndKeepsWhatWasRemoved)
 {
     struct Case {

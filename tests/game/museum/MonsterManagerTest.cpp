@@ -1,6 +1,7 @@
 #include "game/museum/monsters/MonsterManager.h"
 
 #include "../core/StoreTest.h"
+#include "engine/core/LogCapture.h"
 #include "game/core/GameManager.h"
 #include "game/core/MonsterCaptured.h"
 
@@ -9,11 +10,20 @@
 
 namespace {
 
-class MonsterManagerTest : public StoreTest {};
+class MonsterManagerTest : public StoreTest {
+protected:
+    // The manager with a registry of three monsters in place of the shipped roster.
+    static MonsterManager* ThreeMonsters()
+    {
+        MonsterManager* monsters = MonsterManager::Instance();
+        monsters->listMonsterDataPath = {{"emberling", "Monsters/Emberling"}, {"mossback", "Monsters/Mossback"}, {"frostfin", "Monsters/Frostfin"}};
+        return monsters;
+    }
+};
 
 TEST_F(MonsterManagerTest, InitialiseOnceThenLookUpRegisteredMonsters)
 {
-    MonsterManager* monsters = MonsterManager::Instance();
+    MonsterManager* monsters = ThreeMonsters();
     monsters->Initialize();
     EXPECT_TRUE(monsters->listMonsterDataPath.empty());
     monsters->listMonsterDataPath = {{"ghost", "Monsters/Emberling"}};
@@ -39,7 +49,7 @@ TEST_F(MonsterManagerTest, DiscoveriesComeBackThroughTheSavedRecordAndDropUnregi
     PutText(PlayerRecordCodec::Write(saved));
     MakeStore();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    MonsterManager* monsters = MonsterManager::Instance();
+    MonsterManager* monsters = ThreeMonsters();
     Frames(3);
     EXPECT_TRUE(monsters->IsMonsterDiscovered("emberling"));
     EXPECT_FALSE(monsters->IsMonsterDiscovered("frostfin"));
@@ -58,6 +68,24 @@ TEST_F(MonsterManagerTest, LoadBeforeInitialiseFindsNothingYetCountsAsLoaded)
     monsters->Initialize();
     monsters->Load();
     EXPECT_FALSE(monsters->IsMonsterDiscovered("emberling"));
+}
+
+TEST_F(MonsterManagerTest, ASecondEntryOfAnIdIsRefusedAndKeepsOneDiscoveryRecord)
+{
+    LogCapture log;
+    MonsterManager* monsters = MonsterManager::Instance();
+    monsters->listMonsterDataPath = {{"mossback", "Monsters/Mossback"}, {"frostfin", "Monsters/Frostfin"}, {"mossback", "Monsters/Emberling"}};
+    monsters->Initialize();
+    ASSERT_EQ(monsters->DiscoveryList(), (std::vector<SaveMonsterDiscoverData>{{"mossback", false}, {"frostfin", false}}));
+    EXPECT_EQ(monsters->GetMonsterData("mossback")->Element(), MonsterElement::Grass) << "the first entry stays";
+    EXPECT_EQ(monsters->GetAllMonsterData().size(), 2u);
+    EXPECT_TRUE(log.HasError("Managers/MonsterManager listMonsterDataPath, entry 2: the ID 'mossback' is listed twice; "
+                             "'Monsters/Mossback' is kept, 'Monsters/Emberling' is refused"));
+    monsters->DiscoverMonster("mossback");
+    SavedModel saved;
+    monsters->CollectInto(saved);
+    EXPECT_EQ(saved.monsterDiscoverDataList, (std::vector<SaveMonsterDiscoverData>{{"mossback", true}, {"frostfin", false}}))
+        << "one saved record per monster";
 }
 
 } // namespace

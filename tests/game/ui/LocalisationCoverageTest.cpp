@@ -56,6 +56,7 @@ void CollectContentIds(const nlohmann::json& value, const std::string& key, cons
 const std::set<std::string> kNotIds = {
     "default-name", // the saved record's default player name, never looked up
     "unlock-rumah", "unlock-room-kamar-tidur", "unlock-room-kamar-mandi", // unlockable IDs of the saved record, never looked up
+    "default-exterior", "default-interior", // the display cases' default skin IDs, never looked up
 };
 
 bool IsIdShaped(const std::string& text)

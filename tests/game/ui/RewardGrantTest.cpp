@@ -62,6 +62,7 @@ TEST_F(RewardGrantTest, EachKindIsGrantedAndAnnouncedAsMuchAsWasGiven)
         {{RewardType::Item, 2.5f, "box"}, 0.0f, 0.0f, {"boxx2/"}, {boxLine, boxLine}},
         {{RewardType::Monster, 2.0f, "jar|mossback|2"}, 0.0f, 0.0f, {"jarx2/mossback|2"}, {mossLine, mossLine}},
         {{RewardType::Monster, 1.0f, "jar|nobody|2"}, 0.0f, 0.0f, {"jarx1/nobody|2"}, {}},
+        {{RewardType::Monster, 1.0f, "jar|mossback|2|x"}, 0.0f, 0.0f, {"jarx1/mossback|2|x"}, {mossLine}},
         {{RewardType::Item, 1.0f, "no-such-item"}, 0.0f, 0.0f, {}, {}},
     };
     for (const Case& c : cases) {

@@ -174,6 +174,18 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
         {"the map's legend", [] { ASSERT_TRUE(engine::UiInspector::Press(Named("Legend Button"))); }, "Elsewhere", closeScreen},
         {"the achievements", [screens] { screens->OpenAchievementScreen(); },
          "Achievement Screen/Panel/View/Cards/achievement-buyitem-1/Progress", closeScreen},
+        {"the monster dex", [screens] { screens->OpenMonsterDexScreen(); }, "Monster Dex Screen/Panel/View/Tiles/emberling", closeScreen},
+        {"the dex's summon place",
+         [screens] {
+             screens->OpenMonsterDexScreen();
+             Seconds(1.0f);
+             ASSERT_TRUE(engine::UiInspector::Press(Named("Monster Dex Screen/Panel/Info/Summon/Location Button")));
+         },
+         "Location Popup/Panel/Close",
+         [closeScreen] {
+             ASSERT_TRUE(engine::UiInspector::Press(Named("Location Popup/Panel/Close")));
+             closeScreen();
+         }},
         {"the pause panel", [screens] { screens->OpenPauseScreen(); }, "Main Menu", closeScreen},
         {"the settings over the pause panel",
          [screens] {
@@ -246,6 +258,7 @@ TEST_P(ScreensFitTest, TheSortButtonsAndTheMoneyDisplayLieClearOfTheHudAroundThe
     Seconds(1.0f);
     ClearOf("Lp Row", {"Pause Button", "Inventory Button", "Map Button"});
     ClearOf("Crystal Row", {"Map Button", "Lp Row"});
+    ClearOf("Popularity Display", {"Dex Button", "Achievement Button", "Pause Button", "Lp Row", "Crystal Row"});
     EXPECT_EQ(Outside(), "") << "with the money display";
     screens->OpenInventoryScreen();
     Seconds(1.0f);

@@ -59,21 +59,9 @@ const Material& DefaultMaterial()
     }();
     return fallback;
 }
-
-void VertexLayout(GLuint vao, GLuint vbo)
-{
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-}
 } // namespace
 
-SceneDrawer::~SceneDrawer()
-{
-    const GLuint buffers[] = {vbo_, shadowVbo_};
-    const GLuint arrays[] = {vao_, shadowVao_, emptyVao_};
-    glDeleteBuffers(2, buffers);
-    glDeleteVertexArrays(3, arrays);
-}
+SceneDrawer::~SceneDrawer() { glDeleteVertexArrays(1, &emptyVao_); }
 
 bool SceneDrawer::Init(std::string& error)
 {
@@ -89,24 +77,13 @@ bool SceneDrawer::Init(std::string& error)
             p.Uniform("uFogColor"),      p.Uniform("uLightCount"),     p.Uniform("uLightPosition"), p.Uniform("uLightColor"),
             p.Uniform("uLightDirection")};
 
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    VertexLayout(vao_, vbo_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, receive)));
-
-    glGenVertexArrays(1, &shadowVao_);
-    glGenBuffers(1, &shadowVbo_);
-    VertexLayout(shadowVao_, shadowVbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    batchVertices_.Init();
+    VertexStream::Attribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    VertexStream::Attribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    VertexStream::Attribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    VertexStream::Attribute(3, 1, sizeof(Vertex), offsetof(Vertex, receive));
+    casterVertices_.Init();
+    VertexStream::Attribute(0, 3, sizeof(glm::vec3), 0);
     glGenVertexArrays(1, &emptyVao_);
     glBindVertexArray(0);
     return true;
@@ -210,11 +187,7 @@ void SceneDrawer::Upload()
         batches_[i].first = static_cast<GLint>(upload_.size());
         upload_.insert(upload_.end(), batches_[i].vertices.begin(), batches_[i].vertices.end());
     }
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const std::size_t bytes = upload_.size() * sizeof(Vertex);
-    if (bytes > vboCapacity_) vboCapacity_ = std::max(bytes, vboCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
+    batchVertices_.Upload(upload_.data(), upload_.size() * sizeof(Vertex));
 }
 
 bool SceneDrawer::DrawShadows(const Camera& camera, glm::mat4& lightViewProj, RenderStats& stats)
@@ -234,14 +207,9 @@ bool SceneDrawer::DrawShadows(const Camera& camera, glm::mat4& lightViewProj, Re
     lightViewProj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, radius * 4.0f) * view;
 
     shadowMap_.Begin(QualitySettings::renderPipeline().shadowResolution);
-    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_);
-    const std::size_t bytes = casters_.size() * sizeof(glm::vec3);
-    if (bytes > shadowCapacity_) shadowCapacity_ = std::max(bytes, shadowCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), casters_.data());
+    casterVertices_.Upload(casters_.data(), casters_.size() * sizeof(glm::vec3));
     shadowProgram_.Use();
     glUniformMatrix4fv(shadowProgram_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glBindVertexArray(shadowVao_);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -325,7 +293,7 @@ void SceneDrawer::SetFrameUniforms(const Camera& camera, const glm::mat4& viewPr
 
 GLuint SceneDrawer::TextureOf(const Batch& batch) { return textures_.Get(batch.baseMap); }
 
-void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, bool shadows, RenderStats& stats)
+glm::mat4 SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, bool shadows, RenderStats& stats)
 {
     const auto start = std::chrono::steady_clock::now();
     Collect(camera);
@@ -343,7 +311,7 @@ void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, bool sha
 
     Upload();
     SetFrameUniforms(camera, viewProj, lightViewProj, shadows);
-    glBindVertexArray(vao_);
+    batchVertices_.Bind();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -398,6 +366,7 @@ void SceneDrawer::Draw(const Camera& camera, const FrameTarget& target, bool sha
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    return viewProj;
 }
 
 } // namespace engine::gl

@@ -4,6 +4,7 @@
 #include "engine/render/gl/detail/GlProgram.h"
 #include "engine/render/gl/detail/MeshCache.h"
 #include "engine/render/gl/detail/ShadowMap.h"
+#include "engine/render/gl/detail/VertexStream.h"
 
 #include <string>
 #include <unordered_map>
@@ -34,8 +35,9 @@ public:
 
     // Builds the programs; false with the reason.
     bool Init(std::string& error);
-    // Draws the camera's view into the target; with shadows, the sun's shadow map around that view first.
-    void Draw(const Camera& camera, const FrameTarget& target, bool shadows, RenderStats& stats);
+    // Draws the camera's view into the target, left bound; with shadows, the sun's shadow map around that view first.
+    // Returns the view-projection it drew with, for what is drawn into the same view after it.
+    glm::mat4 Draw(const Camera& camera, const FrameTarget& target, bool shadows, RenderStats& stats);
 
 private:
     struct Vertex {
@@ -77,8 +79,9 @@ private:
     MeshCache meshes_;
     ShadowMap shadowMap_;
     GlProgram meshProgram_, shadowProgram_, skyProgram_;
-    GLuint vao_ = 0, vbo_ = 0, shadowVao_ = 0, shadowVbo_ = 0, emptyVao_ = 0;
-    std::size_t vboCapacity_ = 0, shadowCapacity_ = 0;
+    // The batches' vertices and the shadow casters' corners of the frame.
+    VertexStream batchVertices_, casterVertices_;
+    GLuint emptyVao_ = 0;
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
     std::vector<Visible> visible_;

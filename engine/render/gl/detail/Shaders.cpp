@@ -197,7 +197,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aAlphaOnly;
 layout(location = 4) in vec2 aDissolve;
-uniform vec2 uScreen;
+uniform mat4 uToClip;
 out vec2 vUv;
 out vec4 vColor;
 out float vAlphaOnly;
@@ -207,7 +207,7 @@ void main() {
     vColor = aColor;
     vAlphaOnly = aAlphaOnly;
     vDissolve = aDissolve;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = uToClip * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
@@ -232,6 +232,31 @@ void main() {
     fragColor = vAlphaOnly > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
     float n = Noise(gl_FragCoord.xy);
     fragColor.a *= vDissolve.y > 0.0 ? smoothstep(vDissolve.x, vDissolve.x + vDissolve.y, n) : step(vDissolve.x, n);
+}
+)";
+
+const char* const Shaders::particleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const Shaders::particleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    // A round dot, solid in its middle and soft at its rim.
+    float fade = 1.0 - smoothstep(0.5, 1.0, length(vCorner));
+    fragColor = vec4(vColor.rgb, vColor.a * fade);
 }
 )";
 

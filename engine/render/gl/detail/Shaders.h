@@ -14,6 +14,8 @@ struct Shaders {
     static const char* const compositeFragment;
     static const char* const uiVertex;
     static const char* const uiFragment;
+    static const char* const particleVertex;
+    static const char* const particleFragment;
 };
 
 } // namespace engine::gl

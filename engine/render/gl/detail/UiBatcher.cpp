@@ -2,40 +2,26 @@
 
 #include "engine/render/gl/detail/Shaders.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include <glm/common.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace engine::gl {
-
-UiBatcher::~UiBatcher()
-{
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
 
 bool UiBatcher::Init(std::string& error)
 {
     if (!program_.Build(Shaders::uiVertex, Shaders::uiFragment, error)) return false;
-    screen_ = program_.Uniform("uScreen");
+    toClip_ = program_.Uniform("uToClip");
     program_.Use();
     glUniform1i(program_.Uniform("uTexture"), 0);
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, alphaOnly)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, dissolve)));
+    stream_.Init();
+    VertexStream::Attribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
+    VertexStream::Attribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    VertexStream::Attribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+    VertexStream::Attribute(3, 1, sizeof(Vertex), offsetof(Vertex, alphaOnly));
+    VertexStream::Attribute(4, 2, sizeof(Vertex), offsetof(Vertex, dissolve));
     glBindVertexArray(0);
     return true;
 }
@@ -81,21 +67,35 @@ void UiBatcher::Corners(const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec
 
 void UiBatcher::Flush(int width, int height, RenderStats& stats)
 {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    // Pixels from the lower left to -1..1.
+    const glm::mat4 toClip =
+        glm::translate(glm::mat4(1.0f), glm::vec3(-1.0f, -1.0f, 0.0f)) *
+        glm::scale(glm::mat4(1.0f), glm::vec3(2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height), 1.0f));
+    Draw(toClip, stats);
+}
+
+void UiBatcher::FlushInWorld(const glm::mat4& toClip, RenderStats& stats)
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    Draw(toClip, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void UiBatcher::Draw(const glm::mat4& toClip, RenderStats& stats)
+{
     if (!batches_.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         program_.Use();
-        glUniform2f(screen_, static_cast<float>(width), static_cast<float>(height));
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        const std::size_t bytes = vertices_.size() * sizeof(Vertex);
-        if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+        glUniformMatrix4fv(toClip_, 1, GL_FALSE, glm::value_ptr(toClip));
+        stream_.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
         glActiveTexture(GL_TEXTURE0);
         for (const Batch& b : batches_) {
             glBindTexture(GL_TEXTURE_2D, b.texture);

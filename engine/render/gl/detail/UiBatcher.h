@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/render/RenderStats.h"
 #include "engine/render/gl/detail/GlProgram.h"
+#include "engine/render/gl/detail/VertexStream.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -20,11 +22,6 @@ struct ClipRect {
 // cut to the clip rectangle in force.
 class UiBatcher {
 public:
-    UiBatcher() = default;
-    ~UiBatcher();
-    UiBatcher(const UiBatcher&) = delete;
-    UiBatcher& operator=(const UiBatcher&) = delete;
-
     // Builds the program and buffers; false with the reason.
     bool Init(std::string& error);
     // Sets the clip rectangle for the quads that follow (none: the whole frame).
@@ -37,8 +34,11 @@ public:
     // Adds a quad from its corners (lower-left, upper-left, upper-right, lower-right); one that is
     // not axis-aligned is left out only when wholly outside the clip.
     void Corners(const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, GLuint texture);
-    // Draws everything added into the bound framebuffer of this size, then starts empty.
+    // Draws everything added over the default framebuffer of this size (quads in pixels from its lower left), then starts empty.
     void Flush(int width, int height, RenderStats& stats);
+    // Draws everything added into the bound framebuffer, the quads' plane taken to clip space by the matrix and tested
+    // against (never written into) the depth already there, then starts empty.
+    void FlushInWorld(const glm::mat4& toClip, RenderStats& stats);
 
 private:
     struct Vertex {
@@ -53,11 +53,12 @@ private:
         GLsizei count;
     };
     void Push(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], glm::vec4 color, GLuint texture, float alphaOnly);
+    // Draws the batches through the matrix into the bound framebuffer and starts empty.
+    void Draw(const glm::mat4& toClip, RenderStats& stats);
 
     GlProgram program_;
-    GLint screen_ = -1;
-    GLuint vao_ = 0, vbo_ = 0;
-    std::size_t capacity_ = 0;
+    GLint toClip_ = -1;
+    VertexStream stream_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::optional<ClipRect> clip_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/detail/RenderTargets.h"
 #include "engine/render/gl/detail/TextureCache.h"
 #include "engine/ui/Canvas.h"
@@ -14,9 +15,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace engine::gl {
 
@@ -56,6 +60,44 @@ void UiDrawer::Draw(int width, int height, RenderStats& stats)
     if (frame_ % 120 == 0) std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.lastFrame > 120; });
 }
 
+float UiDrawer::WorldPixelsPerUnit(const Camera& camera, const Canvas& canvas, int viewHeight)
+{
+    const Transform* t = canvas.transform();
+    const float metresPerUnit = std::abs(t->lossyScale().y);
+    const float distance = glm::length(t->position() - camera.transform()->position());
+    const float viewMetres =
+        camera.orthographic ? 2.0f * camera.orthographicSize : 2.0f * distance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float pixels = static_cast<float>(viewHeight) * metresPerUnit / std::max(viewMetres, 1e-4f);
+    // Whole powers of two, so that walking about lays the text out again only now and then.
+    return std::exp2(std::clamp(std::ceil(std::log2(std::max(pixels, 1e-4f))), -3.0f, 1.0f));
+}
+
+void UiDrawer::DrawWorld(const Camera& camera, const glm::mat4& viewProj, int viewHeight, RenderStats& stats)
+{
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    Canvas::WorldCanvases(worldCanvases_);
+    const glm::vec3 eye = camera.transform()->position();
+    // A canvas is read looking along its forward: from behind it is not drawn.
+    std::erase_if(worldCanvases_, [&](const Canvas* c) {
+        const Transform* t = c->transform();
+        return glm::dot(t->position() - eye, t->forward()) <= 0.0f;
+    });
+    const auto distance = [&](const Canvas* c) { return glm::length(c->transform()->position() - eye); };
+    std::sort(worldCanvases_.begin(), worldCanvases_.end(), [&](const Canvas* a, const Canvas* b) { return distance(a) > distance(b); });
+    for (const Canvas* canvas : worldCanvases_) {
+        // The canvas's plane is laid out in pixels near the size the camera shows it at.
+        const float pixels = WorldPixelsPerUnit(camera, *canvas, viewHeight);
+        toPixels_ = glm::vec2(pixels);
+        Visit(*canvas->transform(), std::nullopt);
+        stats.ownSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        const glm::mat4 toWorld = glm::scale(canvas->transform()->localToWorldMatrix(), glm::vec3(1.0f / pixels, 1.0f / pixels, 1.0f));
+        batcher_.FlushInWorld(viewProj * toWorld, stats);
+        start = Clock::now();
+    }
+    stats.ownSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 void UiDrawer::Visit(const Transform& transform, std::optional<ClipRect> clip)
 {
     const GameObject* object = transform.gameObject();
@@ -84,7 +126,7 @@ void UiDrawer::DrawGraphic(const Graphic& graphic, const std::optional<ClipRect>
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
         const Canvas* canvas = graphic.canvas();
         batcher_.SetDissolve(image->materialFloat(Image::kDissolveCutoff, -1.0f), image->materialFloat(Image::kDissolveEdge));
-        DrawImage(*image, corners, color, (canvas ? canvas->scaleFactor() : 1.0f) * toPixels_.y, clip);
+        DrawImage(*image, corners, color, (canvas && !canvas->worldSpace() ? canvas->scaleFactor() : 1.0f) * toPixels_.y, clip);
         batcher_.SetDissolve(-1.0f, 0.0f);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
         GLuint texture = targets_.Find(raw->texture());

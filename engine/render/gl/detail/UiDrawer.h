@@ -9,7 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 namespace engine {
+class Camera;
 class Canvas;
 class Graphic;
 class Image;
@@ -24,10 +27,12 @@ namespace engine::gl {
 class RenderTargets;
 class TextureCache;
 
-// Draws every root canvas in order over the frame: images (nine-sliced where their sprite has a
-// border, filled from the left, dissolved by their material), raw images (a render texture by its
-// path, else a PNG), and labels placed by their alignment; the content of a scroll view is cut to
-// its viewport, a label's text to its rect.
+// Draws every screen-space root canvas in order over the frame: images (nine-sliced where their
+// sprite has a border, filled from the left, dissolved by their material), raw images (a render
+// texture by its path, else a PNG), and labels placed by their alignment; the content of a scroll
+// view is cut to its viewport, a label's text to its rect. World-space canvases are drawn the same
+// way into a camera's view, where the scene does not hide them, their text rasterised near the size
+// the camera shows it at.
 class UiDrawer {
 public:
     UiDrawer(TextureCache& textures, RenderTargets& targets) : textures_(textures), targets_(targets) {}
@@ -35,6 +40,9 @@ public:
     bool Init(std::string& error);
     // Draws the canvases into the default framebuffer of this size.
     void Draw(int width, int height, RenderStats& stats);
+    // Draws the world-space canvases that face away from the camera (so it reads them) into the bound
+    // target, of this height in pixels, over its depth, farthest first.
+    void DrawWorld(const Camera& camera, const glm::mat4& viewProj, int viewHeight, RenderStats& stats);
 
 private:
     // A label's laid-out text, kept while its inputs stay the same.
@@ -58,6 +66,9 @@ private:
     void DrawLabel(const Label& label, const glm::vec2 (&corners)[4], float groupAlpha, const std::optional<ClipRect>& clip);
     void ScreenCorners(const RectTransform& rect, glm::vec2 (&out)[4]) const;
     TextCache& Layout(const Label& label, glm::vec2 box, float scale);
+    // Pixels per canvas unit to lay a world-space canvas out in: about as many as the camera shows, a power of two
+    // from 1/8 to 2.
+    static float WorldPixelsPerUnit(const Camera& camera, const Canvas& canvas, int viewHeight);
 
     TextureCache& textures_;
     RenderTargets& targets_;
@@ -66,6 +77,7 @@ private:
     glm::vec2 toPixels_{1.0f};
     std::unordered_map<const Label*, TextCache> texts_;
     std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> worldCanvases_;
     int frame_ = 0;
 };
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the museum room types to the content registry.
+void RegisterRoomTypes();
