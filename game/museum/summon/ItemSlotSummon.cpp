@@ -3,7 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "game/museum/summon/SummonAreaScript.h"
 #include "game/player/held/PickablesScript.h"
 
@@ -29,15 +31,41 @@ engine::Transform* ItemSlotSummon::GetItem() const { return item_ ? item_->trans
 
 void ItemSlotSummon::PrepareSummon()
 {
-    if (item_) item_->SetPickable(false);
+    if (!item_) return;
+    item_->SetPickable(false);
+    itemScale_ = item_->transform()->localScale();
+}
+
+void ItemSlotSummon::ShowUsed()
+{
+    if (particleObj) particleObj->SetActive(true);
+    if (_audio) _audio->Play();
 }
 
 void ItemSlotSummon::UseItemForSummon()
 {
-    if (particleObj) particleObj->SetActive(true);
-    if (_audio) _audio->Play();
+    ShowUsed();
+    ConsumeItem();
+}
+
+void ItemSlotSummon::ShrinkForSummon()
+{
+    ShowUsed();
+    if (item_) engine::Tween::LocalScale(item_->transform(), glm::vec3(0.0f), 0.3f);
+}
+
+void ItemSlotSummon::ConsumeItem()
+{
     if (item_) engine::Object::Destroy(item_->gameObject());
     ResetQueueItem();
+}
+
+void ItemSlotSummon::RestoreItem()
+{
+    if (!item_) return;
+    engine::Tween::CancelAll(item_->gameObject());
+    item_->transform()->SetLocalScale(itemScale_);
+    item_->SetPickable(true);
 }
 
 void ItemSlotSummon::ForgetItem() { item_ = nullptr; }

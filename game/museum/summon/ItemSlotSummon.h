@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsListener.h"
 
+#include <glm/vec3.hpp>
+
 namespace engine {
 class AudioSource;
 class Collider;
@@ -33,6 +35,12 @@ public:
     void PrepareSummon();
     // Shows the effect, plays the sound, destroys the item's object and forgets it.
     void UseItemForSummon();
+    // Shows the effect, plays the sound and shrinks the item out of sight; it stays until consumed.
+    void ShrinkForSummon();
+    // Destroys the item's object and forgets it, without effect or sound.
+    void ConsumeItem();
+    // After a summon cut short: the item comes back to its size and can be picked up again.
+    void RestoreItem();
     // Forgets the item and empties the altar's entry of the slot.
     void ResetQueueItem();
     // Forgets the item without telling the altar.
@@ -48,6 +56,10 @@ public:
 
 private:
     bool Ignoring() const;
+    // Shows the effect and plays the sound.
+    void ShowUsed();
 
     engine::Ref<PickablesScript> item_;
+    // The item's scale before it was shrunk.
+    glm::vec3 itemScale_{1.0f};
 };

@@ -115,9 +115,16 @@ void SummonAreaScript::TrySummon()
         RewardGrant::RefuseForRoom("popup-combination-fail");
         return;
     }
+    const Item& jarItem = recipe->combinationItems.front();
+    std::shared_ptr<engine::Template> jarPrefab = jarItem ? jarItem->Prefab() : nullptr;
+    if (!jarPrefab || !jarPrefab->RootHasComponent("JarScript")) {
+        engine::Log::Error("summoning altar: the recipe's first item '{}' makes no jar", jarItem ? jarItem->ItemID() : "");
+        RewardGrant::RefuseForRoom("popup-combination-fail");
+        return;
+    }
     if (PlayerScript::HasInstance())
         if (PlayerInteractScript* interact = PlayerScript::Instance()->playerInteractScript.get()) interact->ClearAllTriggerEvents();
-    StartRoutine(SummonRoutine(recipe->combinationItems.front(), std::move(monster)));
+    routine_ = StartRoutine(SummonRoutine(jarItem, std::move(monster)));
     if (OfflineDataManager::HasInstance()) OfflineDataManager::Instance()->SaveInventory(false, false);
 }
 
@@ -141,9 +148,10 @@ engine::Routine SummonAreaScript::SummonRoutine(Item jarItem, std::shared_ptr<Mo
         to.y = jar->position().y;
         engine::Tween::Position(jar, to, 3.0f);
     }
+    // The ingredients shrink away one by one but are consumed only with the jar at the end.
     for (std::size_t i = 1; i < _itemSlots.size(); ++i) {
         co_await engine::Wait::Seconds(1.0);
-        if (ItemSlotSummon* slot = Slot(i)) slot->UseItemForSummon();
+        if (ItemSlotSummon* slot = Slot(i)) slot->ShrinkForSummon();
     }
     co_await engine::Wait::Seconds(0.5);
     if (particleRing) particleRing->Play();
@@ -153,7 +161,8 @@ engine::Routine SummonAreaScript::SummonRoutine(Item jarItem, std::shared_ptr<Mo
     co_await engine::Wait::Seconds(0.5);
 
     std::shared_ptr<engine::Template> prefab = monster->Prefab();
-    const engine::Ref<engine::GameObject> model = prefab ? prefab->Instantiate() : nullptr;
+    model_ = prefab ? prefab->Instantiate() : nullptr;
+    const engine::Ref<engine::GameObject> model = model_;
     const glm::vec3 scale = model ? model->transform()->localScale() : glm::vec3(1.0f);
     if (model && _spawner) {
         // The model stands at the spawner's origin in x and z and keeps its own world height.
@@ -168,9 +177,7 @@ engine::Routine SummonAreaScript::SummonRoutine(Item jarItem, std::shared_ptr<Mo
     if (summonAnim) summonAnim->SetBool("isSummon", true);
     co_await engine::Wait::Seconds(1.0);
 
-    std::shared_ptr<engine::Template> jarPrefab = jarItem ? jarItem->Prefab() : nullptr;
-    if (!jarPrefab)
-        engine::Log::Error("summoning altar: the jar item '{}' has no template, so no jar is made", jarItem ? jarItem->ItemID() : "");
+    std::shared_ptr<engine::Template> jarPrefab = jarItem->Prefab();
     engine::Transform* storage = PlacedObjectStorage::HasInstance() ? PlacedObjectStorage::Instance()->objectParent.get() : nullptr;
     if (engine::GameObject* made = jarPrefab ? jarPrefab->Instantiate(storage) : nullptr) {
         if (_spawner) {
@@ -182,6 +189,9 @@ engine::Routine SummonAreaScript::SummonRoutine(Item jarItem, std::shared_ptr<Mo
             newJar->SetItemProperties(MonsterCaptured(monster->itemID, 1).ToItemProperties());
         }
     }
+    model_ = nullptr;
+    for (std::size_t i = 1; i < _itemSlots.size(); ++i)
+        if (ItemSlotSummon* slot = Slot(i)) slot->ConsumeItem();
     if (jarSlot) jarSlot->UseItemForSummon();
     if (particleJar) particleJar->Play();
     if (_masukRevavu) _masukRevavu->Play();
@@ -191,6 +201,21 @@ engine::Routine SummonAreaScript::SummonRoutine(Item jarItem, std::shared_ptr<Mo
     ClearCollectedItems(false);
     if (OfflineDataManager::HasInstance()) OfflineDataManager::Instance()->SaveInventory(false, false);
     isSummoning = false;
+    routine_ = -1;
+}
+
+void SummonAreaScript::OnDisable()
+{
+    if (!isSummoning) return;
+    StopRoutine(routine_);
+    routine_ = -1;
+    for (const auto& slot : _itemSlots)
+        if (slot) slot->RestoreItem();
+    if (model_) engine::Object::Destroy(model_.get());
+    model_ = nullptr;
+    if (particleRing) particleRing->Stop();
+    isSummoning = false;
+    UpdateSummonInteract();
 }
 
 void SummonAreaScript::ResetRacik()

@@ -83,9 +83,16 @@ public:
 protected:
     // Runs at the altar's first frame: once the saved game is loaded, the entries are reset.
     void OnStart() override;
+    // Runs when the altar is switched off or its scene ends: a summon cut short gives every item back.
+    void OnDisable() override;
 
 private:
     engine::Routine SummonRoutine(Item jarItem, std::shared_ptr<MonsterDataItem> monster);
     void ResetCollectedItems();
     ItemSlotSummon* Slot(std::size_t index) const;
+
+    // The running summon's routine, or -1.
+    int routine_ = -1;
+    // The monster's model on the spawner until a jar takes it.
+    engine::Ref<engine::GameObject> model_;
 };

@@ -1,5 +1,3 @@
-#include "game/museum/summon/SummonAreaScript.h"
-
 #include "../../engine/core/LogCapture.h"
 #include "../core/StoreTest.h"
 #include "../player/HandHelpers.h"
@@ -18,6 +16,8 @@
 #include "game/museum/monsters/MonsterManager.h"
 #include "game/museum/summon/ItemSlotSummon.h"
 #include "game/museum/summon/OnTriggerSummon.h"
+#include "game/museum/summon/SummonAreaScript.h"
+#include "game/player/held/PickupPlaceScript.h"
 #include "game/player/held/PlacedObjectStorage.h"
 #include "support/TempDir.h"
 
@@ -319,12 +319,13 @@ TEST_F(SummonAltarTest, ASeededSummonPutsTheDrawnMonsterInANewTierOneJar)
     EXPECT_FALSE(altar->_colliderScientist->activeSelf());
     EXPECT_EQ(Alive(laid), 3) << "nothing is consumed before the routine's waits";
     altar->TrySummon();
-    RunSeconds(1.05f);
-    EXPECT_FALSE(laid[1]) << "the first ingredient vanishes after a second";
-    EXPECT_TRUE(laid[2]);
+    RunSeconds(1.4f);
+    ASSERT_TRUE(laid[1]) << "an ingredient is consumed only with the jar";
+    EXPECT_NEAR(laid[1]->transform()->localScale().x, 0.0f, 1e-4f) << "the first ingredient shrinks away after a second";
+    EXPECT_NEAR(laid[2]->transform()->localScale().x, 1.0f, 1e-4f);
     RunSeconds(1.0f);
-    EXPECT_FALSE(laid[2]);
-    RunSeconds(2.9f);
+    EXPECT_NEAR(laid[2]->transform()->localScale().x, 0.0f, 1e-4f);
+    RunSeconds(2.55f);
     EXPECT_EQ(altar->_spawner->childCount(), 0) << "not before 5 s";
     RunSeconds(0.15f);
     EXPECT_TRUE(altar->particleRing->isPlaying());
@@ -338,7 +339,7 @@ TEST_F(SummonAltarTest, ASeededSummonPutsTheDrawnMonsterInANewTierOneJar)
 
     RunSeconds(5.0f);
     EXPECT_FALSE(altar->isSummoning);
-    EXPECT_FALSE(laid[0]) << "the empty jar is consumed";
+    EXPECT_EQ(Alive(laid), 0) << "the empty jar and the ingredients are consumed";
     EXPECT_FALSE(altar->particleRing->isPlaying());
     EXPECT_TRUE(altar->summonAnim->GetBool("isSummon"));
     const auto full = FullJars();
@@ -350,6 +351,43 @@ TEST_F(SummonAltarTest, ASeededSummonPutsTheDrawnMonsterInANewTierOneJar)
     EXPECT_NEAR(full[0]->monsterModel()->transform()->localPosition().y, 0.1f, 1e-4f);
     EXPECT_EQ(full[0]->transform()->parent(), PlacedObjectStorage::Instance()->objectParent.get()) << "the save keeps the jar";
     EXPECT_EQ(altar->_collectedItems, (std::vector<Item>{nullptr, nullptr, nullptr}));
+}
+
+TEST_F(SummonAltarTest, ASummonCutShortGivesEveryItemBackAndMakesNoJar)
+{
+    AddRecipe({jar, stone, leaf}, {{{"imp"}, 1.0f}});
+    auto laid = LayJarStoneLeaf();
+    trigger->Execute();
+    RunSeconds(5.3f);
+    ASSERT_EQ(altar->_spawner->childCount(), 1) << "the monster shows before the cut";
+
+    altar->gameObject()->SetActive(false);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(altar->isSummoning);
+    EXPECT_EQ(altar->_spawner->childCount(), 0) << "the model goes";
+    ASSERT_EQ(Alive(laid), 3);
+    for (const auto& item : laid) {
+        EXPECT_NEAR(item->transform()->localScale().x, 1.0f, 1e-4f) << item->name();
+        EXPECT_EQ(item->layer(), PickupPlaceScript::kPickableLayer) << item->name();
+    }
+    altar->gameObject()->SetActive(true);
+    RunSeconds(8.0f);
+    EXPECT_TRUE(FullJars().empty());
+    EXPECT_EQ(Alive(laid), 3) << "the cut routine does not come back";
+}
+
+TEST_F(SummonAltarTest, ARecipeWhoseFirstItemMakesNoJarIsRefusedAndConsumesNothing)
+{
+    AddRecipe({stone, jar, leaf}, {{{"imp"}, 1.0f}});
+    auto laid = LayJarStoneLeaf();
+    LogCapture log;
+    trigger->Execute();
+    EXPECT_EQ(banners.banners, std::vector<std::string>{"popup-combination-fail"});
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("makes no jar") != l.npos; }));
+    RunSeconds(11.0f);
+    EXPECT_EQ(Alive(laid), 3);
+    EXPECT_TRUE(FullJars().empty());
 }
 
 // The shipped recipes and altar: a jar and two ingredients per recipe, every summonable monster of the
