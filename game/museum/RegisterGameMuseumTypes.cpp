@@ -14,6 +14,8 @@
 #include "game/museum/dex/UIMonsterDexPrefabScript.h"
 #include "game/museum/dex/UIMonsterDexScript.h"
 #include "game/museum/dex/UIMonsterInfoScript.h"
+#include "game/museum/income/MuseumPassiveIncomeManager.h"
+#include "game/museum/income/MuseumTicketPriceMultiplierScript.h"
 #include "game/museum/monsters/JarScript.h"
 #include "game/museum/monsters/MonsterManager.h"
 #include "game/museum/pedestrians/Pedestrian.h"
@@ -61,4 +63,6 @@ void RegisterGameMuseumTypes()
     MuseumPopularityManager::Register();
     MuseumPopularityUI::Register();
     MuseumRatingMultiplierScript::Register();
+    MuseumPassiveIncomeManager::Register();
+    MuseumTicketPriceMultiplierScript::Register();
 }

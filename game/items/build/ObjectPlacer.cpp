@@ -17,9 +17,9 @@
 #include "game/items/build/CameraRay.h"
 #include "game/items/build/ObjectRemover.h"
 #include "game/items/build/PivotHelper.h"
+#include "game/player/held/PickablesScript.h"
 #include "game/player/held/PickupPlaceScript.h"
 #include "game/player/held/PlaceObjCollisionDetector.h"
-#include "game/player/held/PickablesScript.h"
 #include "game/player/held/PlacedObjectStorage.h"
 
 #include <cmath>
@@ -369,7 +369,7 @@ void ObjectPlacer::PlaceGhostObject()
     if (fromHand && pickup_) pickup_->PlaceObject(object, kinematic);
     else if (object) {
         if (auto* body = object->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(kinematic);
-        if (auto* pickable = object->GetComponent<PickablesScript>()) pickable->ReportPlaced();
+        if (auto* pickable = object->GetComponent<PickablesScript>()) pickable->Placed();
     }
 }
 

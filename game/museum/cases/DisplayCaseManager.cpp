@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/core/DataIDPath.h"
 #include "game/data/SavedModel.h"
+#include "game/museum/income/MuseumPassiveIncomeManager.h"
 
 #include <algorithm>
 
@@ -111,13 +112,13 @@ void DisplayCaseManager::RefreshAllDisplayCasesValues()
     for (const engine::Ref<DisplayCaseScript>& ref : displayCases)
         if (const DisplayCaseScript* c = ref.get(); c && c->gameObject()->activeSelf()) total += c->monsterValue;
     TotalAllDisplayCasesValues = total;
+    if (MuseumPassiveIncomeManager::HasInstance()) MuseumPassiveIncomeManager::Instance()->museumTicketPrice = total;
 }
 
 float DisplayCaseManager::GetTicketPrice(bool applyMultiplier) const
 {
-    // The museum's ticket-price multiplier is 1 until the museum's passive income has one.
-    constexpr float ticketPriceMultiplier = 1.0f;
-    return applyMultiplier ? TotalAllDisplayCasesValues * ticketPriceMultiplier : TotalAllDisplayCasesValues;
+    if (!applyMultiplier || !MuseumPassiveIncomeManager::HasInstance()) return TotalAllDisplayCasesValues;
+    return TotalAllDisplayCasesValues * MuseumPassiveIncomeManager::Instance()->ticketPriceMultiplier;
 }
 
 void DisplayCaseManager::LoadFrom(const SavedModel& model)

@@ -47,9 +47,9 @@ public:
     void Load(const std::vector<SaveDisplayCaseData>& saved);
     // One record per case, in case order.
     std::vector<SaveDisplayCaseData> Save() const;
-    // Sets the base ticket price to 1 plus the values of the cases whose objects are active.
+    // Sets the base ticket price to 1 plus the values of the cases whose objects are active, and hands it to the passive income.
     void RefreshAllDisplayCasesValues();
-    // The base ticket price, times the museum's ticket-price multiplier when asked (1 until the museum has one).
+    // The base ticket price, times the museum's ticket-price multiplier when asked (1 without the passive income).
     float GetTicketPrice(bool applyMultiplier) const;
 
     // Initialises, loads the saved cases, then adds up the values.

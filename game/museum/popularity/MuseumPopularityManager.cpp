@@ -5,48 +5,10 @@
 #include "game/data/SavedModel.h"
 #include "game/interface/GameSignals.h"
 #include "game/interface/PlayerNotices.h"
+#include "game/museum/popularity/DecorationCopies.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr float kBannerSeconds = 3.0f;
-
-// Adds a copy under its item ID; true when the ID is new (its entry is made with the value).
-template <class Entry, class Value>
-bool AddCopy(std::vector<Entry>& entries, const std::string& itemID, std::int64_t instanceID, Value Entry::*field, float value)
-{
-    auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.itemID == itemID; });
-    if (found != entries.end()) {
-        found->currActiveItems.insert(instanceID);
-        return false;
-    }
-    Entry made;
-    made.itemID = itemID;
-    made.*field = value;
-    made.currActiveItems.insert(instanceID);
-    entries.push_back(std::move(made));
-    return true;
-}
-
-// Removes a copy; true when it was the ID's last one (its entry is removed).
-template <class Entry> bool RemoveCopy(std::vector<Entry>& entries, const std::string& itemID, std::int64_t instanceID)
-{
-    auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.itemID == itemID; });
-    if (found == entries.end()) return false;
-    found->currActiveItems.erase(instanceID);
-    if (!found->currActiveItems.empty()) return false;
-    entries.erase(found);
-    return true;
-}
-
-void Banner(const char* textID)
-{
-    if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner(textID, {}, true, {}, kBannerSeconds);
-}
-
-} // namespace
 
 void MuseumPopularityManager::OnSingletonInit()
 {
@@ -58,8 +20,10 @@ void MuseumPopularityManager::OnSingletonInit()
     currRatingIncrease = static_cast<float>(defaultRatingIncrease);
     saveJoin_.Join(SaveParticipantKey::Popularity, this);
     gainedConnection_ = GameSignals::ratingGained.Connect(this, [this](float amount) { AddRating(amount); });
-    placedConnection_ = GameSignals::ratingDecorationPlaced.Connect(
-        this, [this](const std::string& itemID, std::int64_t instanceID, float increase) { AddRatingIncrease(itemID, instanceID, increase); });
+    placedConnection_ =
+        GameSignals::ratingDecorationPlaced.Connect(this, [this](const std::string& itemID, std::int64_t instanceID, float increase) {
+            AddRatingIncrease(itemID, instanceID, increase);
+        });
     removedConnection_ = GameSignals::ratingDecorationRemoved.Connect(
         this, [this](const std::string& itemID, std::int64_t instanceID) { RemoveRatingIncrease(itemID, instanceID); });
 }
@@ -135,45 +99,40 @@ float MuseumPopularityManager::ComputeMaxTotalRating() const
 
 void MuseumPopularityManager::RecalculateRatingIncrease()
 {
-    currRatingIncrease = static_cast<float>(defaultRatingIncrease);
-    for (const ActivePopularityItem& item : activePopularityItems)
-        if (!item.currActiveItems.empty()) currRatingIncrease += item.ratingIncrease;
+    currRatingIncrease =
+        static_cast<float>(defaultRatingIncrease) + DecorationCopies::Sum(activePopularityItems, &ActivePopularityItem::ratingIncrease);
 }
 
 void MuseumPopularityManager::RecalculateRatingMultiplier()
 {
-    ratingMultiplier = 1.0f;
-    for (const ActivePriceMultiplierItem& item : activeRatingMultiplierItems)
-        if (!item.currActiveItems.empty()) ratingMultiplier += item.incomeMultiplier;
+    ratingMultiplier = 1.0f + DecorationCopies::Sum(activeRatingMultiplierItems, &ActivePriceMultiplierItem::incomeMultiplier);
 }
 
 void MuseumPopularityManager::AddRatingIncrease(const std::string& itemID, std::int64_t instanceID, float ratingIncrease)
 {
     if (!InMuseum()) return;
-    if (AddCopy(activePopularityItems, itemID, instanceID, &ActivePopularityItem::ratingIncrease, ratingIncrease))
+    if (DecorationCopies::Add(activePopularityItems, itemID, instanceID, &ActivePopularityItem::ratingIncrease, ratingIncrease))
         RecalculateRatingIncrease();
 }
 
 void MuseumPopularityManager::RemoveRatingIncrease(const std::string& itemID, std::int64_t instanceID)
 {
     if (!InMuseum()) return;
-    if (RemoveCopy(activePopularityItems, itemID, instanceID)) RecalculateRatingIncrease();
+    if (DecorationCopies::Remove(activePopularityItems, itemID, instanceID)) RecalculateRatingIncrease();
 }
 
 void MuseumPopularityManager::AddRatingMultiplierItem(const std::string& itemID, std::int64_t instanceID, float multiplier, bool silent)
 {
-    if (!InMuseum()) return;
-    if (!AddCopy(activeRatingMultiplierItems, itemID, instanceID, &ActivePriceMultiplierItem::incomeMultiplier, multiplier)) return;
-    RecalculateRatingMultiplier();
-    if (!silent) Banner("popularity-rating-multiplier-increased");
+    if (InMuseum() && DecorationCopies::AddMultiplier(activeRatingMultiplierItems, itemID, instanceID, multiplier, silent,
+                                                      "popularity-rating-multiplier-increased"))
+        RecalculateRatingMultiplier();
 }
 
 void MuseumPopularityManager::RemoveRatingMultiplierItem(const std::string& itemID, std::int64_t instanceID)
 {
-    if (!InMuseum()) return;
-    if (!RemoveCopy(activeRatingMultiplierItems, itemID, instanceID)) return;
-    RecalculateRatingMultiplier();
-    Banner("popularity-rating-multiplier-removed");
+    if (InMuseum() &&
+        DecorationCopies::RemoveMultiplier(activeRatingMultiplierItems, itemID, instanceID, "popularity-rating-multiplier-removed"))
+        RecalculateRatingMultiplier();
 }
 
 void MuseumPopularityManager::LoadPopularity(float savedTotalRating)

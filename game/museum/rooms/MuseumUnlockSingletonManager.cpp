@@ -5,6 +5,7 @@
 #include "game/core/save/OfflineDataManager.h"
 #include "game/data/SavedModel.h"
 #include "game/interface/PlayerNotices.h"
+#include "game/museum/income/MuseumPassiveIncomeManager.h"
 #include "game/ui/rewards/RewardGrant.h"
 
 #include <algorithm>
@@ -92,6 +93,10 @@ void MuseumUnlockSingletonManager::RecalculateCustomerCapacity()
         ++open;
     }
     avgCustWalkTime_ = open == 0 ? 0.0f : tourTimes / static_cast<float>(open);
+    if (!MuseumPassiveIncomeManager::HasInstance()) return;
+    MuseumPassiveIncomeManager* income = MuseumPassiveIncomeManager::Instance();
+    income->custAvgWalkTime = avgCustWalkTime_;
+    income->currCustLimit = currMaxCust;
 }
 
 std::vector<std::string> MuseumUnlockSingletonManager::Save() const

@@ -18,6 +18,12 @@ void PickablesScript::OnItemPickedUp()
     ReportRemoved();
 }
 
+void PickablesScript::Placed()
+{
+    OnPlaced.Invoke();
+    ReportPlaced();
+}
+
 void PickablesScript::ReportPlaced()
 {
     if (AddsRating())
@@ -26,6 +32,7 @@ void PickablesScript::ReportPlaced()
 
 void PickablesScript::ReportRemoved()
 {
+    OnRemoved.Invoke();
     if (AddsRating()) GameSignals::ratingDecorationRemoved.Raise(itemToPlace->itemID, gameObject()->instanceId());
 }
 
@@ -76,6 +83,7 @@ void PickablesScript::Register()
         .Field("OnThrown", &PickablesScript::OnThrown)
         .Field("OnLoadedAsPlacedItem", &PickablesScript::OnLoadedAsPlacedItem)
         .Field("OnLoadedAsHandItem", &PickablesScript::OnLoadedAsHandItem)
+        .Field("OnRemoved", &PickablesScript::OnRemoved)
         .Field("destroyOnThrowDelay", &PickablesScript::destroyOnThrowDelay)
         .Field("onThrowDestroy", &PickablesScript::onThrowDestroy)
         .Field("IsPartOfSet", &PickablesScript::IsPartOfSet)

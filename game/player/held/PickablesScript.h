@@ -30,6 +30,8 @@ public:
     bool isNotDestroyable = false;
     // Raised at those moments.
     engine::EventList<> onItemPickedUp, OnPlaced, OnThrown, OnLoadedAsPlacedItem, OnLoadedAsHandItem;
+    // Raised when the object leaves its place: picked up into the hand or removed in build mode.
+    engine::EventList<> OnRemoved;
     // Seconds after a throw until the object destroys itself; -1 = never.
     float destroyOnThrowDelay = -1.0f;
     // Raised just before that destruction.
@@ -43,11 +45,13 @@ public:
     void SetPickable(bool pickable);
     // Runs when the hand takes the object; a timed destruction from an earlier throw is called off.
     virtual void OnItemPickedUp();
+    // Runs when the player has placed the object, from the hand or from the build menu: raises OnPlaced and reports the copy.
+    void Placed();
     // Runs when the object was placed or restored as a placed object: a decoration with a museum
     // rating increase reports its copy.
     void ReportPlaced();
-    // Runs when a placed object leaves (picked up or removed): a decoration with a museum rating
-    // increase reports that its copy is gone.
+    // Runs when a placed object leaves (picked up or removed): raises OnRemoved, and a decoration with a
+    // museum rating increase reports that its copy is gone.
     void ReportRemoved();
     // Runs when the hand threw the object; starts the timed destruction unless the delay is -1.
     void Thrown();

@@ -369,10 +369,7 @@ void PickupPlaceScript::PlaceObject(engine::GameObject* placed, bool kinematic)
     }
     if (placed) {
         StartRoutine(RestoreLayersRoutine(placed));
-        if (auto* pickable = PickableOf(placed)) {
-            pickable->OnPlaced.Invoke();
-            pickable->ReportPlaced();
-        }
+        if (auto* pickable = PickableOf(placed)) pickable->Placed();
     }
     MoveHand(handRestY);
     SetHoldingUI(false);

@@ -23,6 +23,8 @@
 #include "game/items/build/ObjectRemover.h"
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/build/PivotHelper.h"
+#include "game/museum/income/MuseumPassiveIncomeManager.h"
+#include "game/museum/popularity/MuseumPopularityManager.h"
 #include "game/player/held/PickablesScript.h"
 #include "game/player/held/PickupPlaceScript.h"
 #include "game/player/held/PlaceObjCollisionDetector.h"
@@ -500,6 +502,41 @@ TEST_F(BuildModeTest, RemoveModeOutlinesOnlyTheAimedObjectAndDeletesItForGood)
     auto back = Placed();
     ASSERT_EQ(back.size(), 1u) << "the removed box does not come back without another save";
     EXPECT_EQ(back[0]->GetComponent<PickablesScript>()->itemToPlace->ItemID(), "lamp");
+}
+
+TEST_F(BuildModeTest, ALampBuiltFromTheMenuCountsItsMultipliersUntilTheRemoverTakesItAway)
+{
+    // The course stands in for the museum, where decorations register.
+    MuseumPassiveIncomeManager* income = MuseumPassiveIncomeManager::Instance();
+    MuseumPopularityManager* popularity = MuseumPopularityManager::Instance();
+    income->museumScene = popularity->museumScene = "TestCourse";
+    const float increase = popularity->currRatingIncrease;
+    const auto& items = selector->buildObjectList->items;
+    const auto lamp = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->ItemID() == "lamp"; });
+    ASSERT_NE(lamp, items.end());
+
+    Aim(kFloorSpot, kFloorSpot + glm::vec3(0, 1.6f, 3));
+    selector->Toggle(true);
+    selector->UseItem(static_cast<int>(lamp - items.begin()));
+    Run(2);
+    ASSERT_TRUE(placer->isOnSurface());
+    hand->TryPickupOrPlace();
+    Run(2);
+    const auto placed = Placed();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_FLOAT_EQ(income->ticketPriceMultiplier, 1.1f);
+    EXPECT_FLOAT_EQ(popularity->ratingMultiplier, 1.1f);
+    EXPECT_FLOAT_EQ(popularity->currRatingIncrease, increase + 1.0f);
+
+    selector->Toggle(false);
+    remover->Activate(true);
+    Aim(placed[0]->transform()->position(), {-15, 1.6f, -16});
+    Run(2);
+    ASSERT_EQ(remover->highlighted(), placed[0]);
+    remover->RemoveHighlighted();
+    EXPECT_FLOAT_EQ(income->ticketPriceMultiplier, 1.0f);
+    EXPECT_FLOAT_EQ(popularity->ratingMultiplier, 1.0f);
+    EXPECT_FLOAT_EQ(popularity->currRatingIncrease, increase);
 }
 
 TEST_F(BuildModeTest, IgnoreTagsAreAListWithDuplicates)

@@ -1,5 +1,3 @@
-#include "game/museum/cases/DisplayCaseManager.h"
-
 #include "../core/StoreTest.h"
 #include "MuseumSceneTest.h"
 #include "engine/content/Content.h"
@@ -11,6 +9,7 @@
 #include "game/data/MonsterDataItem.h"
 #include "game/data/SavedModel.h"
 #include "game/interface/TutorialState.h"
+#include "game/museum/cases/DisplayCaseManager.h"
 #include "game/museum/cases/OnTriggerInteractDisplay.h"
 #include "game/museum/monsters/MonsterManager.h"
 #include "game/museum/pedestrians/Waypoint.h"
@@ -269,9 +268,15 @@ TEST_F(DisplayCaseTest, SaveWritesOneRecordPerCaseInCaseOrderInPlaceOfTheOldList
     second->unlockedExteriorSkins.push_back("exterior-marble-pillars");
 
     ASSERT_EQ(model.displayCaseDataList.size(), 2u);
-    EXPECT_EQ(model.displayCaseDataList[0],
-              (SaveDisplayCaseData{"display-case-2", "jar-sealed", "Warm", "emberling", 3, "exterior-gold-frame", "",
-                                   {"default-exterior", "exterior-gold-frame"}, {}}));
+    EXPECT_EQ(model.displayCaseDataList[0], (SaveDisplayCaseData{"display-case-2",
+                                                                 "jar-sealed",
+                                                                 "Warm",
+                                                                 "emberling",
+                                                                 3,
+                                                                 "exterior-gold-frame",
+                                                                 "",
+                                                                 {"default-exterior", "exterior-gold-frame"},
+                                                                 {}}));
     EXPECT_EQ(model.displayCaseDataList[1].displaycaseID, first->displayCaseID);
     EXPECT_TRUE(model.displayCaseDataList[1].monsterID.empty());
 }
@@ -388,7 +393,7 @@ TEST_F(MuseumCasesTest, AStoredMonsterAndTheSkinsComeBackAfterARestart)
     ASSERT_NE(shown->interiorSkin(), nullptr);
     EXPECT_EQ(shown->interiorSkin()->name(), "Velvet Floor Skin");
     EXPECT_EQ(shown->unlockedInteriorSkins, (std::vector<std::string>{"default-interior", "interior-velvet-floor"}));
-    EXPECT_FLOAT_EQ(DisplayCaseManager::Instance()->GetTicketPrice(true), 171.0f);
+    EXPECT_FLOAT_EQ(DisplayCaseManager::Instance()->GetTicketPrice(false), 171.0f);
 }
 
 } // namespace
