@@ -7,8 +7,10 @@
 #include "StepShape.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -55,6 +57,11 @@ bool PlayScript::CheckStep(const nlohmann::json& step, std::string& error)
     if (kind == "seconds") return StepShape::Number(step, "seconds", 0.0, kMaxSeconds, error);
     if (kind == "expect") return Expectation::Check(value, error);
     if (kind == "screenshot") return CheckShotName(value, error);
+    if (kind == "seed") {
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() <= UINT32_MAX) return true;
+        error = "\"seed\" takes a whole number from 0 to 4294967295";
+        return false;
+    }
     if (kind == "kill") {
         if (value.is_boolean() && value.get<bool>()) return true;
         error = "\"kill\" takes true";
@@ -90,6 +97,8 @@ ExitCode PlayScript::Run(const std::function<void(int frames)>& runFrames,
             runFrames(value.get<int>());
         } else if (kind == "seconds") {
             runFrames(static_cast<int>(std::ceil(value.get<double>() * kFramesPerSecond - 1e-6)));
+        } else if (kind == "seed") {
+            engine::Random::InitState(value.get<std::uint32_t>());
         } else if (kind == "kill") {
             // As a crash would: nothing after the last save is written, no quit handlers run.
             engine::Log::Warning("play script: step {}: the game is killed here, without the quit save", i);

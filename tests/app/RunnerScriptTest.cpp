@@ -108,6 +108,8 @@ TEST_F(RunnerScriptTest, ScriptsThatCannotBeReadExitWithTheLoadError)
         {R"([{"press": 5}])", 2, "\"press\" takes the name of an input action"},
         {R"([{"releaseAll": false}])", 2, "\"releaseAll\" takes true"},
         {R"([{"kill": false}])", 2, "\"kill\" takes true"},
+        {R"([{"seed": -1}])", 2, "\"seed\" takes a whole number from 0 to 4294967295"},
+        {R"([{"seed": 1.5}])", 2, "\"seed\" takes a whole number"},
         {R"([{"expect": {"ui": "Canvas/Label", "visible": false, "text": "Hi"}}])", 2, "\"text\" is read on a visible element only"},
         {R"([{"type": ["A", "B"]}])", 2, "\"type\" takes the text to type"},
     });
