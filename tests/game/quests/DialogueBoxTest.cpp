@@ -2,6 +2,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/Content.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
@@ -79,17 +80,19 @@ public:
     FakeRunner* runner = nullptr;
 };
 
-TEST_F(DialogueBoxTest, TypesTheLineWithThePlayersNameInPlaceOneCharacterAFrameAndNeverHalfATag)
+TEST_F(DialogueBoxTest, TypesTheLineWithThePlayersNameInPlaceOneCharacterAFrameEvenPausedAndNeverHalfATag)
 {
     box->AddQueueDialogue(Line("test-line"));
     EXPECT_EQ(box->characterNameTMP->label()->text(), LanguageLibraryManager::GetText("npc-course-guide-name"));
     const std::string full = box->fullText;
     EXPECT_EQ(engine::RichText::Strip(full), "Hi Mira<3, go!");
     std::vector<std::string> typed{Shown()};
-    while (box->IsTyping()) {
+    engine::Time::SetTimeScale(0.0f);
+    while (box->IsTyping() && typed.size() < 100) {
         Frames();
         typed.push_back(Shown());
     }
+    engine::Time::SetTimeScale(1.0f);
     EXPECT_EQ(typed.front(), "");
     EXPECT_EQ(typed.back(), full);
     EXPECT_EQ(typed.size(), engine::RichText::Strip(full).size() + 1) << "one more character a frame";
@@ -208,6 +211,21 @@ TEST_F(DialogueBoxTest, ALineQueuedWhileTheWindowFadesOutIsShown)
         Frames(60);
         EXPECT_FALSE(box->IsDialogueActive());
     }
+}
+
+TEST_F(DialogueBoxTest, TheWholeBoxHidesAtOnceAndFadesBackInRealTime)
+{
+    box->FadeParent(true, 0.2f);
+    box->FadeParent(false, 0.0f);
+    EXPECT_FLOAT_EQ(box->parentGroup->alpha(), 0.0f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(box->parentGroup->alpha(), 0.0f) << "the cancelled fade-in does not finish over it";
+    engine::Time::SetTimeScale(0.0f);
+    box->FadeParent(true);
+    Frames(10);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_FLOAT_EQ(box->parentGroup->alpha(), 1.0f);
+    EXPECT_EQ(box->parentTweenID, -1);
 }
 
 TEST_F(DialogueBoxTest, DialogueModeIsHeldWhileARunnerOwnsTheBoxAndGivenBackOnEveryEnd)
