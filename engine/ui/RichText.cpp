@@ -108,35 +108,64 @@ private:
     int italic_ = 0;
     std::vector<RichTextRun> runs_;
 };
-} // namespace
 
-std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, glm::vec4 baseColor)
+// Walks the markup: each piece of shown text with the offset it starts at, and each tag the builder
+// takes with the offset just after it.
+template <class OnText, class OnTag> void Scan(std::string_view text, RunBuilder& out, OnText onText, OnTag onTag)
 {
-    RunBuilder out(baseSize, baseColor);
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t open = text.find('<', i);
         if (open == std::string_view::npos) {
-            out.Text(text.substr(i));
+            onText(text.substr(i), i);
             break;
         }
-        out.Text(text.substr(i, open - i));
+        onText(text.substr(i, open - i), i);
         std::size_t close = text.find('>', open + 1);
         if (close == std::string_view::npos) {
-            out.Text(text.substr(open));
+            onText(text.substr(open), open);
             break;
         }
         std::string_view tag = text.substr(open + 1, close - open - 1);
         i = close + 1;
         if (tag == "noparse") {
             std::size_t end = text.find(noparseEnd, i);
-            out.Text(text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+            onText(text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i), i);
             i = end == std::string_view::npos ? text.size() : end + noparseEnd.size();
-        } else if (!out.Tag(tag)) {
-            out.Text(text.substr(open, close - open + 1));
+        } else if (out.Tag(tag)) {
+            onTag(tag, i);
+        } else {
+            onText(text.substr(open, close - open + 1), open);
         }
     }
+}
+
+// True for a byte that continues a UTF-8 character.
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+} // namespace
+
+std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, glm::vec4 baseColor)
+{
+    RunBuilder out(baseSize, baseColor);
+    Scan(
+        text, out, [&out](std::string_view piece, std::size_t) { out.Text(piece); }, [](std::string_view, std::size_t) {});
     return out.Take();
+}
+
+std::vector<std::size_t> RichText::RevealPoints(std::string_view text)
+{
+    std::vector<std::size_t> points{0};
+    RunBuilder styles(1.0f, glm::vec4(1.0f));
+    const auto onText = [&points](std::string_view piece, std::size_t at) {
+        for (std::size_t k = 0; k < piece.size(); ++k)
+            if (k + 1 == piece.size() || !IsContinuation(piece[k + 1])) points.push_back(at + k + 1);
+    };
+    const auto onTag = [&points](std::string_view tag, std::size_t end) {
+        if (tag.starts_with("sprite") || tag.starts_with("br")) points.push_back(end);
+        else if (points.size() > 1 && points.back() == end - tag.size() - 2) points.back() = end;
+    };
+    Scan(text, styles, onText, onTag);
+    return points;
 }
 
 std::string RichText::Strip(std::string_view text)

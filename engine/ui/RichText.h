@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ui/RichTextRun.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     static std::vector<RichTextRun> Parse(std::string_view text, float baseSize, glm::vec4 baseColor);
     // The text as the player reads it: tags removed, line breaks as "\n", sprites left out.
     static std::string Strip(std::string_view text);
+    // Where the text can be cut so that each cut shows one more character than the one before: 0 first,
+    // then the end of each character as read (a sprite and a line break count as one, a tag is never cut
+    // and a style tag goes with the character before it).
+    static std::vector<std::size_t> RevealPoints(std::string_view text);
 };
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #include "game/quests/RegisterGameQuestsTypes.h"
 
+#include "game/quests/dialogue/DialogueData.h"
+#include "game/quests/dialogue/DialogueOption.h"
+#include "game/quests/dialogue/DialogueOptionButtonScript.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/quests/model/NPCIconData.h"
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/model/QuestNPC.h"
@@ -11,4 +15,8 @@ void RegisterGameQuestsTypes()
     QuestNPC::Register();
     QuestTable::Register();
     QuestManager::Register();
+    DialogueData::Register();
+    DialogueOption::Register();
+    DialogueOptionButtonScript::Register();
+    DialogueSceneInstance::Register();
 }

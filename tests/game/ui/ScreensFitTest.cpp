@@ -15,6 +15,7 @@
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/inventory/Chest.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/popups/OpenClosePopUp.h"
 #include "game/ui/rewards/RedeemCodeScript.h"
@@ -212,6 +213,17 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
          [utility] { utility->ClosePopUpWindow2Btns(); }},
         {"the loading screen", [] { SceneLoadManager::Instance()->ShowLoadingScreen(false, true, {}, {}); }, "Tip",
          [] { SceneLoadManager::Instance()->HideLoadingScreen({}, {}); }},
+        {"the dialogue box with four answers",
+         [] {
+             DialogueSceneInstance* box = DialogueSceneInstance::Instance();
+             box->ShowDialogueOptions(
+                 {{"museum-room-confirm-no", ""}, {"museum-room-already-open", ""}, {"general_ok", ""}, {"main_menu_yes", ""}});
+             DialogueData line(std::make_shared<NPCIconData>());
+             line.NPCData->nameStringID = "npc-course-guide-name";
+             line.dialogueStringID = "museum-room-not-ready";
+             box->AddQueueDialogue(line);
+         },
+         "Dialogue Box/Window/Answers/Answer 4", [] { DialogueSceneInstance::Instance()->NextDialogue(); }},
         {"the claim screen, revealed",
          [screens] {
              screens->OpenRewardScreen({{RewardType::Lp, 1500.0f, ""},
