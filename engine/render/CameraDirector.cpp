@@ -17,22 +17,17 @@ void CameraDirector::Register() { TypeRegistry::Component<CameraDirector>("Camer
 
 void CameraDirector::BlendTo(VirtualCamera* target, float duration, std::function<void()> done)
 {
-    if (!target) Log::Warning("camera director on '{}': no virtual camera to blend to", name());
+    Camera* main = holding_ ? camera_.get() : Camera::main();
+    if (!target || !main) {
+        Log::Warning("camera director on '{}': no {} to blend to", name(), target ? "main camera" : "virtual camera");
+        if (done) done();
+        return;
+    }
     if (!holding_) {
-        Camera* main = Camera::main();
-        if (!main) Log::Warning("camera director on '{}': no main camera to blend", name());
-        if (!main || !target) {
-            if (done) done();
-            return;
-        }
         camera_ = main;
         home_ = {main->transform()->localPosition(), main->transform()->localRotation()};
         shown_ = {main->transform()->position(), main->transform()->rotation()};
         holding_ = true;
-    }
-    if (!target) {
-        if (done) done();
-        return;
     }
     target_ = target;
     returning_ = false;
