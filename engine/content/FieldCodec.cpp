@@ -45,6 +45,17 @@ template <class V> V Components(const nlohmann::json& j, LoadContext& c, int cou
     }
     return v;
 }
+
+// Reads each member of an object into the field of that name, all but the skipped key.
+void ReadMembers(void* out, const TypeInfo& info, const nlohmann::json& j, LoadContext& c, const char* skip)
+{
+    for (const auto& [key, member] : j.items()) {
+        if (skip && key == skip) continue;
+        c.Push(key);
+        if (!info.ReadField(out, key, ContentValue(member), c)) c.Fail(info.name() + " has no field '" + key + "'");
+        c.Pop();
+    }
+}
 } // namespace
 
 void ReadField(bool& out, const ContentValue& value, LoadContext& c)
@@ -136,11 +147,28 @@ void FieldCodec::ReadRecord(void* out, std::type_index type, const ContentValue&
     const TypeInfo* info = TypeRegistry::Find(type);
     if (!info) c.Fail("type " + TypeRegistry::NameOf(type) + " is not registered");
     if (!j.is_object()) c.Fail("expected an object of " + info->name());
-    for (const auto& [key, member] : j.items()) {
-        c.Push(key);
-        if (!info->ReadField(out, key, ContentValue(member), c)) c.Fail(info->name() + " has no field '" + key + "'");
-        c.Pop();
-    }
+    ReadMembers(out, *info, j, c, nullptr);
+}
+
+const TypeInfo& FieldCodec::ReadKind(std::type_index base, const ContentValue& value, LoadContext& c)
+{
+    const nlohmann::json& j = value.json();
+    const std::string baseName = TypeRegistry::NameOf(base);
+    if (!j.is_object()) c.Fail("expected an object of a " + baseName + " kind");
+    auto name = j.find("kind");
+    if (name == j.end() || !name->is_string()) c.Fail("a " + baseName + " needs a \"kind\" text");
+    c.Push("kind");
+    const TypeInfo* info = TypeRegistry::Find(name->get<std::string>());
+    if (!info || info->kind() != TypeInfo::Kind::Record) c.Fail("unknown kind '" + name->get<std::string>() + "'");
+    if (!info->IsA(base)) c.Fail("kind '" + info->name() + "' is not a " + baseName);
+    if (!info->IsKind()) c.Fail("kind '" + info->name() + "' cannot be made (abstract or not polymorphic)");
+    c.Pop();
+    return *info;
+}
+
+void FieldCodec::ReadKindFields(void* object, const TypeInfo& kind, const ContentValue& value, LoadContext& c)
+{
+    ReadMembers(object, kind, value.json(), c, "kind");
 }
 
 int FieldCodec::ReadEnum(std::type_index type, const ContentValue& value, LoadContext& c)

@@ -48,6 +48,10 @@ public:
     static void ReadRecord(void* out, std::type_index type, const ContentValue& j, LoadContext& c);
     // An enum value from a number or a registered value name.
     static int ReadEnum(std::type_index type, const ContentValue& j, LoadContext& c);
+    // The kind that a {"kind": name, fields...} value names, checked to be a registered kind derived from base.
+    static const TypeInfo& ReadKind(std::type_index base, const ContentValue& j, LoadContext& c);
+    // Reads the fields of a {"kind": name, fields...} value into an object of that kind.
+    static void ReadKindFields(void* object, const TypeInfo& kind, const ContentValue& j, LoadContext& c);
 };
 
 template <class T> void ReadField(Ref<T>& out, const ContentValue& j, LoadContext& c)
@@ -75,6 +79,17 @@ template <class T> void ReadField(std::shared_ptr<T>& out, const ContentValue& j
     auto asset = FieldCodec::LoadAsset(j, c);
     out = std::dynamic_pointer_cast<T>(asset);
     if (asset && !out) c.Fail(asset->path() + " is not a " + TypeRegistry::NameOf<T>());
+}
+
+// An object of a kind derived from B, named by the value's "kind".
+template <class B> void ReadField(std::unique_ptr<B>& out, const ContentValue& j, LoadContext& c) requires std::is_polymorphic_v<B>
+{
+    static_assert(std::has_virtual_destructor_v<B>, "a kind is owned through its base");
+    const TypeInfo& kind = FieldCodec::ReadKind(typeid(B), j, c);
+    void* made = kind.CreateKind();
+    std::unique_ptr<B> object(static_cast<B*>(kind.ToBase(made, typeid(B))));
+    FieldCodec::ReadKindFields(made, kind, j, c);
+    out = std::move(object);
 }
 
 template <class V> void ReadField(std::vector<V>& out, const ContentValue& j, LoadContext& c);

@@ -75,6 +75,18 @@ void FieldWriter::WriteRecord(const void* record, std::type_index type, nlohmann
     info->WriteFields(record, out);
 }
 
+void FieldWriter::WriteKind(const void* object, std::type_index type, nlohmann::json& out)
+{
+    const TypeInfo* info = object ? TypeRegistry::Find(type) : nullptr;
+    if (!info || !info->IsKind()) {
+        out = nlohmann::json(nlohmann::json::value_t::discarded);
+        return;
+    }
+    out = nlohmann::json::object();
+    out["kind"] = info->name();
+    info->WriteFields(object, out);
+}
+
 void FieldWriter::WriteList(std::size_t count, const std::function<void(std::size_t, nlohmann::json&)>& item, nlohmann::json& out)
 {
     out = nlohmann::json::array();

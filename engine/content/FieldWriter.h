@@ -48,6 +48,9 @@ public:
     static void WriteEnum(std::type_index type, int value, nlohmann::json& out);
     // Every writable field of a registered record; discarded when the type is not registered.
     static void WriteRecord(const void* record, std::type_index type, nlohmann::json& out);
+    // An object of a registered kind (object points to the whole object of that dynamic type) as
+    // {"kind": name, fields...}; discarded when the kind is not registered.
+    static void WriteKind(const void* object, std::type_index type, nlohmann::json& out);
     // A list of count items, each written by item; discarded when one of them is.
     static void WriteList(std::size_t count, const std::function<void(std::size_t, nlohmann::json&)>& item, nlohmann::json& out);
 };
@@ -58,6 +61,17 @@ template <class T>
 void WriteField(const std::shared_ptr<T>& v, nlohmann::json& out) requires(!std::is_same_v<T, Template> && std::is_base_of_v<DataAsset, T>)
 {
     FieldWriter::WriteAsset(v.get(), out);
+}
+
+// An object of a registered kind as {"kind": name, fields...}; discarded for none.
+template <class B> void WriteField(const std::unique_ptr<B>& v, nlohmann::json& out) requires std::is_polymorphic_v<B>
+{
+    if (!v) {
+        FieldWriter::WriteKind(nullptr, typeid(B), out);
+        return;
+    }
+    const B& object = *v;
+    FieldWriter::WriteKind(dynamic_cast<const void*>(&object), typeid(object), out);
 }
 
 template <class V> void WriteField(const std::vector<V>& v, nlohmann::json& out);

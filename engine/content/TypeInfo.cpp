@@ -14,6 +14,19 @@ void TypeInfo::SetBase(std::type_index base, std::function<void*(void*)> toBase)
 
 const TypeInfo* TypeInfo::Base() const { return base_ ? TypeRegistry::Find(*base_) : nullptr; }
 
+bool TypeInfo::IsA(std::type_index base) const
+{
+    if (type_ == base) return true;
+    const TypeInfo* parent = Base();
+    return parent && parent->IsA(base);
+}
+
+void* TypeInfo::ToBase(void* object, std::type_index base) const
+{
+    if (type_ == base) return object;
+    return Base()->ToBase(toBase_(object), base);
+}
+
 bool TypeInfo::HasField(const std::string& field) const
 {
     if (fields_.count(field)) return true;

@@ -61,6 +61,14 @@ public:
     std::unique_ptr<Component> CreateComponent() const { return createComponent_ ? createComponent_() : nullptr; }
     // Makes a new data asset of this type (assets only).
     std::shared_ptr<DataAsset> CreateAsset() const { return createAsset_ ? createAsset_() : nullptr; }
+    // True for a record kind that content can name in a list of its base (a concrete polymorphic record).
+    bool IsKind() const { return static_cast<bool>(createKind_); }
+    // Makes a new record of this kind, owned by the caller (kinds only).
+    void* CreateKind() const { return createKind_(); }
+    // True when this type is the given one or derives from it through registered bases.
+    bool IsA(std::type_index base) const;
+    // The address of the base part of an object of this type; IsA(base) must hold.
+    void* ToBase(void* object, std::type_index base) const;
 
     // Registration: adds a field.
     void AddField(const std::string& field, FieldReader reader) { fields_[field] = std::move(reader); }
@@ -77,6 +85,8 @@ public:
     void SetComponentFactory(std::function<std::unique_ptr<Component>()> f) { createComponent_ = std::move(f); }
     // Registration: sets the asset factory.
     void SetAssetFactory(std::function<std::shared_ptr<DataAsset>()> f) { createAsset_ = std::move(f); }
+    // Registration: sets the factory of a concrete polymorphic record.
+    void SetKindFactory(std::function<void*()> f) { createKind_ = std::move(f); }
 
 private:
     const TypeInfo* Base() const;
@@ -95,6 +105,7 @@ private:
     std::function<void*(void*)> toBase_;
     std::function<std::unique_ptr<Component>()> createComponent_;
     std::function<std::shared_ptr<DataAsset>()> createAsset_;
+    std::function<void*()> createKind_;
 };
 
 } // namespace engine

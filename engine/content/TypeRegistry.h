@@ -2,6 +2,7 @@
 #include "engine/content/TypeInfo.h"
 
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -17,7 +18,8 @@ public:
     template <class T> static TypeBuilder<T> Component(const std::string& name);
     // Registers a data asset type.
     template <class T> static TypeBuilder<T> Asset(const std::string& name);
-    // Registers a nested record type (a plain struct read field by field).
+    // Registers a nested record type (a plain struct read field by field). A concrete polymorphic
+    // record is also a kind: a list of its base reads it from {"kind": name, fields...}.
     template <class T> static TypeBuilder<T> Record(const std::string& name);
     // Registers methods of another object type (such as GameObject).
     template <class T> static TypeBuilder<T> Object(const std::string& name);
@@ -62,7 +64,10 @@ template <class T> TypeBuilder<T> TypeRegistry::Asset(const std::string& name)
 
 template <class T> TypeBuilder<T> TypeRegistry::Record(const std::string& name)
 {
-    return TypeBuilder<T>(Add(name, TypeInfo::Kind::Record, typeid(T)));
+    TypeInfo& info = Add(name, TypeInfo::Kind::Record, typeid(T));
+    if constexpr (std::is_polymorphic_v<T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        info.SetKindFactory([]() -> void* { return new T(); });
+    return TypeBuilder<T>(info);
 }
 
 template <class T> TypeBuilder<T> TypeRegistry::Object(const std::string& name)

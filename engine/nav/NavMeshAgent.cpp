@@ -7,12 +7,15 @@
 #include "engine/nav/NavMesh.h"
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 namespace engine {
 
 namespace {
 // How far Warp looks for the mesh.
 constexpr float kWarpReach = 2.0f;
+// The least movement that counts as progress of a walk.
+constexpr float kProgress = 0.05f;
 } // namespace
 
 void NavMeshAgent::Register()
@@ -20,6 +23,8 @@ void NavMeshAgent::Register()
     TypeRegistry::Component<NavMeshAgent>("NavMeshAgent")
         .Field("speed", &NavMeshAgent::speed)
         .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+        .Field("arrivalRadius", &NavMeshAgent::arrivalRadius)
+        .Field("stuckTime", &NavMeshAgent::stuckTime)
         .Method("ResetPath", &NavMeshAgent::ResetPath);
 }
 
@@ -28,12 +33,25 @@ bool NavMeshAgent::SetDestination(glm::vec3 target)
     destination_ = target;
     if (!isActiveAndEnabled()) {
         Log::Warning("navigation agent on '{}' is not active: no destination set", name());
+        End(NavMeshAgentStatus::Stuck);
         return false;
     }
+    if (Within(target)) {
+        End(NavMeshAgentStatus::Arrived);
+        return true;
+    }
     NavMeshPath path;
-    if (!NavMesh::CalculatePath(transform()->position(), target, path)) return false;
+    if (!NavMesh::CalculatePath(transform()->position(), target, path)) {
+        End(NavMeshAgentStatus::Stuck);
+        return false;
+    }
+    if (status_ != NavMeshAgentStatus::Walking) {
+        progressFrom_ = transform()->position();
+        stillFor_ = 0.0f;
+    }
     path_ = std::move(path);
     nextCorner_ = 1;
+    status_ = NavMeshAgentStatus::Walking;
     return true;
 }
 
@@ -51,6 +69,23 @@ void NavMeshAgent::ResetPath()
     path_ = NavMeshPath{};
     nextCorner_ = 0;
     velocity_ = glm::vec3(0.0f);
+    status_ = NavMeshAgentStatus::Idle;
+}
+
+bool NavMeshAgent::Within(glm::vec3 point) const
+{
+    const float radius = arrivalRadius > 0.0f ? arrivalRadius : kDefaultArrivalRadius;
+    const glm::vec3 at = transform()->position();
+    const glm::vec2 flat(point.x - at.x, point.z - at.z);
+    return glm::dot(flat, flat) < radius * radius;
+}
+
+void NavMeshAgent::End(NavMeshAgentStatus status)
+{
+    const glm::vec3 keep = velocity_;
+    ResetPath();
+    velocity_ = keep;
+    status_ = status;
 }
 
 float NavMeshAgent::remainingDistance() const
@@ -86,10 +121,16 @@ void NavMeshAgent::OnUpdate()
     }
     transform()->SetPosition(at);
     velocity_ = (at - start) / dt;
-    if (nextCorner_ >= path_.corners.size() || remainingDistance() <= stoppingDistance) {
-        const glm::vec3 keep = velocity_;
-        ResetPath();
-        velocity_ = keep;
+    const bool arrived = Within(destination_);
+    if (arrived || nextCorner_ >= path_.corners.size() || remainingDistance() <= stoppingDistance) {
+        End(arrived ? NavMeshAgentStatus::Arrived : NavMeshAgentStatus::PathComplete);
+        return;
+    }
+    if (glm::length(at - progressFrom_) >= kProgress) {
+        progressFrom_ = at;
+        stillFor_ = 0.0f;
+    } else if (stuckTime > 0.0f && (stillFor_ += dt) >= stuckTime) {
+        End(NavMeshAgentStatus::Stuck);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/RegisterRenderTypes.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/CameraDirector.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -14,12 +15,14 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace engine {
 
 void RegisterRenderTypes()
 {
     Camera::Register();
+    CameraDirector::Register();
     LODGroup::Register();
     Light::Register();
     Material::Register();
@@ -33,6 +36,7 @@ void RegisterRenderTypes()
     RenderTexture::Register();
     SceneRenderSettings::Register();
     SkinnedMeshRenderer::Register();
+    VirtualCamera::Register();
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +137,61 @@ TEST_F(NavMeshTest, AgentWarpOffTheMeshFailsAndStays)
     EXPECT_EQ(agent->transform()->position(), glm::vec3(1, 0, -5));
     agent->SetEnabled(false);
     EXPECT_FALSE(agent->SetDestination({0, 0, 5}));
+}
+
+TEST_F(NavMeshTest, AWalkEndsArrivedAtTheEndOfAShortPathOrStuck)
+{
+    ASSERT_TRUE(engine::NavMesh::Build());
+    const struct {
+        const char* what;
+        glm::vec3 target;
+        float arrivalRadius;
+        float speed;
+        engine::NavMeshAgentStatus status;
+        float minDistance, maxDistance; // from the target over x and z when the walk has ended
+    } cases[] = {
+        {"radius 0 arrives within the default", {0, 0, 5}, 0, 4, engine::NavMeshAgentStatus::Arrived, 0, 0.1f},
+        {"a wider radius stops on its edge", {0, 0, 5}, 3, 4, engine::NavMeshAgentStatus::Arrived, 2.8f, 3},
+        {"height does not count", {8, 1.5f, 5}, 0, 4, engine::NavMeshAgentStatus::Arrived, 0, 0.1f},
+        {"a point past the edge ends the path short", {0, 0, 10.3f}, 0, 4, engine::NavMeshAgentStatus::PathComplete, 0.3f, 1.5f},
+        {"no progress", {0, 0, 5}, 0, 0, engine::NavMeshAgentStatus::Stuck, 10, 10},
+    };
+    for (const auto& c : cases) {
+        auto* agent = engine::GameObject::Create("Walker")->AddComponent<engine::NavMeshAgent>();
+        agent->speed = c.speed;
+        agent->arrivalRadius = c.arrivalRadius;
+        agent->stuckTime = 1;
+        ASSERT_TRUE(agent->Warp({0, 0, -5}));
+        EXPECT_EQ(agent->status(), engine::NavMeshAgentStatus::Idle);
+        ASSERT_TRUE(agent->SetDestination(c.target)) << c.what;
+        engine::Loop::RunFrames(50, 1.0f / 60.0f);
+        EXPECT_EQ(agent->status(), engine::NavMeshAgentStatus::Walking) << c.what;
+        engine::Loop::RunFrames(600, 1.0f / 60.0f);
+        EXPECT_EQ(agent->status(), c.status) << c.what;
+        EXPECT_FALSE(agent->hasPath()) << c.what;
+        const glm::vec3 at = agent->transform()->position();
+        const float distance = glm::length(glm::vec2(c.target.x - at.x, c.target.z - at.z));
+        EXPECT_GE(distance, c.minDistance - 0.01f) << c.what;
+        EXPECT_LE(distance, c.maxDistance + 0.01f) << c.what;
+        engine::Object::Destroy(agent->gameObject());
+    }
+}
+
+TEST_F(NavMeshTest, NoPathIsStuckAtOnceAndANearTargetIsReachedAtOnce)
+{
+    ASSERT_TRUE(engine::NavMesh::Build());
+    auto* agent = engine::GameObject::Create("Walker")->AddComponent<engine::NavMeshAgent>();
+    agent->transform()->SetPosition({40, 0, 40}); // off the mesh: no path starts
+    EXPECT_FALSE(agent->SetDestination({0, 0, 5}));
+    EXPECT_EQ(agent->status(), engine::NavMeshAgentStatus::Stuck);
+    EXPECT_FALSE(agent->hasPath());
+    ASSERT_TRUE(agent->Warp({0, 0, -5}));
+    EXPECT_EQ(agent->status(), engine::NavMeshAgentStatus::Idle);
+    EXPECT_TRUE(agent->SetDestination({0.05f, 0, -5}));
+    EXPECT_EQ(agent->status(), engine::NavMeshAgentStatus::Arrived);
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->SetDestination({0, 0, 5}));
+    EXPECT_EQ(agent->status(), engine::NavMeshAgentStatus::Stuck);
 }
 
 // The same floor and wall, with a content folder of its own for baked meshes.
