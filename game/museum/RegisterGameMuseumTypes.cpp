@@ -29,6 +29,7 @@
 #include "game/museum/summon/ItemSlotSummon.h"
 #include "game/museum/summon/OnTriggerSummon.h"
 #include "game/museum/summon/SummonAreaScript.h"
+#include "game/museum/visitors/RegisterVisitorTypes.h"
 
 void RegisterGameMuseumTypes()
 {
@@ -61,4 +62,5 @@ void RegisterGameMuseumTypes()
     MuseumPopularityManager::Register();
     MuseumPopularityUI::Register();
     MuseumRatingMultiplierScript::Register();
+    RegisterVisitorTypes();
 }

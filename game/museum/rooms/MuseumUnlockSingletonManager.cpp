@@ -5,6 +5,7 @@
 #include "game/core/save/OfflineDataManager.h"
 #include "game/data/SavedModel.h"
 #include "game/interface/PlayerNotices.h"
+#include "game/museum/visitors/CustomerSpawnerScript.h"
 #include "game/ui/rewards/RewardGrant.h"
 
 #include <algorithm>
@@ -92,6 +93,7 @@ void MuseumUnlockSingletonManager::RecalculateCustomerCapacity()
         ++open;
     }
     avgCustWalkTime_ = open == 0 ? 0.0f : tourTimes / static_cast<float>(open);
+    if (CustomerSpawnerScript::HasInstance()) CustomerSpawnerScript::Instance()->RefreshUnlockedRooms();
 }
 
 std::vector<std::string> MuseumUnlockSingletonManager::Save() const
