@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
@@ -96,8 +97,11 @@ void CustomerScript::Reach(PedestrianSystem::Waypoint& w)
     }
     if (w.isCustomerStoreEntrancePoint) {
         state_ = CustomerState::InMuseum;
-        if (DisplayCaseManager::HasInstance() && GameManager::HasInstance())
-            GameManager::Instance()->AddCurrency(CurrencyType::Lp, DisplayCaseManager::Instance()->GetTicketPrice(true), true);
+        if (DisplayCaseManager::HasInstance() && GameManager::HasInstance()) {
+            const float ticket = DisplayCaseManager::Instance()->GetTicketPrice(true);
+            GameManager::Instance()->AddCurrency(CurrencyType::Lp, ticket, true);
+            engine::Log::Debug("visitor: pays {} Lp at the entrance", ticket);
+        }
     }
     WalkOnFrom(w);
 }
@@ -134,6 +138,7 @@ void CustomerScript::StartIdle()
 
 void CustomerScript::FinishStop(PedestrianSystem::Waypoint* place)
 {
+    engine::Log::Debug("visitor: finishes a stop at '{}'", place ? place->name() : "");
     stopPlace_.Reset();
     if (MuseumPopularityManager::HasInstance()) MuseumPopularityManager::Instance()->CustomerAddRating();
     SetCameraModel(false);
@@ -155,6 +160,7 @@ void CustomerScript::OnUpdate()
 void CustomerScript::ReturnWhenClosed()
 {
     if (state_ != CustomerState::WalkToMuseum) return;
+    engine::Log::Debug("visitor: turns back, the museum has closed");
     canDespawn_ = true;
     GoHome();
 }
@@ -171,6 +177,7 @@ void CustomerScript::DespawnSelf()
 {
     if (despawning_) return;
     despawning_ = true;
+    engine::Log::Debug("visitor: leaves");
     if (CustomerSpawnerScript::HasInstance()) CustomerSpawnerScript::Instance()->DespawnCustomer(this);
     ReleaseStopPlace();
     engine::Tween::CancelAll(gameObject());

@@ -3,6 +3,7 @@
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr int kPoolStartSize = 2;
+// Visitors are made on demand, so a closed museum makes none (nor draws their looks).
+constexpr int kPoolStartSize = 0;
 
 // A uniformly chosen element of a non-empty list.
 template <class T> const T& Pick(const std::vector<T>& list)
@@ -31,7 +33,6 @@ template <class T> const T& Pick(const std::vector<T>& list)
 
 void CustomerSpawnerScript::OnStart()
 {
-    nextSpawnDelay_ = DrawDelay();
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
     for (const RatingBasedCustomer& group : customersToSpawn)
         for (const std::shared_ptr<engine::Template>& t : group.spawnableCustomers)
@@ -62,6 +63,8 @@ float CustomerSpawnerScript::DrawDelay() const { return engine::Random::Range(cu
 void CustomerSpawnerScript::SetIsMuseumOpen(bool open)
 {
     isMuseumOpen_ = open;
+    // The first delay is drawn when the museum first opens: a closed museum draws no numbers.
+    if (open && nextSpawnDelay_ < 0.0f) nextSpawnDelay_ = DrawDelay();
     if (open) OnMuseumOpened.Invoke();
     else OnMusemClosed.Invoke();
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->isMuseumOpen = open;
@@ -102,6 +105,7 @@ CustomerScript* CustomerSpawnerScript::SpawnCustomer()
     if (spawnedCustomerParent) object->transform()->SetParent(spawnedCustomerParent.get(), true);
     customer->Spawned(storeEntranceWaypoint ? storeEntranceWaypoint->transform() : nullptr, at);
     currentlySpawnedCustomers.emplace_back(customer);
+    engine::Log::Debug("visitor: spawned at '{}'", at->gameObject()->name());
     return customer;
 }
 

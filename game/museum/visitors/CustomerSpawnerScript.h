@@ -48,7 +48,8 @@ public:
 
     // Whether the museum is open.
     bool IsMuseumOpen() const { return isMuseumOpen_; }
-    // Stores the state, raises the opened or closed event and writes it to the save store's flag.
+    // Stores the state (drawing the first spawn delay when it first opens), raises the opened or closed
+    // event and writes it to the save store's flag.
     void SetIsMuseumOpen(bool open);
     // A tour start of an open room chosen uniformly (the first entry's when none is open); null without any.
     PedestrianSystem::Waypoint* GetRandomInitialWaypoint() const;
@@ -68,8 +69,8 @@ public:
     float spawnTimer() const { return spawnTimer_; }
 
 protected:
-    // Runs when the scene starts it: draws the first delay, pools the visitor templates and, once the
-    // game manager has loaded, follows the room purchases and takes the saved open state.
+    // Runs when the scene starts it: pools the visitor templates and, once the game manager has loaded,
+    // follows the room purchases and takes the saved open state.
     void OnStart() override;
     // Runs every frame while open and below the limit: counts toward the next spawn.
     void OnUpdate() override;
@@ -83,7 +84,8 @@ private:
     float DrawDelay() const;
 
     bool isMuseumOpen_ = false;
-    float nextSpawnDelay_ = 0.0f;
+    // Below 0 until the museum first opens.
+    float nextSpawnDelay_ = -1.0f;
     float spawnTimer_ = 0.0f;
     // Its listener on the room purchases.
     engine::Connection roomJoin_;

@@ -1,6 +1,8 @@
 #include "VisitorFixture.h"
 #include "game/core/save/OfflineDataManager.h"
+#include "game/interface/TutorialState.h"
 #include "game/museum/rooms/MuseumUnlockSingletonManager.h"
+#include "game/museum/visitors/OnTriggerOpenCloseMuseum.h"
 
 #include <set>
 #include <string>
@@ -184,6 +186,63 @@ TEST_F(CustomerSpawnerTest, TheOpenStateRaisesItsEventAndLivesInTheStore)
     spawner->SetIsMuseumOpen(false);
     EXPECT_FALSE(store->isMuseumOpen);
     EXPECT_EQ(raised, (std::vector<std::string>{"opened", "closed"}));
+}
+
+} // namespace
+
+namespace {
+
+// A tutorial state that says what it is told.
+class Tutorial : public TutorialState {
+public:
+    bool IsInTutorial() const override { return inTutorial; }
+    bool inTutorial = false;
+};
+
+struct ToggleCase {
+    std::string name;
+    bool inTutorial = false;
+    bool openBefore = false;
+    bool openAfter = false;
+    std::vector<std::string> raised;
+    std::vector<std::string> banners;
+};
+
+class OpenCloseTriggerTest : public VisitorFixture, public ::testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(OpenCloseTriggerTest, TheTriggerTogglesTheMuseumOutsideTheTutorial)
+{
+    const ToggleCase& c = GetParam();
+    Tutorial tutorial;
+    tutorial.inTutorial = c.inTutorial;
+    Registration<TutorialState>::Handle tutorialJoin;
+    tutorialJoin.Join(&tutorial);
+    spawner->SetIsMuseumOpen(c.openBefore);
+    auto* trigger = engine::GameObject::Create("Museum Doors")->AddComponent<OnTriggerOpenCloseMuseum>();
+    std::vector<std::string> raised;
+    trigger->OnToggleToOpened.AddListener([&] { raised.push_back("opened"); });
+    trigger->OnToggleToClosed.AddListener([&] { raised.push_back("closed"); });
+    trigger->Execute();
+    EXPECT_EQ(spawner->IsMuseumOpen(), c.openAfter);
+    EXPECT_EQ(OfflineDataManager::Instance()->isMuseumOpen, c.openAfter);
+    EXPECT_EQ(raised, c.raised);
+    EXPECT_EQ(notices.banners, c.banners);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, OpenCloseTriggerTest,
+                         ::testing::Values(ToggleCase{"Opens", false, false, true, {"opened"}, {}},
+                                           ToggleCase{"Closes", false, true, false, {"closed"}, {}},
+                                           ToggleCase{"RefusedInTheTutorial", true, false, false, {}, {"finish-tutorial-first@3"}}),
+                         [](const ::testing::TestParamInfo<ToggleCase>& info) { return info.param.name; });
+
+TEST_F(CustomerSpawnerTest, TheTriggerTellsTheStateAtStart)
+{
+    auto* trigger = engine::GameObject::Create("Museum Doors")->AddComponent<OnTriggerOpenCloseMuseum>();
+    std::vector<std::string> raised;
+    trigger->OnOpenedAtStart.AddListener([&] { raised.push_back("opened"); });
+    trigger->OnClosedAtStart.AddListener([&] { raised.push_back("closed"); });
+    Frames(2);
+    EXPECT_EQ(raised, std::vector<std::string>{"opened"});
 }
 
 } // namespace
