@@ -13,12 +13,16 @@ bool Animator::HasParameter(std::string_view parameter) const
     return std::find(parameters.begin(), parameters.end(), parameter) != parameters.end();
 }
 
+bool Animator::Known(const std::string& parameter) const
+{
+    if (HasParameter(parameter)) return true;
+    Log::Warning("animator '{}' has no parameter '{}'", name(), parameter);
+    return false;
+}
+
 void Animator::SetBool(const std::string& parameter, bool value)
 {
-    if (!HasParameter(parameter)) {
-        Log::Warning("animator '{}' has no parameter '{}'", name(), parameter);
-        return;
-    }
+    if (!Known(parameter)) return;
     bools_[parameter] = value;
 }
 
@@ -28,12 +32,21 @@ bool Animator::GetBool(const std::string& parameter) const
     return it != bools_.end() && it->second;
 }
 
+void Animator::SetFloat(const std::string& parameter, float value)
+{
+    if (!Known(parameter)) return;
+    numbers_[parameter] = value;
+}
+
+float Animator::GetFloat(const std::string& parameter) const
+{
+    auto it = numbers_.find(parameter);
+    return it != numbers_.end() ? it->second : 0.0f;
+}
+
 void Animator::SetTrigger(const std::string& trigger)
 {
-    if (!HasParameter(trigger)) {
-        Log::Warning("animator '{}' has no parameter '{}'", name(), trigger);
-        return;
-    }
+    if (!Known(trigger)) return;
     triggers_.insert(trigger);
     stateTime_ = 0.0f;
 }

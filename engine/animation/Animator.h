@@ -35,6 +35,14 @@ public:
     void SetBool(const std::string& parameter, bool value);
     // The bool parameter's value (false when never set).
     bool GetBool(const std::string& parameter) const;
+    // Sets a number parameter (a warning for a name the controller lacks).
+    void SetFloat(const std::string& parameter, float value);
+    // The number parameter's value (0 when never set).
+    float GetFloat(const std::string& parameter) const;
+    // Sets a whole-number parameter; it shares the number parameters.
+    void SetInteger(const std::string& parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
+    // The whole-number parameter's value (0 when never set).
+    int GetInteger(const std::string& parameter) const { return static_cast<int>(GetFloat(parameter)); }
     // Progress through the current state: seconds played × speed over stateLength.
     float normalizedTime() const { return stateLength > 0.0f ? stateTime_ / stateLength : 0.0f; }
 
@@ -42,8 +50,12 @@ protected:
     void OnUpdate() override;
 
 private:
+    // True when the controller has the parameter; warns when it has not.
+    bool Known(const std::string& parameter) const;
+
     std::set<std::string> triggers_;
     std::map<std::string, bool, std::less<>> bools_;
+    std::map<std::string, float, std::less<>> numbers_;
     float stateTime_ = 0.0f;
 };
 

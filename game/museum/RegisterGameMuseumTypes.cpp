@@ -31,6 +31,7 @@
 #include "game/museum/summon/ItemSlotSummon.h"
 #include "game/museum/summon/OnTriggerSummon.h"
 #include "game/museum/summon/SummonAreaScript.h"
+#include "game/museum/visitors/RegisterVisitorTypes.h"
 
 void RegisterGameMuseumTypes()
 {
@@ -65,4 +66,5 @@ void RegisterGameMuseumTypes()
     MuseumRatingMultiplierScript::Register();
     MuseumPassiveIncomeManager::Register();
     MuseumTicketPriceMultiplierScript::Register();
+    RegisterVisitorTypes();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/museum/pedestrians/PedestrianSystemManager.h"
+#include "game/museum/visitors/CustomerSpawnerScript.h"
 
 #include <unordered_set>
 
@@ -13,7 +14,10 @@ namespace PedestrianSystem {
 engine::Transform* Waypoint::GetNextWaypoint(engine::Transform* walker)
 {
     if (IsTeleport && nextWaypoint && walker) walker->SetPosition(nextWaypoint->transform()->position());
-    Waypoint* candidate = nextWaypoint.get();
+    // The museum entrance leads on to a tour start of an open room.
+    Waypoint* candidate = isCustomerStoreEntrancePoint && CustomerSpawnerScript::HasInstance()
+                              ? CustomerSpawnerScript::Instance()->GetRandomInitialWaypoint()
+                              : nextWaypoint.get();
     return candidate ? candidate->GetNextWaypointOrStop(walker ? walker->gameObject() : nullptr) : nullptr;
 }
 

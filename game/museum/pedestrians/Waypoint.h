@@ -42,7 +42,8 @@ public:
     // The stop place is switched off.
     bool isSkipIdlePos = false;
 
-    // The walker's next target after this node (teleporting it first when this node teleports); none at the end of the path.
+    // The walker's next target after this node (teleporting it first when this node teleports; from the museum
+    // entrance a tour start chosen by the visitor spawner); none at the end of the path.
     engine::Transform* GetNextWaypoint(engine::Transform* walker);
     // This node, or the first along the path that is no stop place, unless a free stop place on the way
     // reserves itself for the walker; none when the path ends or comes round before that.

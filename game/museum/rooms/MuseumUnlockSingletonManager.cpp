@@ -6,6 +6,7 @@
 #include "game/data/SavedModel.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/museum/income/MuseumPassiveIncomeManager.h"
+#include "game/museum/visitors/CustomerSpawnerScript.h"
 #include "game/ui/rewards/RewardGrant.h"
 
 #include <algorithm>
@@ -93,6 +94,7 @@ void MuseumUnlockSingletonManager::RecalculateCustomerCapacity()
         ++open;
     }
     avgCustWalkTime_ = open == 0 ? 0.0f : tourTimes / static_cast<float>(open);
+    if (CustomerSpawnerScript::HasInstance()) CustomerSpawnerScript::Instance()->RefreshUnlockedRooms();
     if (!MuseumPassiveIncomeManager::HasInstance()) return;
     MuseumPassiveIncomeManager* income = MuseumPassiveIncomeManager::Instance();
     income->custAvgWalkTime = avgCustWalkTime_;

@@ -48,7 +48,8 @@ public:
     // money popup when the balance is short; otherwise pays, opens it, recomputes the capacity, raises
     // OnRoomUnlocked and saves. True when bought.
     bool UnlockRoom(const std::string& roomID);
-    // Recomputes currMaxCust and the average tour time from the open rooms, and hands both to the passive income.
+    // Recomputes currMaxCust and the average tour time from the open rooms; the scene's visitor spawner takes
+    // them, and both go to the passive income.
     void RecalculateCustomerCapacity();
     // The average tour time of the open rooms in seconds (0 with none open).
     float avgCustWalkTime() const { return avgCustWalkTime_; }

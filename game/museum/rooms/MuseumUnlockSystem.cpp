@@ -1,6 +1,7 @@
 #include "game/museum/rooms/MuseumUnlockSystem.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "game/core/GameManager.h"
 #include "game/data/SavedModel.h"
 #include "game/museum/rooms/MuseumUnlockSingletonManager.h"
@@ -11,6 +12,7 @@ void MuseumUnlockSystem::Register()
 {
     engine::TypeRegistry::Component<MuseumUnlockSystem>("MuseumUnlockSystem")
         .Field("unlockableRooms", &MuseumUnlockSystem::unlockableRooms)
+        .Field("navMeshSurface", &MuseumUnlockSystem::navMeshSurface)
         .Method("OpenRoom", &MuseumUnlockSystem::OpenRoom);
 }
 
@@ -48,15 +50,22 @@ std::vector<std::string> MuseumUnlockSystem::Save() const
 void MuseumUnlockSystem::ApplyRoomObjects()
 {
     for (const MuseumRoomUnlockable& room : unlockableRooms) room.objectsAfterRoomUnlocked.Apply(room.isUnlocked);
+    const bool furtherRoomOpen =
+        unlockableRooms.size() > 1 && std::any_of(std::next(unlockableRooms.begin()), unlockableRooms.end(),
+                                                  [](const MuseumRoomUnlockable& room) { return room.isUnlocked; });
+    if (furtherRoomOpen && navMeshSurface) navMeshSurface->BuildNavMesh();
 }
 
 void MuseumUnlockSystem::OpenRoom(const std::string& roomID)
 {
+    bool opened = false;
     for (MuseumRoomUnlockable& room : unlockableRooms) {
         if (room.roomID != roomID) continue;
         room.isUnlocked = true;
         room.objectsAfterRoomUnlocked.Apply(true);
+        opened = true;
     }
+    if (opened && navMeshSurface) navMeshSurface->BuildNavMesh();
 }
 
 void MuseumUnlockSystem::LoadFrom(const SavedModel& model) { Load(model.unlockedMuseumRoomList); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/core/scenes/SceneInstance.h"
 #include "game/interface/SaveParticipant.h"
 #include "game/interface/SaveParticipants.h"
@@ -7,9 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class NavMeshSurface;
+}
+
 // The rooms of the museum scene: reads the saved open rooms on every load of its scene, switches
 // each room's walls, doors and floors once the game manager has loaded, and opens a room's
-// objects when the unlock manager reports it bought.
+// objects when the unlock manager reports it bought; the navigation mesh follows the open rooms.
 class MuseumUnlockSystem : public SceneInstance<MuseumUnlockSystem>, public SaveParticipant {
 public:
     // Adds the type to the content registry.
@@ -17,14 +22,16 @@ public:
 
     // The scene's rooms; the first is always open.
     std::vector<MuseumRoomUnlockable> unlockableRooms;
+    // The scene's navigation mesh, baked with only the first room open; rebuilt when more are open.
+    engine::Ref<engine::NavMeshSurface> navMeshSurface;
 
     // Marks every room in the list open, then the first room.
     void Load(const std::vector<std::string>& saved);
     // The ids of its open rooms, in array order.
     std::vector<std::string> Save() const;
-    // Switches every room's objects to the room's state.
+    // Switches every room's objects to the room's state, then rebuilds the mesh when a further room is open.
     void ApplyRoomObjects();
-    // Marks the room open and switches its objects (an unknown id: nothing).
+    // Marks the room open, switches its objects and rebuilds the mesh (an unknown id: nothing).
     void OpenRoom(const std::string& roomID);
 
     // Runs in the game manager's load: Load from the model's open rooms.
