@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/core/utility/ObjectPoolManager.h"
+#include "game/museum/income/MuseumPassiveIncomeManager.h"
 #include "game/museum/pedestrians/Waypoint.h"
 #include "game/museum/popularity/MuseumPopularityManager.h"
 #include "game/museum/rooms/MuseumUnlockSingletonManager.h"
@@ -37,6 +38,7 @@ void CustomerSpawnerScript::OnStart()
     for (const RatingBasedCustomer& group : customersToSpawn)
         for (const std::shared_ptr<engine::Template>& t : group.spawnableCustomers)
             if (t && !pools->IsPoolExists(t->name())) pools->RegisterPool(t, kPoolStartSize, false);
+    if (MuseumPassiveIncomeManager::HasInstance()) MuseumPassiveIncomeManager::Instance()->custSpawnDelay = MeanSpawnDelay();
     engine::Ref<CustomerSpawnerScript> self(this);
     GameManager::WaitUntilInitialize([self] {
         if (self) self->OnGameInitialized();

@@ -69,8 +69,8 @@ public:
     float spawnTimer() const { return spawnTimer_; }
 
 protected:
-    // Runs when the scene starts it: pools the visitor templates and, once the game manager has loaded,
-    // follows the room purchases and takes the saved open state.
+    // Runs when the scene starts it: pools the visitor templates, gives the passive income the mean spawn
+    // delay and, once the game manager has loaded, follows the room purchases and takes the saved open state.
     void OnStart() override;
     // Runs every frame while open and below the limit: counts toward the next spawn.
     void OnUpdate() override;
