@@ -99,10 +99,10 @@ void MuseumPassiveIncomeManager::AddPassiveIncome()
     const float covered = kEstimateSeconds / (kEstimateSeconds / nextIncomeDelay);
     const float visitors = std::floor(Visitors(covered));
     const float income = std::floor(IncomeFactor() * (museumTicketPrice * visitors * ticketPriceMultiplier));
-    // Nothing is paid or shown for an interval that earned nothing.
-    if (!(income > 0.0f) || !GameManager::HasInstance()) return;
+    if (!GameManager::HasInstance()) return;
     GameManager* game = GameManager::Instance();
-    game->AddCurrency(CurrencyType::Lp, income, false);
+    // An interval that earned nothing still tells the player so.
+    if (income > 0.0f) game->AddCurrency(CurrencyType::Lp, income, false);
     if (PlayerNotices* notices = PlayerNotices::Registered())
         notices->AddFeedLine(LanguageLibraryManager::GetText("get-museum-passive-income") +
                                  game->GetFormattedCurrency(CurrencyType::Lp, income, true),

@@ -1,5 +1,6 @@
 #include "game/museum/pedestrians/Pedestrian.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -17,18 +18,41 @@
 #include "game/museum/pedestrians/Waypoint.h"
 
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace PedestrianSystem {
 
-void Pedestrian::OnCreate() { agent_ = gameObject()->GetComponent<engine::NavMeshAgent>(); }
+namespace {
+const std::string kMoveState = "MoveState";
+}
+
+void Pedestrian::OnCreate()
+{
+    agent_ = gameObject()->GetComponent<engine::NavMeshAgent>();
+    animator_ = gameObject()->GetComponent<engine::Animator>();
+}
+
+void Pedestrian::OnEnable()
+{
+    if (!started_) return;
+    if (feetPos) StartRoutine(GroundRoutine());
+    SetMoveAnim(moving);
+}
 
 void Pedestrian::OnStart()
 {
     if (_randomMovementType) movementType = static_cast<MovementType>(engine::Random::Range(0, 2));
+    started_ = true;
     if (feetPos) StartRoutine(GroundRoutine());
+    SetMoveAnim(moving);
+}
+
+void Pedestrian::SetMoveAnim(bool walking)
+{
+    if (animator_) animator_->SetInteger(kMoveState, walking ? (movementType == MovementType::RUN ? 2 : 1) : 0);
 }
 
 void Pedestrian::SetTarget(engine::Transform* waypoint)
@@ -79,6 +103,7 @@ void Pedestrian::Reach(Waypoint& w)
         return;
     }
     moving = false;
+    SetMoveAnim(false);
     stopPlace_ = &w;
     if (agent_ && agent_->isActiveAndEnabled()) agent_->ResetPath();
     engine::Tween::Position(transform(), w.transform()->position(), 0.25f).SetEase(engine::EaseType::InOutSine);
@@ -87,6 +112,7 @@ void Pedestrian::Reach(Waypoint& w)
         if (place) place->RemoveStoppedPed();
         stopPlace_.Reset();
         moving = true;
+        SetMoveAnim(true);
         SetTarget(place ? place->GetNextWaypoint(transform()) : nullptr);
     });
 }
@@ -98,6 +124,9 @@ void Pedestrian::DestroyPedestrian(PedestrianSystemManager* manager)
     if (manager) manager->DespawnPedestrian(this);
     if (stopPlace_ && stopPlace_->stoppedPedestrian.get() == gameObject()) stopPlace_->RemoveStoppedPed();
     stopPlace_.Reset();
+    // A stop place chosen as the next target is held from the choice on.
+    Waypoint* heading = target ? target->gameObject()->GetComponent<Waypoint>() : nullptr;
+    if (heading && heading->stoppedPedestrian.get() == gameObject()) heading->RemoveStoppedPed();
     engine::Tween::CancelAll(gameObject());
     moving = true;
     target.Reset();
@@ -110,8 +139,8 @@ engine::Routine Pedestrian::GroundRoutine()
     while (true) {
         engine::RaycastHit hit;
         const glm::vec3 from = transform()->position();
-        if (feetPos && engine::Physics::Raycast(from, glm::vec3(0.0f, -1.0f, 0.0f), hit, 10.0f, static_cast<std::uint32_t>(layerForGroundCheck),
-                                                engine::QueryTriggerInteraction::Ignore))
+        if (feetPos && engine::Physics::Raycast(from, glm::vec3(0.0f, -1.0f, 0.0f), hit, 10.0f,
+                                                static_cast<std::uint32_t>(layerForGroundCheck), engine::QueryTriggerInteraction::Ignore))
             transform()->SetPosition(glm::vec3(from.x, hit.point.y + std::abs(feetPos->localPosition().y), from.z));
         co_await engine::Wait::Seconds(0.5);
     }

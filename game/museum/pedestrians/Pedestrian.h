@@ -7,6 +7,7 @@
 #include <cstdint>
 
 namespace engine {
+class Animator;
 class NavMeshAgent;
 class Transform;
 } // namespace engine
@@ -60,9 +61,11 @@ public:
     void OnTriggerEnter(engine::Collider* other) override;
 
 protected:
-    // Runs when the walker is made: takes its navigation agent.
+    // Runs when the walker is made: takes its navigation agent and animator.
     void OnCreate() override;
-    // Runs once at start: chooses the movement type and starts the ground routine.
+    // Runs on every enable after the first start (out of the pool): starts the ground routine again and sets the walk animation.
+    void OnEnable() override;
+    // Runs once at start: chooses the movement type, starts the ground routine and sets the walk animation.
     void OnStart() override;
     // Runs every frame while moving: steers toward the target (straight ahead without one).
     void OnUpdate() override;
@@ -74,8 +77,12 @@ private:
     void Reach(Waypoint& w);
     // Snaps the height to the ground below, at once and then every half second.
     engine::Routine GroundRoutine();
+    // "MoveState": 2 running, 1 walking, 0 standing.
+    void SetMoveAnim(bool walking);
 
     engine::Ref<engine::NavMeshAgent> agent_;
+    engine::Ref<engine::Animator> animator_;
+    bool started_ = false;
     // The stop place held, until the walker walks on.
     engine::Ref<Waypoint> stopPlace_;
 };

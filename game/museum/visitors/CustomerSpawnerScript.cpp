@@ -38,6 +38,7 @@ void CustomerSpawnerScript::OnStart()
     for (const RatingBasedCustomer& group : customersToSpawn)
         for (const std::shared_ptr<engine::Template>& t : group.spawnableCustomers)
             if (t && !pools->IsPoolExists(t->name())) pools->RegisterPool(t, kPoolStartSize, false);
+    nextSpawnDelay_ = DrawDelay();
     if (MuseumPassiveIncomeManager::HasInstance()) MuseumPassiveIncomeManager::Instance()->custSpawnDelay = MeanSpawnDelay();
     engine::Ref<CustomerSpawnerScript> self(this);
     GameManager::WaitUntilInitialize([self] {
@@ -65,8 +66,6 @@ float CustomerSpawnerScript::DrawDelay() const { return engine::Random::Range(cu
 void CustomerSpawnerScript::SetIsMuseumOpen(bool open)
 {
     isMuseumOpen_ = open;
-    // The first delay is drawn when the museum first opens: a closed museum draws no numbers.
-    if (open && nextSpawnDelay_ < 0.0f) nextSpawnDelay_ = DrawDelay();
     if (open) OnMuseumOpened.Invoke();
     else OnMusemClosed.Invoke();
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->isMuseumOpen = open;
@@ -85,6 +84,10 @@ void CustomerSpawnerScript::OnUpdate()
 
 CustomerScript* CustomerSpawnerScript::SpawnCustomer()
 {
+    if (!storeEntranceWaypoint) {
+        engine::Log::Error("visitor spawner '{}': no entrance waypoint, so no visitor comes", gameObject()->name());
+        return nullptr;
+    }
     std::vector<engine::Transform*> points;
     for (const engine::Ref<engine::Transform>& p : spawnPoints)
         if (p) points.push_back(p.get());
@@ -105,7 +108,7 @@ CustomerScript* CustomerSpawnerScript::SpawnCustomer()
     CustomerScript* customer = object ? object->GetComponent<CustomerScript>() : nullptr;
     if (!customer) return nullptr;
     if (spawnedCustomerParent) object->transform()->SetParent(spawnedCustomerParent.get(), true);
-    customer->Spawned(storeEntranceWaypoint ? storeEntranceWaypoint->transform() : nullptr, at);
+    customer->Spawned(storeEntranceWaypoint->transform(), at);
     currentlySpawnedCustomers.emplace_back(customer);
     engine::Log::Debug("visitor: spawned at '{}'", at->gameObject()->name());
     return customer;

@@ -48,8 +48,7 @@ public:
 
     // Whether the museum is open.
     bool IsMuseumOpen() const { return isMuseumOpen_; }
-    // Stores the state (drawing the first spawn delay when it first opens), raises the opened or closed
-    // event and writes it to the save store's flag.
+    // Stores the state, raises the opened or closed event and writes it to the save store's flag.
     void SetIsMuseumOpen(bool open);
     // A tour start of an open room chosen uniformly (the first entry's when none is open); null without any.
     PedestrianSystem::Waypoint* GetRandomInitialWaypoint() const;
@@ -59,7 +58,8 @@ public:
     void RoomUnlockedListener(const std::string& roomID);
     // Copies every entry's state and the capacity from the unlock manager.
     void RefreshUnlockedRooms();
-    // Spawns one visitor at a random spawn point from the groups the level allows; the visitor, or null.
+    // Spawns one visitor at a random spawn point from the groups the level allows; the visitor, or null
+    // (also, with an error, without an entrance waypoint).
     CustomerScript* SpawnCustomer();
     // The mean of the spawn delay's two ends.
     float MeanSpawnDelay() const { return (custSpawnMinMaxDelay.x + custSpawnMinMaxDelay.y) * 0.5f; }
@@ -69,8 +69,8 @@ public:
     float spawnTimer() const { return spawnTimer_; }
 
 protected:
-    // Runs when the scene starts it: pools the visitor templates, gives the passive income the mean spawn
-    // delay and, once the game manager has loaded, follows the room purchases and takes the saved open state.
+    // Runs when the scene starts it: pools the visitor templates, draws the first spawn delay, gives the
+    // passive income the mean spawn delay and, once the game manager has loaded, follows the room purchases and takes the saved open state.
     void OnStart() override;
     // Runs every frame while open and below the limit: counts toward the next spawn.
     void OnUpdate() override;
@@ -84,8 +84,8 @@ private:
     float DrawDelay() const;
 
     bool isMuseumOpen_ = false;
-    // Below 0 until the museum first opens.
-    float nextSpawnDelay_ = -1.0f;
+    // Drawn at start and after each spawn.
+    float nextSpawnDelay_ = 0.0f;
     float spawnTimer_ = 0.0f;
     // Its listener on the room purchases.
     engine::Connection roomJoin_;

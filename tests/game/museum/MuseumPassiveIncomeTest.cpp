@@ -115,10 +115,8 @@ TEST_F(MuseumPassiveIncomeTest, TheIncomeEstimatesTheVisitorsOfTheIntervalAndPay
 
         manager->AddPassiveIncome();
         EXPECT_FLOAT_EQ(Lp() - before, c.income) << c.name;
-        const std::vector<std::string> line =
-            c.income > 0 ? std::vector<std::string>{"Museum income: Lp" + std::to_string(static_cast<int>(c.income)) + "//"}
-                         : std::vector<std::string>{};
-        EXPECT_EQ(notices.feed, line) << c.name;
+        const std::vector<std::string> line{"Museum income: Lp" + std::to_string(static_cast<int>(c.income)) + "//"};
+        EXPECT_EQ(notices.feed, line) << c.name << ": the line shows also an income of 0";
         engine::Object::Destroy(manager->gameObject());
         Frames();
     }

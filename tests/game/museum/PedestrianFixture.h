@@ -71,17 +71,22 @@ protected:
         return spawner;
     }
     // Every walker object there is, in the pool or out.
-    static std::vector<PedestrianSystem::Pedestrian*> AllWalkers() { return engine::Object::FindObjectsOfType<PedestrianSystem::Pedestrian>(true); }
+    static std::vector<PedestrianSystem::Pedestrian*> AllWalkers()
+    {
+        return engine::Object::FindObjectsOfType<PedestrianSystem::Pedestrian>(true);
+    }
 
     std::shared_ptr<engine::Template> walkerTemplate = std::make_shared<engine::Template>(
         "Town/Walker", "Town/Walker.json",
-        nlohmann::json{{"name", "Walker"},
-                       {"tag", "Pedestrian"},
-                       {"components",
-                        {{{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}},
-                         {{"type", "SphereCollider"}, {"fields", {{"radius", 0.3}, {"center", {0, 0.5, 0}}, {"isTrigger", true}}}},
-                         {{"type", "NavMeshAgent"}, {"fields", {{"speed", 4}}}},
-                         {{"type", "PedestrianSystem::Pedestrian"}, {"fields", {{"walkSpeed", 4}, {"runSpeed", 4}, {"rotationSpeed", 4}}}}}}});
+        nlohmann::json{
+            {"name", "Walker"},
+            {"tag", "Pedestrian"},
+            {"components",
+             {{{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}},
+              {{"type", "SphereCollider"}, {"fields", {{"radius", 0.3}, {"center", {0, 0.5, 0}}, {"isTrigger", true}}}},
+              {{"type", "NavMeshAgent"}, {"fields", {{"speed", 4}}}},
+              {{"type", "Animator"}, {"fields", {{"parameters", {"MoveState"}}}}},
+              {{"type", "PedestrianSystem::Pedestrian"}, {"fields", {{"walkSpeed", 4}, {"runSpeed", 4}, {"rotationSpeed", 4}}}}}}});
     PedestrianSystem::PedestrianSystemManager* manager = nullptr;
     std::vector<PedestrianSystem::Waypoint*> ring;
 };

@@ -1,5 +1,5 @@
 #include "PedestrianFixture.h"
-
+#include "engine/animation/Animator.h"
 #include "engine/physics/Layers.h"
 
 #include <algorithm>
@@ -60,11 +60,16 @@ TEST_F(PedestrianSpawnTest, AStopPlaceHoldsTheWalkerThenLetsItGoOn)
     Pedestrian* walker = manager->SpawnAt(*ring[0]);
     ASSERT_NE(walker, nullptr);
     EXPECT_EQ(bench->stoppedPedestrian.get(), walker->gameObject()) << "the place is held as soon as it is chosen";
-    Run(5.5f);
+    engine::Animator* animator = walker->gameObject()->GetComponent<engine::Animator>();
+    Run(1.0f);
+    EXPECT_EQ(animator->GetInteger("MoveState"), 1) << "walking";
+    Run(4.5f);
     EXPECT_FALSE(walker->moving);
+    EXPECT_EQ(animator->GetInteger("MoveState"), 0) << "standing";
     EXPECT_LT(glm::distance(walker->transform()->position(), bench->transform()->position()), 0.05f) << "it stands on the place";
     Run(3.0f);
     EXPECT_TRUE(walker->moving);
+    EXPECT_EQ(animator->GetInteger("MoveState"), 1) << "walking on";
     EXPECT_EQ(bench->stoppedPedestrian.get(), nullptr);
     EXPECT_EQ(walker->target.get(), ring[2]->transform());
     Run(5.5f);
@@ -85,6 +90,20 @@ TEST_F(PedestrianSpawnTest, AWalkerPooledDuringAStopFreesThePlace)
     walker->DestroyPedestrian(manager);
     EXPECT_EQ(bench->stoppedPedestrian.get(), nullptr);
     EXPECT_TRUE(walker->moving) << "a reused walker starts out walking";
+}
+
+TEST_F(PedestrianSpawnTest, AWalkerPooledOnItsWayToAStopPlaceFreesThePlaceItChose)
+{
+    PedestrianSystem::Waypoint* bench = ring[1];
+    bench->canPedestrianStopHere = true;
+    bench->pedestrianStopChance = 100.0f;
+    Run(0.1f);
+    Pedestrian* walker = manager->SpawnAt(*ring[0]);
+    ASSERT_NE(walker, nullptr);
+    ASSERT_EQ(bench->stoppedPedestrian.get(), walker->gameObject());
+    Run(1.0f);
+    walker->DestroyPedestrian(manager);
+    EXPECT_EQ(bench->stoppedPedestrian.get(), nullptr) << "nobody else could ever stop there";
 }
 
 TEST_F(PedestrianSpawnTest, AWalkerLeavingTheVolumeGoesBackToThePoolAndIsReused)
@@ -147,7 +166,8 @@ TEST_F(PedestrianSpawnTest, AddingAndRemovingWaypointsKeepsTheGraphARing)
 {
     manager->waypoint = std::make_shared<engine::Template>(
         "Town/Stop", "Town/Stop.json",
-        nlohmann::json{{"name", "Stop"}, {"components", {{{"type", "PedestrianSystem::Waypoint"}, {"fields", {{"canPedestrianStopHere", true}}}}}}});
+        nlohmann::json{{"name", "Stop"},
+                       {"components", {{{"type", "PedestrianSystem::Waypoint"}, {"fields", {{"canPedestrianStopHere", true}}}}}}});
     manager->GetWaypoints();
     ASSERT_EQ(manager->waypointObjects.size(), 4u);
     ring[3]->transform()->SetEulerAngles({0, 90, 0});
