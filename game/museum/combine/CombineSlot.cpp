@@ -2,7 +2,9 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "game/museum/combine/MonsterCombineScript.h"
 #include "game/player/held/PickablesScript.h"
 
@@ -41,7 +43,17 @@ engine::Transform* CombineSlot::GetItem() const { return _pickableScript ? _pick
 
 void CombineSlot::PrepareSummon()
 {
-    if (_pickableScript) _pickableScript->SetPickable(false);
+    if (!_pickableScript) return;
+    itemScale_ = _pickableScript->transform()->localScale();
+    _pickableScript->SetPickable(false);
+}
+
+void CombineSlot::RestoreItem()
+{
+    if (!_pickableScript) return;
+    engine::Tween::CancelAll(_pickableScript->gameObject());
+    _pickableScript->transform()->SetLocalScale(itemScale_);
+    _pickableScript->SetPickable(true);
 }
 
 void CombineSlot::UseItemForSummon()

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsListener.h"
 
+#include <glm/vec3.hpp>
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -32,8 +34,10 @@ public:
     void RegisterSlotItem(PickablesScript* pickable);
     // The transform of the slot's item, or null.
     engine::Transform* GetItem() const;
-    // The slot's item can no longer be picked up.
+    // The slot's item can no longer be picked up; its scale is kept for RestoreItem.
     void PrepareSummon();
+    // Gives the slot's item back as it was before PrepareSummon: its tweens end, its scale returns, it can be picked up.
+    void RestoreItem();
     // Shows the effect object, destroys the slot's item and forgets it.
     void UseItemForSummon();
     // Forgets the slot's item and empties the altar's entry.
@@ -47,4 +51,6 @@ public:
 private:
     // True while the altar runs a combination.
     bool AltarBusy() const;
+
+    glm::vec3 itemScale_{1.0f};
 };

@@ -91,9 +91,29 @@ void MonsterCombineScript::CheckCombine()
     if (first.MonsterID() != second.MonsterID()) return Refuse("popup-monster-not-same-id");
     if (first.Tier() != second.Tier()) return Refuse("popup-monster-not-same-tier");
     if (first.Tier() >= kMaximumTier) return Refuse("popup-monster-maximum-tier");
+    const std::shared_ptr<BuildSystem::BuildItem>& jarItem = _collectedItems.empty() ? nullptr : _collectedItems[0];
+    std::shared_ptr<engine::Template> jarPrefab = jarItem ? jarItem->Prefab() : nullptr;
+    if (!jarPrefab || !jarPrefab->RootHasComponent("JarScript")) {
+        engine::Log::Error("combination altar: the jar item '{}' makes no jar", jarItem ? jarItem->ItemID() : "");
+        return Refuse("popup-combination-fail");
+    }
     if (PlayerScript::HasInstance())
         if (PlayerInteractScript* targeting = PlayerScript::Instance()->playerInteractScript.get()) targeting->ClearAllTriggerEvents();
-    StartRoutine(CombineRoutine(first));
+    if (isProcessing) return;
+    routine_ = StartRoutine(CombineRoutine(first));
+}
+
+void MonsterCombineScript::OnDisable()
+{
+    if (!isProcessing) return;
+    StopRoutine(routine_);
+    routine_ = -1;
+    for (const auto& slot : _itemSlots)
+        if (slot) slot->RestoreItem();
+    if (_NPCAnim) _NPCAnim->SetBool("magic", false);
+    SetMagic(false);
+    isProcessing = false;
+    UpdateCombineInteract();
 }
 
 engine::Routine MonsterCombineScript::CombineRoutine(MonsterCaptured monster)
@@ -112,7 +132,7 @@ engine::Routine MonsterCombineScript::CombineRoutine(MonsterCaptured monster)
 
     co_await engine::Wait::Seconds(kMagicSeconds);
 
-    SpawnJar(_collectedItems.empty() ? nullptr : _collectedItems[0], monster);
+    SpawnJar(_collectedItems[0], monster);
     if (_spawnParticle) _spawnParticle->Play();
     if (_audioRevavu) _audioRevavu->Play();
     for (const auto& slot : _itemSlots)
@@ -126,11 +146,7 @@ engine::Routine MonsterCombineScript::CombineRoutine(MonsterCaptured monster)
 
 void MonsterCombineScript::SpawnJar(const std::shared_ptr<BuildSystem::BuildItem>& item, const MonsterCaptured& monster) const
 {
-    std::shared_ptr<engine::Template> prefab = item ? item->Prefab() : nullptr;
-    if (!prefab) {
-        engine::Log::Error("combination altar: the jar item '{}' has no template, so no combined jar is made", item ? item->ItemID() : "");
-        return;
-    }
+    std::shared_ptr<engine::Template> prefab = item->Prefab();
     engine::Transform* parent = PlacedObjectStorage::HasInstance() ? PlacedObjectStorage::Instance()->objectParent.get() : nullptr;
     engine::GameObject* jar = prefab->Instantiate(parent);
     if (!jar) return;

@@ -62,7 +62,8 @@ public:
     void RemoveItemCollected(int index);
     // The player asks the witch: compares the jars once enough items lie on the slots, else refuses.
     void Interact();
-    // Refuses with the first failing check's banner, or starts the combination of slot 0's monster.
+    // Refuses with the first failing check's banner (also, with an error, when slot 0's item makes no jar),
+    // or starts the combination of slot 0's monster.
     void CheckCombine();
 
     // Adds the type to the content registry.
@@ -71,6 +72,8 @@ public:
 protected:
     // Runs when the scene starts the altar: empties its entries once the saved game is loaded.
     void OnStart() override;
+    // Runs when the altar is switched off: a combination cut short gives both jars back, as they were.
+    void OnDisable() override;
 
 private:
     // Consumes both jars and makes one of the next tier after the witch's wait.
@@ -79,8 +82,12 @@ private:
     void Refuse(const std::string& textID) const;
     // The top banner with the witch's portrait.
     void Banner(const std::string& textID) const;
-    // Makes the new jar of the item at the spawn point, among the scene's placed objects so that it is saved.
+    // Makes the new jar of the item (whose template carries a jar) at the spawn point, among the scene's placed objects so that it is
+    // saved.
     void SpawnJar(const std::shared_ptr<BuildSystem::BuildItem>& item, const MonsterCaptured& monster) const;
     // Plays or stops the witch's effect and every jar effect.
     void SetMagic(bool on);
+
+    // The running combination.
+    int routine_ = -1;
 };

@@ -97,6 +97,7 @@ const CombinationItemPrice* SummonAreaScript::FindMatchingRecipe() const
 
 void SummonAreaScript::TrySummon()
 {
+    if (isSummoning) return;
     const CombinationItemPrice* recipe = FindMatchingRecipe();
     if (!recipe) {
         RewardGrant::RefuseForRoom("popup-combination-fail");

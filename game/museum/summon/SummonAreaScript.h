@@ -65,7 +65,8 @@ public:
     void RemoveItemCollected(int index);
     // Asked by the interaction: tries the recipes once enough slots hold items, else refuses.
     void Interact();
-    // Matches a recipe, checks the jar on slot 0 and draws the monster; starts the summon only when all hold.
+    // Matches a recipe, checks the jar on slot 0 and draws the monster; starts the summon only when all hold
+    // and none runs.
     void TrySummon();
     // The first recipe whose items equal the slot entries as a multiset, or null.
     const CombinationItemPrice* FindMatchingRecipe() const;

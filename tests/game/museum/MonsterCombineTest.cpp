@@ -342,6 +342,51 @@ TEST_F(MonsterCombineTest, WhileTheWitchWorksTheSlotsIgnoreItemsAndASecondAskIsI
     EXPECT_EQ(InSlot(0), late->GetComponent<PickablesScript>());
 }
 
+TEST_F(MonsterCombineTest, ACombinationCutShortGivesBothJarsBackAndTheAltarWorksAgain)
+{
+    engine::GameObject* first = Make("jar", "mossback|1");
+    engine::GameObject* second = Make("jar", "mossback|1");
+    engine::Ref<engine::GameObject> a(first), b(second);
+    OnSlots({first, second});
+    trigger->Execute();
+    Seconds(2.0f);
+    ASSERT_LT(first->transform()->localScale().x, 0.8f) << "the jars shrink before the cut";
+
+    altar->gameObject()->SetActive(false);
+    Frames(2);
+    EXPECT_FALSE(altar->isProcessing);
+    EXPECT_FALSE(altar->_NPCAnim->GetBool("magic"));
+    EXPECT_FALSE(altar->_magicParticle->isPlaying());
+    for (engine::GameObject* jar : {first, second}) {
+        EXPECT_NEAR(jar->transform()->localScale().x, 1.0f, 1e-4f);
+        EXPECT_EQ(jar->layer(), PickupPlaceScript::kPickableLayer) << "it can be picked up again";
+    }
+    altar->gameObject()->SetActive(true);
+    Seconds(5.0f);
+    ASSERT_TRUE(a && b) << "the cut routine does not come back";
+    EXPECT_EQ(JarsLying(), (std::vector<std::string>{"jar=mossback|1", "jar=mossback|1"}));
+
+    trigger->Execute();
+    Seconds(5.1f);
+    EXPECT_EQ(JarsLying(), std::vector<std::string>{"jar=mossback|2"}) << "the altar combines again";
+}
+
+TEST_F(MonsterCombineTest, ASlotZeroItemThatMakesNoJarIsRefusedAndConsumesNothing)
+{
+    engine::GameObject* first = Make("jar", "mossback|1");
+    engine::GameObject* second = Make("jar", "mossback|1");
+    OnSlots({first, second});
+    altar->_collectedItems[0] = DataManager::Instance()->GetBuildItemData("box");
+    LogCapture log;
+    trigger->Execute();
+    Seconds(5.1f);
+    EXPECT_EQ(banners.lines, std::vector<std::string>{std::string("popup-combination-fail@3 ") + kWitch});
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("makes no jar") != l.npos; }));
+    EXPECT_FALSE(altar->isProcessing);
+    EXPECT_EQ(JarsLying(), (std::vector<std::string>{"jar=mossback|1", "jar=mossback|1"})) << "nothing is consumed";
+}
+
 TEST_F(MonsterCombineTest, TheVolumeIsOnExactlyWhileEverySlotHoldsAnItemAndTheWitchIsIdle)
 {
     EXPECT_EQ(altar->_collectedItems.size(), 2u) << "one entry per slot once the game has loaded";

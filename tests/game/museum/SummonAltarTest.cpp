@@ -358,6 +358,7 @@ TEST_F(SummonAltarTest, ASummonCutShortGivesEveryItemBackAndMakesNoJar)
     AddRecipe({jar, stone, leaf}, {{{"imp"}, 1.0f}});
     auto laid = LayJarStoneLeaf();
     trigger->Execute();
+    altar->TrySummon(); // a second ask while it runs changes nothing
     RunSeconds(5.3f);
     ASSERT_EQ(altar->_spawner->childCount(), 1) << "the monster shows before the cut";
 
