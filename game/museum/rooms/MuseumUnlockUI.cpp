@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
 #include "game/core/audio/AudioManager.h"
@@ -43,8 +44,11 @@ void MuseumUnlockUI::RefreshRoomNodes()
     if (unlockConfirmPopUp) unlockConfirmPopUp->gameObject()->SetActive(false);
     if (notEnoughMoneyPopUp) notEnoughMoneyPopUp->gameObject()->SetActive(false);
     MuseumUnlockSingletonManager* rooms = MuseumUnlockSingletonManager::HasInstance() ? MuseumUnlockSingletonManager::Instance() : nullptr;
-    for (const MuseumUnlockUIRoomNode& node : roomNodes)
-        if (node.roomNode) node.roomNode->Init(rooms ? rooms->GetRoom(node.roomID) : nullptr);
+    for (const MuseumUnlockUIRoomNode& node : roomNodes) {
+        const MuseumRoomUnlockableData* room = rooms ? rooms->GetRoom(node.roomID) : nullptr;
+        if (rooms && !room) engine::Log::Error("room plans: the node of '{}' names no room of the table", node.roomID);
+        if (node.roomNode) node.roomNode->Init(room);
+    }
     if (currMaxCustValue && rooms) currMaxCustValue->SetText(std::to_string(rooms->currMaxCust));
 }
 

@@ -21,7 +21,7 @@ public:
     MuseumUnlockUI();
 
     // The sound of a purchase.
-    static constexpr const char* kBuySound = "Buy Item";
+    static constexpr const char* kBuySound = "buy-item";
     // The sound of a purchase without the money.
     static constexpr const char* kRefuseSound = "duck";
 
@@ -36,7 +36,8 @@ public:
 
     // Activates the screen, refreshes the plan and opens its parts.
     void OpenMenu() override;
-    // Clears the selected room, hides both popups, shows every node's room and the visitors allowed.
+    // Clears the selected room, hides both popups, shows every node's room and the visitors allowed; a node
+    // naming no room of the table shows empty, with an error line.
     void RefreshRoomNodes();
     // A node's buy button: the confirmation when the balance covers the price, else the money popup and its sound.
     void OpenUnlockConfirmPopUp(const MuseumRoomUnlockableData& room);

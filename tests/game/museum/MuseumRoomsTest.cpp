@@ -1,11 +1,10 @@
-#include "game/museum/rooms/MuseumUnlockSingletonManager.h"
-
 #include "../../engine/core/LogCapture.h"
 #include "MuseumSceneTest.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
 #include "game/museum/rooms/MuseumUnlockRoomNodeScript.h"
+#include "game/museum/rooms/MuseumUnlockSingletonManager.h"
 #include "game/museum/rooms/MuseumUnlockSystem.h"
 #include "game/museum/rooms/MuseumUnlockUI.h"
 #include "game/museum/rooms/OnTriggerOpenUnlockMuseumUI.h"
@@ -52,10 +51,7 @@ protected:
         return object && object->activeSelf();
     }
     // The scene's doors and floors that show whether each room is open, in table order.
-    static std::vector<bool> DoorsOpen()
-    {
-        return {!Active("West Wing Door"), !Active("North Gallery Door"), !Active("South Annex Door")};
-    }
+    static std::vector<bool> DoorsOpen() { return {!Active("West Wing Door"), !Active("North Gallery Door"), !Active("South Annex Door")}; }
     static std::vector<bool> FloorsShown()
     {
         return {Active("West Wing Floor"), Active("North Gallery Floor"), Active("South Annex Floor")};
@@ -156,7 +152,8 @@ TEST_F(MuseumRoomsTest, APurchaseOutOfOrderWithoutTheMoneyOrOfAnOpenRoomIsRefuse
         EXPECT_EQ(rooms->currMaxCust, 10) << c.room;
     }
     const auto lines = sounds.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("plays 'Duck'") != std::string::npos; }), 2)
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("plays 'Duck'") != std::string::npos; }),
+              2)
         << "the two banners sound the refusal";
 
     GiveLp(500.0f - Lp());
@@ -239,6 +236,20 @@ TEST_F(MuseumRoomsTest, TheTriggerOpensTheScreenWhoseNodesShowEachRoomsStateAndW
     EXPECT_EQ(screen->selectedRoomID(), "");
     EXPECT_FALSE(screen->unlockConfirmPopUp->gameObject()->activeSelf());
     EXPECT_EQ(DoorsOpen(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(MuseumRoomsTest, ANodeNamingNoRoomShowsEmptyWithAnError)
+{
+    engine::Object::FindObjectOfType<OnTriggerOpenUnlockMuseumUI>(true)->Execute();
+    Frames(20);
+    MuseumUnlockUI* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    screen->roomNodes[1].roomID = "room-nowhere";
+    LogCapture log;
+    screen->RefreshRoomNodes();
+    const auto lines = log.lines();
+    EXPECT_TRUE(
+        std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("'room-nowhere' names no room") != l.npos; }));
 }
 
 } // namespace
