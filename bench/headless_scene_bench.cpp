@@ -1,6 +1,8 @@
 // Frames of the real test course and museum run headless, as the runner runs them, and how many
 // times faster than real time they go (goal: 500 or more).
+#include "ProcessCpuSeconds.h"
 #include "RunBenchmarks.h"
+#include "TempFolder.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
@@ -10,8 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -25,11 +25,7 @@ constexpr const char* kScenes[] = {"TestCourse", "Museum"};
 // A folder of its own for the preferences files, one a run, so that no run finds another's.
 const std::filesystem::path& Folder()
 {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvix-headless-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
+    static const std::filesystem::path folder = MakeTempFolder("quorvix-headless-bench");
     return folder;
 }
 
@@ -68,13 +64,6 @@ struct Multiple {
     double cpu = 0.0;
 };
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 Multiple RealTimeMultiple(const char* scene)
 {
     constexpr int kFrames = 3600;
@@ -83,9 +72,9 @@ Multiple RealTimeMultiple(const char* scene)
     for (int round = 0; round < 3; ++round) {
         if (!Start(scene)) return {};
         const auto wallBegin = std::chrono::steady_clock::now();
-        const double cpuBegin = CpuSeconds();
+        const double cpuBegin = ProcessCpuSeconds();
         engine::Loop::RunFrames(kFrames, kFrame);
-        const double cpu = CpuSeconds() - cpuBegin;
+        const double cpu = ProcessCpuSeconds() - cpuBegin;
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallBegin;
         Stop();
         best.wall = std::max(best.wall, kPlayed / wall.count());

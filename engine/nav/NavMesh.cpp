@@ -5,6 +5,7 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshBakeFile.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavStats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,7 @@ bool NavMesh::hasData() { return Current() != nullptr; }
 
 bool NavMesh::SamplePosition(glm::vec3 point, NavMeshHit& hit, float maxDistance)
 {
+    const NavStats::Timed timed(NavStats::Work::Sample);
     hit = NavMeshHit{};
     if (!Current() || !(maxDistance >= 0.0f)) return false;
     glm::vec3 onMesh;
@@ -100,6 +102,7 @@ bool NavMesh::SamplePosition(glm::vec3 point, NavMeshHit& hit, float maxDistance
 
 bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, NavMeshPath& path)
 {
+    const NavStats::Timed timed(NavStats::Work::PathPlan);
     path = NavMeshPath{};
     if (!Current()) return false;
     const NavMeshData& data = *Current();

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavStats.h"
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -101,6 +102,7 @@ float NavMeshAgent::remainingDistance() const
 
 void NavMeshAgent::OnUpdate()
 {
+    const NavStats::Timed timed(NavStats::Work::AgentUpdate);
     velocity_ = glm::vec3(0.0f);
     const float dt = Time::deltaTime();
     if (!hasPath() || stopped_ || dt <= 0.0f) return;
