@@ -2,12 +2,17 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavStats.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -26,6 +31,8 @@ void NavMeshAgent::Register()
         .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
         .Field("arrivalRadius", &NavMeshAgent::arrivalRadius)
         .Field("stuckTime", &NavMeshAgent::stuckTime)
+        .Field("updateRotation", &NavMeshAgent::updateRotation)
+        .Field("angularSpeed", &NavMeshAgent::angularSpeed)
         .Method("ResetPath", &NavMeshAgent::ResetPath);
 }
 
@@ -123,6 +130,7 @@ void NavMeshAgent::OnUpdate()
     }
     transform()->SetPosition(at);
     velocity_ = (at - start) / dt;
+    if (updateRotation) Face(at - start, dt);
     const bool arrived = Within(destination_);
     if (arrived || nextCorner_ >= path_.corners.size() || remainingDistance() <= stoppingDistance) {
         End(arrived ? NavMeshAgentStatus::Arrived : NavMeshAgentStatus::PathComplete);
@@ -134,6 +142,18 @@ void NavMeshAgent::OnUpdate()
     } else if (stuckTime > 0.0f && (stillFor_ += dt) >= stuckTime) {
         End(NavMeshAgentStatus::Stuck);
     }
+}
+
+void NavMeshAgent::Face(glm::vec3 move, float dt)
+{
+    move.y = 0.0f;
+    if (glm::dot(move, move) < 1e-8f) return;
+    const glm::quat goal = Mathf::LookRotation(glm::normalize(move));
+    glm::quat now = transform()->rotation();
+    if (glm::dot(now, goal) < 0.0f) now = -now;
+    const float angle = glm::degrees(2.0f * std::acos(std::min(1.0f, glm::dot(now, goal))));
+    const float step = angularSpeed * dt;
+    transform()->SetRotation(angle <= step || angle <= 0.0f ? goal : glm::slerp(now, goal, step / angle));
 }
 
 void NavMeshAgent::OnDisable() { ResetPath(); }

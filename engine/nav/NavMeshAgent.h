@@ -24,6 +24,10 @@ public:
     float arrivalRadius = 0.0f;
     // Seconds of walking with less than 0.05 units of movement after which the walk is stuck (0 or less: never).
     float stuckTime = 2.0f;
+    // Turns its object about the vertical axis toward the way it walks.
+    bool updateRotation = true;
+    // Degrees a second of that turn.
+    float angularSpeed = 360.0f;
 
     // Plans a path to a point and starts walking it (or arrives at once when already within the radius);
     // false when no path could be planned, which leaves the agent standing and stuck. Called again
@@ -54,6 +58,8 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
     bool Within(glm::vec3 point) const;
+    // Turns toward a horizontal move, at most angularSpeed over the frame.
+    void Face(glm::vec3 move, float dt);
     void End(NavMeshAgentStatus status);
 
     NavMeshPath path_;

@@ -38,7 +38,7 @@ public:
     static TweenHandle Position(Transform* transform, glm::vec3 to, float duration);
     // Tweens the local scale.
     static TweenHandle LocalScale(Transform* transform, glm::vec3 to, float duration);
-    // Tweens the world rotation as Euler angles in degrees, component by component.
+    // Tweens the world rotation as Euler angles in degrees, component by component, each the short way round.
     static TweenHandle Rotation(Transform* transform, glm::vec3 eulerDegrees, float duration);
     // Tweens a canvas group's alpha.
     static TweenHandle Alpha(CanvasGroup* group, float to, float duration);

@@ -82,6 +82,10 @@ bool Step(TweenState& tween, Object* target, float delta)
     if (!tween.started) {
         tween.started = true;
         if (tween.kind != TweenState::Kind::Value) tween.from = Read(tween, target);
+        // Each angle turns the short way round.
+        if (tween.kind == TweenState::Kind::Rotation)
+            for (int axis = 0; axis < 3; ++axis)
+                tween.to[axis] = tween.from[axis] + std::remainder(tween.to[axis] - tween.from[axis], 360.0f);
     }
     tween.elapsed += delta;
     if (tween.kind == TweenState::Kind::Call) return tween.elapsed >= tween.duration;

@@ -11,10 +11,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
@@ -126,6 +129,32 @@ TEST_F(NavMeshTest, AgentWalksToItsDestinationAtItsSpeed)
     EXPECT_FALSE(agent->hasPath());
     EXPECT_NEAR(glm::length(agent->transform()->position() - glm::vec3(0, 0, 5)), 0.0f, 0.3f);
     EXPECT_EQ(agent->velocity(), glm::vec3(0));
+}
+
+TEST_F(NavMeshTest, AgentTurnsTowardTheWayItWalksAtItsAngularSpeedUnlessToldNot)
+{
+    engine::GameObject::Create("Surface")->AddComponent<engine::NavMeshSurface>();
+    for (bool turn : {true, false}) {
+        auto* agent = engine::GameObject::Create("Walker")->AddComponent<engine::NavMeshAgent>();
+        agent->updateRotation = turn;
+        agent->angularSpeed = 180.0f;
+        agent->transform()->SetEulerAngles({0, 90, 0}); // facing +x
+        ASSERT_TRUE(agent->Warp({0, 0, -5}));
+        ASSERT_TRUE(agent->SetDestination({0, 0, 5}));
+        engine::Loop::RunFrames(1, 1.0f / 60.0f);
+        const glm::vec3 forward = agent->transform()->forward();
+        if (turn) {
+            EXPECT_NEAR(glm::degrees(std::acos(std::min(1.0f, forward.x))), 3.0f, 0.1f) << "180 degrees a second: 3 in a frame";
+            engine::Loop::RunFrames(60, 1.0f / 60.0f);
+            glm::vec3 way = agent->velocity();
+            way.y = 0.0f;
+            EXPECT_NEAR(glm::dot(agent->transform()->forward(), glm::normalize(way)), 1.0f, 1e-4f) << "it faces the way it walks";
+        } else {
+            EXPECT_NEAR(forward.x, 1.0f, 1e-4f) << "the object keeps its rotation";
+        }
+        engine::Object::Destroy(agent->gameObject());
+        engine::Loop::RunFrames(1, 1.0f / 60.0f);
+    }
 }
 
 TEST_F(NavMeshTest, AgentWarpOffTheMeshFailsAndStays)

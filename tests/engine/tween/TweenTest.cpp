@@ -83,6 +83,18 @@ TEST_F(TweenTest, PropertyTweensWriteTheirTargets)
     EXPECT_EQ(image->color(), glm::vec4(1, 0, 0, 0.5f));
 }
 
+TEST_F(TweenTest, ARotationTurnsTheShortWayRound)
+{
+    engine::Transform* t = Thing();
+    t->SetEulerAngles({0, 270, 0});
+    Tween::Rotation(t, {0, 20, 0}, 1.0f);
+    Frames(5);
+    const float half = t->eulerAngles().y;
+    EXPECT_TRUE(half > 270.0f || half < 20.0f) << half << ": it went down through 145";
+    Frames(6);
+    EXPECT_NEAR(t->eulerAngles().y, 20.0f, 1e-3f);
+}
+
 TEST_F(TweenTest, XAndYTweensOnOneElementDoNotOverwriteEachOther)
 {
     auto* rect = engine::RectTransform::Of(engine::GameObject::Create("row"));

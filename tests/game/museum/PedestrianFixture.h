@@ -84,7 +84,7 @@ protected:
             {"components",
              {{{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}},
               {{"type", "SphereCollider"}, {"fields", {{"radius", 0.3}, {"center", {0, 0.5, 0}}, {"isTrigger", true}}}},
-              {{"type", "NavMeshAgent"}, {"fields", {{"speed", 4}}}},
+              {{"type", "NavMeshAgent"}, {"fields", {{"speed", 4}, {"updateRotation", false}}}},
               {{"type", "Animator"}, {"fields", {{"parameters", {"MoveState"}}}}},
               {{"type", "PedestrianSystem::Pedestrian"}, {"fields", {{"walkSpeed", 4}, {"runSpeed", 4}, {"rotationSpeed", 4}}}}}}});
     PedestrianSystem::PedestrianSystemManager* manager = nullptr;
