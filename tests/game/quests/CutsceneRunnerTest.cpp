@@ -1,3 +1,4 @@
+#include "../items/FeedLines.h"
 #include "CutsceneFixture.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Camera.h"
@@ -232,6 +233,22 @@ TEST_F(CutsceneRunnerTest, NPCsArePlacedForTheSceneAndOnlyQuestNPCsGetTheirTrigg
         EXPECT_EQ(TriggerOn(quest), !finishing) << (finishing ? "finishing" : "starting");
         EXPECT_FALSE(TriggerOn(extra));
     }
+}
+
+TEST_F(CutsceneRunnerTest, ObtainedItemNoticesComeWhenALineStartsAndWhenItIsLeft)
+{
+    FeedLines feed;
+    Registration<PlayerNotices>::Handle feedJoin(&feed);
+    MultiNPCCutsceneDialogue gives = Line("c-one");
+    gives.dialogueLineStartItemPopUp = {{RewardType::Item, 1.0f, "box"}};
+    gives.dialogueLineEndsItemPopUp = {{RewardType::Item, 2.0f, "lamp"}};
+    runner->startingQuestMultiNPCCutscenes = {Scene("gifts", {gives, Line("c-two")})};
+    runner->StartStartingCutscene("gifts");
+    EXPECT_EQ(feed.lines, std::vector<std::string>{"item-box-name/"});
+    runner->SkipDialogue();
+    EXPECT_EQ(feed.lines, (std::vector<std::string>{"item-box-name/", "item-lamp-name/", "item-lamp-name/"}));
+    runner->SkipDialogue();
+    EXPECT_EQ(feed.lines.size(), 3u) << "a line without notices adds none";
 }
 
 // The main camera rides on a player body; two fixed cameras wait inactive.
