@@ -34,12 +34,18 @@ namespace {
 
 constexpr std::array kKinds = {"call", "set", "place", "press", "release", "tap", "hold", "stick", "releaseAll", "click", "drag", "type"};
 
+// {"object": name}: the active object of that name.
+bool IsObjectArgument(const nlohmann::json& value)
+{
+    return value.is_object() && value.size() == 1 && value.contains("object") && value["object"].is_string();
+}
+
 bool IsArgument(const nlohmann::json& value)
 {
     if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
     if (value.is_number_integer()) return std::in_range<int>(value.get<std::int64_t>());
     if (value.is_number_float()) return std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
-    return value.is_boolean() || value.is_string() || value.is_null();
+    return value.is_boolean() || value.is_string() || value.is_null() || IsObjectArgument(value);
 }
 
 engine::MethodArg ToArgument(const nlohmann::json& value)
@@ -132,7 +138,7 @@ bool ScriptActions::CheckCall(const nlohmann::json& call, std::string& error)
     }
     for (const auto& arg : args) {
         if (IsArgument(arg)) continue;
-        error = "an argument is a flag, a number, a text or null, not " + arg.dump();
+        error = "an argument is a flag, a number, a text, null or {\"object\": name}, not " + arg.dump();
         return false;
     }
     return true;
@@ -167,7 +173,15 @@ bool ScriptActions::Call(const nlohmann::json& call, std::string& error)
         return false;
     }
     std::vector<engine::MethodArg> args;
-    for (const auto& arg : call.value("args", nlohmann::json::array())) args.push_back(ToArgument(arg));
+    for (const auto& arg : call.value("args", nlohmann::json::array())) {
+        if (!IsObjectArgument(arg)) {
+            args.push_back(ToArgument(arg));
+            continue;
+        }
+        engine::GameObject* named = ScriptTarget::FindObject(arg["object"].get<std::string>(), error);
+        if (!named) return false;
+        args.emplace_back(engine::Ref<engine::Object>(named));
+    }
     const std::string name = "'" + component + "." + methodName + "'";
     if (static_cast<int>(args.size()) > method->arity) {
         error = name + " takes " + std::to_string(method->arity) + " arguments, not " + std::to_string(args.size());

@@ -65,6 +65,8 @@ TEST_F(RunnerScriptTest, CallsWhoseArgumentsDoNotFitTheParametersAreRefused)
         {"[true, 250, true]", "argument 1 (true) does not fit"},
         {R"([0, 250, "yes"])", "argument 3 (the text \"yes\") does not fit a parameter of type flag"},
         {"[0, true, true]", "argument 2 (true) does not fit a parameter of type number"},
+        {R"([{"object": "GameManager"}, 250, true])", "argument 1 (an object) does not fit a parameter of type CurrencyType"},
+        {R"([{"object": "Nobody"}, 250, true])", "no active object is named 'Nobody'"},
     };
     for (const auto& [args, message] : cases) {
         const RunResult run = Play(AddCurrency(args));
@@ -88,7 +90,8 @@ TEST_F(RunnerScriptTest, ScriptsThatCannotBeReadExitWithTheLoadError)
         {R"([{"frames": 2000000000}])", 2, "\"frames\" takes a whole number from 0 to 5184000"},
         {R"([{"frames": 1.5}])", 2, "\"frames\" takes a whole number"},
         {R"([{"seconds": -1}])", 2, "\"seconds\" takes a number from 0 to 86400"},
-        {AddCurrency("[0, 1e39, true]").c_str(), 2, "an argument is a flag, a number, a text or null"},
+        {AddCurrency("[0, 1e39, true]").c_str(), 2, "an argument is a flag, a number, a text, null or {\"object\": name}"},
+        {AddCurrency(R"([{"object": 5}, 250, true])").c_str(), 2, "an argument is a flag"},
         {R"([{"jump": true}])", 2, "unknown step \"jump\""},
         {R"([{"screenshot": "../menu.png"}])", 2, "\"screenshot\" takes a file name ending in .png, without folders"},
         {R"([{"screenshot": "menu.bmp"}])", 2, "\"screenshot\" takes a file name ending in .png"},
