@@ -192,9 +192,12 @@ void QuestDialogScript::SwitchCamera(const MultiNPCCutsceneDialogue& line)
         engine::Camera* main = engine::Camera::main();
         director_ = main ? main->GetComponent<engine::CameraDirector>() : nullptr;
     }
-    if (!target || !director_) {
-        engine::Log::Warning("cutscene '{}': camera '{}' has {}", currentQuestID, next->name(),
-                             target ? "no camera director on the main camera to take it there" : "no virtual camera");
+    if (!target) {
+        engine::Log::Warning("cutscene '{}': camera '{}' has no virtual camera", currentQuestID, next->name());
+        return;
+    }
+    if (!director_) {
+        engine::Log::Warning("cutscene '{}': no camera director on the main camera takes the view to '{}'", currentQuestID, next->name());
         return;
     }
     director_->BlendTo(target, CamSwitchSeconds(activeCamSwitch_));
