@@ -22,13 +22,15 @@
 #include "engine/ui/UiInspector.h"
 #include "game/core/DataManager.h"
 #include "game/data/BuildItem.h"
+#include "game/data/MonsterDataItem.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/items/build/ObjectSelector.h"
-#include "game/data/MonsterDataItem.h"
 #include "game/items/inventory/Chest.h"
 #include "game/museum/dex/UIMonsterDexScript.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
 #include "game/player/interaction/OnTriggerPayMoney.h"
+#include "game/quests/cutscene/NPCRepeatableDialogScript.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/screens/GameUIScreensManager.h"
 #include "game/ui/screens/MainMenuManager.h"
@@ -147,7 +149,9 @@ const std::vector<Shown>& Table()
         {"the map", "Museum", map, {"Map Screen"}},
         {"the map's legend", "Museum", ThenPress(map, "Legend Button"), {"Map Screen"}},
         {"the monster dex", "Museum", dex, {"Monster Dex Screen"}},
-        {"the dex's summon place", "Museum", ThenPress(dex, "Monster Dex Screen/Panel/Info/Summon/Location Button"),
+        {"the dex's summon place",
+         "Museum",
+         ThenPress(dex, "Monster Dex Screen/Panel/Info/Summon/Location Button"),
          {"Monster Dex Screen/Location Popup"}},
         {"the dex's ingredient detail",
          "Museum",
@@ -166,7 +170,9 @@ const std::vector<Shown>& Table()
          }),
          {"Monster Dex Screen/Chance Popup"}},
         {"the museum rooms", "Museum", rooms, {"Museum Unlock Screen"}},
-        {"the rooms' money window", "Museum", ThenPress(rooms, "Museum Unlock Screen/Panel/Plan/West Wing Node/Buy/Buy Button"),
+        {"the rooms' money window",
+         "Museum",
+         ThenPress(rooms, "Museum Unlock Screen/Panel/Plan/West Wing Node/Buy/Buy Button"),
          {"Museum Unlock Screen/Not Enough Money Popup"}},
         {"the pause panel", "Museum", pause, {"Pause Panel"}},
         {"the gameplay settings", "Museum", ThenPress(pause, "Pause Panel/Panel/Settings"), {"Settings Screen"}},
@@ -202,6 +208,14 @@ const std::vector<Shown>& Table()
          "City",
          [] { engine::GameObject::Find("Notice Board")->GetComponentInChildren<OnTriggerInteractPopUp>()->Execute(); },
          {"Popup Window"}},
+        {"the town chat's two answers",
+         "City",
+         [] {
+             engine::Object::FindObjectOfType<NPCRepeatableDialogScript>()->InteractRepeatableDialogueNPC();
+             Seconds(1.6f);
+             DialogueSceneInstance::Instance()->FinishTyping();
+         },
+         {"Dialogue Box"}},
         {"the language popup", "MainMenu", [] {}, {"Language Popup"}},
         {"the language list", "MainMenu", [] { Press("Language Dropdown"); }, {"Popup Canvas/Dropdown List"}},
         {"the main menu", "MainMenu", PastTheLanguage(nullptr), {"Main Menu Canvas"}},

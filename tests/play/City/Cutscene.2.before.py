@@ -1,0 +1,7 @@
+# Names the player, as the main menu's first start does.
+import os, sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from saved_record import set_fields
+
+sys.exit(0 if set_fields(sys.argv[1], name="Rani") else 1)
