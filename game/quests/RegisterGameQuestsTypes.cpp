@@ -8,6 +8,11 @@
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/model/QuestNPC.h"
 #include "game/quests/model/QuestTable.h"
+#include "game/quests/npc/NPCControllerScript.h"
+#include "game/quests/npc/NPCQuestCanvasScript.h"
+#include "game/quests/npc/NPCQuestMapIconScript.h"
+#include "game/quests/npc/NPCQuestScript.h"
+#include "game/quests/npc/NPCQuestUtility.h"
 
 void RegisterGameQuestsTypes()
 {
@@ -19,4 +24,9 @@ void RegisterGameQuestsTypes()
     DialogueOption::Register();
     DialogueOptionButtonScript::Register();
     DialogueSceneInstance::Register();
+    NPCQuestCanvasScript::Register();
+    NPCQuestMapIconScript::Register();
+    NPCQuestUtility::Register();
+    NPCQuestScript::Register();
+    NPCControllerScript::Register();
 }
