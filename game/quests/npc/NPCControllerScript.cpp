@@ -72,8 +72,6 @@ void NPCControllerScript::MoveToTarget(engine::Transform* target, const std::vec
     CancelSettle();
     moveTarget = target;
     SetState(NPCState::Walk);
-    // A walk already under way starts over, so its last answer is not taken for this one's.
-    if (navAgent) navAgent->ResetPath();
     SetTriggerActive(false);
     if (questUtility) {
         questUtility->SetQuestCanvas(false);
