@@ -1,5 +1,10 @@
 #include "game/quests/RegisterGameQuestsTypes.h"
 
+#include "game/quests/cutscene/MultiNPCCutsceneDialogue.h"
+#include "game/quests/cutscene/MultiNPCCutscenePos.h"
+#include "game/quests/cutscene/MultiNPCCutsceneStuff.h"
+#include "game/quests/cutscene/NPCRepeatableDialogScript.h"
+#include "game/quests/cutscene/QuestDialogScript.h"
 #include "game/quests/dialogue/DialogueData.h"
 #include "game/quests/dialogue/DialogueOption.h"
 #include "game/quests/dialogue/DialogueOptionButtonScript.h"
@@ -67,4 +72,9 @@ void RegisterGameQuestsTypes()
     QuestExecutions::Register();
     QuestDoneChecker::Register();
     OnTriggerEnterEventQuest::Register();
+    MultiNPCCutscenePos::Register();
+    MultiNPCCutsceneDialogue::Register();
+    MultiNPCCutsceneStuff::Register();
+    QuestDialogScript::Register();
+    NPCRepeatableDialogScript::Register();
 }
