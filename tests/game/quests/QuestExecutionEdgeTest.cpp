@@ -3,7 +3,7 @@
 #include "game/core/daynight/DayNightManager.h"
 #include "game/player/controller/PlayerScript.h"
 #include "game/player/interaction/OnTriggerGiveItem.h"
-#include "game/quests/dialogue/DialogueRunner.h"
+#include "game/quests/cutscene/QuestDialogScript.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/quests/steps/GiveItemInteractionChangeExecution.h"
 #include "game/quests/steps/TeleportObjectExecution.h"
@@ -14,16 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A cutscene of a story, owning the dialogue box.
-class StoryCutscene : public DialogueRunner {
-public:
-    std::string story;
-    bool IsDialogueSkippable() const override { return false; }
-    void SkipDialogue() override {}
-    void ChooseDialogueOption(int) override {}
-    const std::string& StoryID() const override { return story; }
-};
 
 class QuestExecutionEdgeTest : public QuestStepsFixture {
 protected:
@@ -77,7 +67,7 @@ TEST_F(QuestExecutionEdgeTest, HaventStartedOrOnGoingFollowsTheQuestOfTheArgumen
 TEST_F(QuestExecutionEdgeTest, IsNotInCutsceneRunsNothingWhileACutsceneOfTheSameStoryPlays)
 {
     auto* box = engine::GameObject::Create("Dialogue Box")->AddComponent<DialogueSceneInstance>();
-    auto* cutscene = engine::GameObject::Create("Cutscene")->AddComponent<StoryCutscene>();
+    auto* cutscene = engine::GameObject::Create("Cutscene")->AddComponent<QuestDialogScript>();
     MakeTree(nlohmann::json::parse(
         R"([{"kind": "IsNotInCutsceneExecution", "executions": [)" + Pay(1) +
         R"(, {"kind": "GenericEventExecution", "genericEvent": [{"target": {"ref": "story"}, "method": "Mark", "arg": "ran"}]}]},)" +
@@ -89,7 +79,7 @@ TEST_F(QuestExecutionEdgeTest, IsNotInCutsceneRunsNothingWhileACutsceneOfTheSame
     const Case cases[] = {{nullptr, 101.0f}, {"Story0", 100.0f}, {"Story1", 101.0f}, {"", 101.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playing ? c.playing : "no cutscene");
-        cutscene->story = c.playing ? c.playing : "";
+        cutscene->storyID = c.playing ? c.playing : "";
         box->SetCurrDialogueRunning(c.playing ? cutscene : nullptr);
         story->marks.clear();
         GameManager::Instance()->SetMoneyLp(0.0f);
