@@ -8,9 +8,15 @@
 
 namespace engine {
 
+const std::vector<std::string>& Animator::ParameterNames() const
+{
+    return runtimeAnimatorController ? runtimeAnimatorController->Parameters() : parameters;
+}
+
 bool Animator::HasParameter(std::string_view parameter) const
 {
-    return std::find(parameters.begin(), parameters.end(), parameter) != parameters.end();
+    const std::vector<std::string>& names = ParameterNames();
+    return std::find(names.begin(), names.end(), parameter) != names.end();
 }
 
 bool Animator::Known(const std::string& parameter) const
@@ -57,6 +63,7 @@ void Animator::Register()
 {
     TypeRegistry::Component<Animator>("Animator")
         .Field("parameters", &Animator::parameters)
+        .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
         .Field("speed", &Animator::speed)
         .Field("stateLength", &Animator::stateLength)
         .Method("SetTrigger", &Animator::SetTrigger)

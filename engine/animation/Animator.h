@@ -1,7 +1,9 @@
 #pragma once
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/Behaviour.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,13 +18,17 @@ class Animator : public Behaviour {
 public:
     // Adds the type to the content registry.
     static void Register();
-    // The controller's parameter names.
+    // The parameter names while no controller is set.
     std::vector<std::string> parameters;
+    // The controller played; its parameters take the place of the names above.
+    std::shared_ptr<RuntimeAnimatorController> runtimeAnimatorController;
     // Playback speed factor.
     float speed = 1.0f;
     // Length in seconds of a state started by a trigger.
     float stateLength = 1.0f;
 
+    // The parameter names offered now: the controller's when one is set.
+    const std::vector<std::string>& ParameterNames() const;
     // True when the controller has a parameter of this name.
     bool HasParameter(std::string_view parameter) const;
     // Sets a trigger (a warning for a name the controller lacks) and starts its state.

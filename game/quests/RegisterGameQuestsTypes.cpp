@@ -18,6 +18,25 @@
 #include "game/quests/npc/NPCQuestMapIconScript.h"
 #include "game/quests/npc/NPCQuestScript.h"
 #include "game/quests/npc/NPCQuestUtility.h"
+#include "game/quests/steps/AddMoneyExecution.h"
+#include "game/quests/steps/AddRemoveItemExecution.h"
+#include "game/quests/steps/BaseQuestExecution.h"
+#include "game/quests/steps/DayNightExecution.h"
+#include "game/quests/steps/GenericEventExecution.h"
+#include "game/quests/steps/GiveItemInteractionChangeExecution.h"
+#include "game/quests/steps/HaventStartedOrOnGoingExecution.h"
+#include "game/quests/steps/IsNotInCutsceneExecution.h"
+#include "game/quests/steps/ItemToAddRemove.h"
+#include "game/quests/steps/NPCMoveExecution.h"
+#include "game/quests/steps/NPCQuestIdlePosition.h"
+#include "game/quests/steps/OnTriggerEnterEventQuest.h"
+#include "game/quests/steps/OverrideAnimatorControllerExecution.h"
+#include "game/quests/steps/PayMoneyInteractionChangeExecution.h"
+#include "game/quests/steps/QuestDoneChecker.h"
+#include "game/quests/steps/QuestExecutions.h"
+#include "game/quests/steps/QuestInstantiateExecution.h"
+#include "game/quests/steps/QuestSpawnPickablesExecution.h"
+#include "game/quests/steps/TeleportObjectExecution.h"
 
 void RegisterGameQuestsTypes()
 {
@@ -34,6 +53,25 @@ void RegisterGameQuestsTypes()
     NPCQuestUtility::Register();
     NPCQuestScript::Register();
     NPCControllerScript::Register();
+    BaseQuestExecution::Register();
+    AddMoneyExecution::Register();
+    AddRemoveItemExecution::Register();
+    DayNightExecution::Register();
+    HaventStartedOrOnGoingExecution::Register();
+    IsNotInCutsceneExecution::Register();
+    GenericEventExecution::Register();
+    GiveItemInteractionChangeExecution::Register();
+    NPCMoveExecution::Register();
+    OverrideAnimatorControllerExecution::Register();
+    PayMoneyInteractionChangeExecution::Register();
+    QuestInstantiateExecution::Register();
+    QuestSpawnPickablesExecution::Register();
+    TeleportObjectExecution::Register();
+    ItemToAddRemove::Register();
+    NPCQuestIdlePosition::Register();
+    QuestExecutions::Register();
+    QuestDoneChecker::Register();
+    OnTriggerEnterEventQuest::Register();
     MultiNPCCutscenePos::Register();
     MultiNPCCutsceneDialogue::Register();
     MultiNPCCutsceneStuff::Register();
