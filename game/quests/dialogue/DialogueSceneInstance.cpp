@@ -97,6 +97,8 @@ void DialogueSceneInstance::ShowNextQueued()
         _window->SetAlpha(0.0f);
         _window->gameObject()->SetActive(true);
     }
+    // A line queued without a runner shows even after a runner's hidden line left the box faded out.
+    if (!currDialogueRunning_) FadeParent(true, 0.0f);
     if (dialogueOptionButtonsParent) dialogueOptionButtonsParent->SetActive(false);
     if (dialogueTMP) {
         dialogueTMP->SetStringIDText(currentDialogue->dialogueStringID, PlayerNameSubstitution());

@@ -226,6 +226,10 @@ TEST_F(DialogueBoxTest, TheWholeBoxHidesAtOnceAndFadesBackInRealTime)
     engine::Time::SetTimeScale(1.0f);
     EXPECT_FLOAT_EQ(box->parentGroup->alpha(), 1.0f);
     EXPECT_EQ(box->parentTweenID, -1);
+
+    box->FadeParent(false, 0.0f); // a runner's hidden last line
+    box->AddQueueDialogue(Line("test-short"));
+    EXPECT_FLOAT_EQ(box->parentGroup->alpha(), 1.0f) << "a line queued without a runner shows";
 }
 
 TEST_F(DialogueBoxTest, DialogueModeIsHeldWhileARunnerOwnsTheBoxAndGivenBackOnEveryEnd)

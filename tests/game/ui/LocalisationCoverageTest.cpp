@@ -55,8 +55,9 @@ void CollectContentIds(const nlohmann::json& value, const std::string& key, cons
 // notices and the labels this way, and uses no other literals of that shape except those listed.
 const std::set<std::string> kNotIds = {
     "default-name", // the saved record's default player name, never looked up
-    "unlock-rumah", "unlock-room-kamar-tidur", "unlock-room-kamar-mandi", // unlockable IDs of the saved record, never looked up
+    "unlock-rumah",     "unlock-room-kamar-tidur", "unlock-room-kamar-mandi", // unlockable IDs of the saved record, never looked up
     "default-exterior", "default-interior", // the display cases' default skin IDs, never looked up
+    "buy-item", // a sound of the audio table
 };
 
 bool IsIdShaped(const std::string& text)
