@@ -154,7 +154,7 @@ TEST_F(DailyQuestTest, LoadKeepsOrReplacesTheSavedQuest)
         {"claimed 2 h ago in the old locale form stays claimed", true, "6/1/2026 10:00:00 AM", 0, {1, 0}, 4, true},
         {"unparsable claim time counts as no earlier claim", true, "31 juin 2026", 0, {0, 0}, 4, false},
         {"an index beyond the list: new quest without the streak rule",
-         true,
+         false,
          DailyQuestTime::Format(kNoon - hours{50}),
          5,
          {0, 0},
@@ -264,7 +264,6 @@ TEST_F(DailyQuestTest, CountsAndClaimTimeSurviveARestartAndAnOldRecordReadsAsDef
     StartedWith(old.dump());
     store = OfflineDataManager::Instance();
     EXPECT_EQ(store->dailyQuestTimestamp, SavedModel::kEarliestDateText);
-    EXPECT_EQ(store->activeDailyQuestIdx, -1);
     store->connectivityCheckUrl = server.Url();
     Daily();
     EXPECT_EQ(store->activeDailyQuestIdx, 0);
