@@ -22,8 +22,8 @@
 // fill: one member per record field (PlayerRecordFields.h names them, with their meanings), each
 // starting at the store's default after a reset.
 struct SavedModel {
-    // The earliest date as the daily quest logic writes it.
-    static constexpr const char* kEarliestDateText = "0001-01-01 00:00:00";
+    // The earliest date as the daily quest writes its claim time: UTC in ISO 8601.
+    static constexpr const char* kEarliestDateText = "0001-01-01T00:00:00Z";
 
 #define QUORVIX_SAVED_MODEL_MEMBER(type, key, model, value, copy) type model = value;
     QUORVIX_PLAYER_RECORD_FIELDS(QUORVIX_SAVED_MODEL_MEMBER)

@@ -5,6 +5,9 @@
 #include "game/quests/cutscene/MultiNPCCutsceneStuff.h"
 #include "game/quests/cutscene/NPCRepeatableDialogScript.h"
 #include "game/quests/cutscene/QuestDialogScript.h"
+#include "game/quests/daily/DailyQuestContent.h"
+#include "game/quests/daily/DailyQuestManager.h"
+#include "game/quests/daily/DailyQuestObjective.h"
 #include "game/quests/dialogue/DialogueData.h"
 #include "game/quests/dialogue/DialogueOption.h"
 #include "game/quests/dialogue/DialogueOptionButtonScript.h"
@@ -77,4 +80,7 @@ void RegisterGameQuestsTypes()
     MultiNPCCutsceneStuff::Register();
     QuestDialogScript::Register();
     NPCRepeatableDialogScript::Register();
+    DailyQuestObjective::Register();
+    DailyQuestContent::Register();
+    DailyQuestManager::Register();
 }

@@ -6,6 +6,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/interface/GameSignals.h"
+#include "game/quests/daily/DailyQuestManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/popups/PopupTextManager.h"
 #include "game/ui/rewards/RewardGrant.h"
@@ -227,6 +228,8 @@ void QuestManager::ClaimCompletedQuest(const std::string& questID)
     engine::Log::Debug("quest '{}' claimed", questID);
     if (AudioManager* audio = npc->isPlayFinishQuestSFX ? AudioManager::Instance() : nullptr) audio->PlaySFX("Quest Finish");
     OnQuestClaimed.Invoke(questID);
+    // A claimed quest counts for the daily objectives of its map target.
+    if (DailyQuestManager::HasInstance()) DailyQuestManager::Instance()->AddDailyQuestProgress(npc->markableTargetIDEnum, 1);
     RewardGrant::GrantRewards(npc->rewards, false);
     // Rewards meant for the claim screen are announced by whoever opens it; the others line by line in the feed.
     if (!npc->useClaimRewardScreen)
