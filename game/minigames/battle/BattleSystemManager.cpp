@@ -266,14 +266,19 @@ void BattleSystemManager::StartBattle(const std::string& cupNameID, int levelIdx
     }
     const MonsterBattleLevel& level = cup->levels[static_cast<std::size_t>(levelIdx)];
     // A battle that could never end (no one to fight, or no health to fight with) is not started: there is no way out of one.
-    const auto anyMonster = [](const std::vector<MonsterBattle>& team) {
-        return std::any_of(team.begin(), team.end(), [](const MonsterBattle& m) { return static_cast<bool>(m.monster); });
+    // A side fights when one of its slots gets a monster.
+    const auto fights = [this](bool isPlayer, const std::vector<MonsterBattle>& team) {
+        const auto& side = Side(isPlayer);
+        for (std::size_t i = 0; i < side.size() && i < team.size(); ++i)
+            if (side[i] && team[i].monster) return true;
+        return false;
     };
-    if (!anyMonster(lineUp) || !anyMonster(level.enemyMonsters) || !monsterStatsData || monsterStatsData->monsterBaseStats.empty()) {
+    const bool playerFights = fights(true, lineUp), enemyFights = fights(false, level.enemyMonsters);
+    if (!playerFights || !enemyFights || !monsterStatsData || monsterStatsData->monsterBaseStats.empty()) {
         engine::Log::Error("BattleSystemManager on '{}': cup '{}' level {} has {}; no battle", name(), cupNameID, levelIdx,
-                           !anyMonster(lineUp)                ? "no monster in the line-up"
-                           : !anyMonster(level.enemyMonsters) ? "no enemy monster"
-                                                              : "no base stats row");
+                           !playerFights  ? "no monster of the line-up in a player slot"
+                           : !enemyFights ? "no enemy monster in an enemy slot"
+                                          : "no base stats row");
         return;
     }
     for (bool isPlayer : {true, false}) {
