@@ -4,6 +4,7 @@
 #include "game/core/RegisterGameCoreTypes.h"
 #include "game/data/RegisterGameDataTypes.h"
 #include "game/items/RegisterGameItemsTypes.h"
+#include "game/minigames/RegisterGameMinigamesTypes.h"
 #include "game/museum/RegisterGameMuseumTypes.h"
 #include "game/player/RegisterGamePlayerTypes.h"
 #include "game/quests/RegisterGameQuestsTypes.h"
@@ -22,4 +23,5 @@ void RegisterAllTypes()
     RegisterGameItemsTypes();
     RegisterGameMuseumTypes();
     RegisterGameQuestsTypes();
+    RegisterGameMinigamesTypes();
 }

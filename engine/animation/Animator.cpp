@@ -50,6 +50,14 @@ float Animator::GetFloat(const std::string& parameter) const
     return it != numbers_.end() ? it->second : 0.0f;
 }
 
+std::optional<float> Animator::OverrideClipLength(std::string_view baseClip) const
+{
+    auto clip =
+        std::find_if(clipOverrides.begin(), clipOverrides.end(), [&](const AnimatorClipOverride& c) { return c.baseClip == baseClip; });
+    if (clip == clipOverrides.end()) return std::nullopt;
+    return clip->length;
+}
+
 void Animator::SetTrigger(const std::string& trigger)
 {
     if (!Known(trigger)) return;
@@ -61,11 +69,15 @@ void Animator::OnUpdate() { stateTime_ += Time::deltaTime() * speed; }
 
 void Animator::Register()
 {
+    TypeRegistry::Record<AnimatorClipOverride>("AnimatorClipOverride")
+        .Field("baseClip", &AnimatorClipOverride::baseClip)
+        .Field("length", &AnimatorClipOverride::length);
     TypeRegistry::Component<Animator>("Animator")
         .Field("parameters", &Animator::parameters)
         .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
         .Field("speed", &Animator::speed)
         .Field("stateLength", &Animator::stateLength)
+        .Field("clipOverrides", &Animator::clipOverrides)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("ResetTrigger", &Animator::ResetTrigger);
 }

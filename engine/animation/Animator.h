@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/animation/AnimatorClipOverride.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/Behaviour.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,7 +15,8 @@ namespace engine {
 
 // An animation controller as far as game code drives it: named parameters, triggers and a
 // playback speed. Clips and a state graph come with the rendering front end; until then a trigger
-// starts a new state of stateLength seconds, which is what the normalised time reports.
+// starts a new state of stateLength seconds, which is what the normalised time reports. A model's
+// controller overrides clips of a shared base controller; their lengths are listed by base clip name.
 class Animator : public Behaviour {
 public:
     // Adds the type to the content registry.
@@ -26,11 +29,15 @@ public:
     float speed = 1.0f;
     // Length in seconds of a state started by a trigger.
     float stateLength = 1.0f;
+    // The base controller's clips this controller replaces, with the lengths of the replacing clips.
+    std::vector<AnimatorClipOverride> clipOverrides;
 
     // The parameter names offered now: the controller's when one is set.
     const std::vector<std::string>& ParameterNames() const;
     // True when the controller has a parameter of this name.
     bool HasParameter(std::string_view parameter) const;
+    // The length of the first clip that replaces the base clip of that name; none when it is not replaced.
+    std::optional<float> OverrideClipLength(std::string_view baseClip) const;
     // Sets a trigger (a warning for a name the controller lacks) and starts its state.
     void SetTrigger(const std::string& trigger);
     // Clears a trigger.

@@ -1,0 +1,17 @@
+#include "game/minigames/RegisterGameMinigamesTypes.h"
+
+#include "game/minigames/battle/BattleMonsterIconUI.h"
+#include "game/minigames/battle/BattleSystemManager.h"
+#include "game/minigames/battle/MonsterBattleScript.h"
+#include "game/minigames/battle/ObjectSmoothShake.h"
+#include "game/minigames/host/MinigameManager.h"
+
+void RegisterGameMinigamesTypes()
+{
+    MinigameManager::Register();
+    // The monster battles.
+    BattleSystemManager::Register();
+    MonsterBattleScript::Register();
+    BattleMonsterIconUI::Register();
+    ObjectSmoothShake::Register();
+}
