@@ -96,6 +96,8 @@ void NPCQuestScript::InteractQuestNPC()
     if (!questUtility) return;
     if (OnTriggerGiveItem* give = questUtility->giveItemInteraction.get(); give && give->gameObject()->activeSelf())
         give->CheckAndGiveItem();
+    // A hand-in that completed the quest leaves nothing to pay for.
+    if (quests->IsQuestComplete(id)) return;
     if (OnTriggerPayMoney* pay = questUtility->payMoneyInteraction.get(); pay && pay->gameObject()->activeSelf()) pay->CheckAndPayMoney();
 }
 

@@ -175,6 +175,19 @@ TEST_F(NPCQuestGiverTest, TalkingDuringARunningQuestWithoutAnActiveInteractionDo
     EXPECT_TRUE(notices.banners.empty());
 }
 
+// The give-item interaction here counts any attempt as a hand-in, standing in for a held item.
+TEST_F(NPCQuestGiverTest, AHandInThatCompletesTheQuestIsNotFollowedByAPayment)
+{
+    Trigger()->Execute();
+    quests->AddQuestProgress("Giver-1", 1);
+    Utility()->giveItemInteraction->OnNotEnoughItems.AddPersistent({giver, "ProgressQuestGiveItem", {}});
+    Utility()->SetActiveGiveItemInteraction(true);
+    Utility()->SetActivePayMoneyInteraction(true);
+    Trigger()->Execute();
+    EXPECT_TRUE(quests->IsQuestComplete("Giver-1"));
+    EXPECT_FLOAT_EQ(Lp(), 100.0f);
+}
+
 TEST_F(NPCQuestGiverTest, TheFreeSlotRequirementGuardsTheTalkUntilItRunsOnce)
 {
     Trigger()->needEmptyInventorySlot = 2;
