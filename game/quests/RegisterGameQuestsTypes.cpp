@@ -21,6 +21,9 @@
 #include "game/quests/npc/NPCQuestMapIconScript.h"
 #include "game/quests/npc/NPCQuestScript.h"
 #include "game/quests/npc/NPCQuestUtility.h"
+#include "game/quests/npc/OnTriggerEnterNPCQuest.h"
+#include "game/quests/npc/QuestMarkableListScript.h"
+#include "game/quests/npc/QuestMarkableScript.h"
 #include "game/quests/steps/AddMoneyExecution.h"
 #include "game/quests/steps/AddRemoveItemExecution.h"
 #include "game/quests/steps/BaseQuestExecution.h"
@@ -55,6 +58,9 @@ void RegisterGameQuestsTypes()
     NPCQuestMapIconScript::Register();
     NPCQuestUtility::Register();
     NPCQuestScript::Register();
+    OnTriggerEnterNPCQuest::Register();
+    QuestMarkableScript::Register();
+    QuestMarkableListScript::Register();
     NPCControllerScript::Register();
     BaseQuestExecution::Register();
     AddMoneyExecution::Register();

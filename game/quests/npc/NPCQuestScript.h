@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
 class NPCQuestUtility;
 
 // An NPC that gives one line of story quests, from its starting quest on.
@@ -14,6 +17,10 @@ class NPCQuestScript : public engine::Behaviour {
 public:
     // Adds the type to the content registry.
     static void Register();
+    // The popup the level gate answers on.
+    static constexpr const char* kLevelPopup = "Left Popup Text";
+    // The level gate's text.
+    static constexpr const char* kLevelNotMetID = "quest_level_not_met";
 
     // The story that plays the NPC's cutscenes; empty for an NPC without story.
     std::string storyID;
@@ -34,4 +41,34 @@ public:
     std::optional<std::string> GetCurrQuestID() const;
     // True when the line's first unclaimed quest has started.
     bool IsQuestStarted() const;
+    // Runs once the saved state is applied: takes the line's current quest and shows its markers,
+    // or hides everything and raises onFinishQuest when the line is claimed.
+    void InitQuestState();
+    // Runs when the player talks to the NPC: starts, claims, or hands in at an active interaction.
+    void InteractQuestNPC();
+    // Runs when the give-item interaction has taken an item: one step of the current quest.
+    void ProgressQuestGiveItem();
+    // Runs when the pay-money interaction has been paid: completes the current quest.
+    void ProgressQuestPayMoney();
+    // Re-reads the current quest and shows the trigger and markers for it; hides them at the end of the line.
+    void RefreshCurrQuest();
+    // Sets up a running give-item quest: hand-in at the interaction until it is complete.
+    void RefreshCurrOngoingQuestGiveItem();
+    // Sets up a running pay-money quest: payment at the interaction until it is complete.
+    void RefreshCurrOngoingQuestPayMoney();
+
+protected:
+    // Runs at the start of the first frame: sets the state up once the game is initialised.
+    void OnStart() override;
+
+private:
+    // Takes the line's first unclaimed quest; false (and hidden pieces) at the end of the line.
+    bool TakeCurrentQuest();
+    void ShowAvailable();
+    void ShowInProgress(const std::string& questID);
+    void HideAll();
+    void SetTrigger(bool on);
+    void RefreshCurrOngoingQuest(bool giveItem);
+    // Plays the NPC's own cutscene for the quest, when it has no story and carries cutscenes.
+    void PlayCutscene(const std::string& questID, bool ending);
 };

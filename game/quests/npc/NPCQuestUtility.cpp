@@ -7,6 +7,7 @@
 #include "game/player/interaction/OnTriggerPayMoney.h"
 #include "game/quests/npc/NPCQuestCanvasScript.h"
 #include "game/quests/npc/NPCQuestMapIconScript.h"
+#include "game/quests/npc/OnTriggerEnterNPCQuest.h"
 
 void NPCQuestUtility::Register()
 {
@@ -24,7 +25,8 @@ void NPCQuestUtility::Register()
         .Method("SetMapIconAvailable", &NPCQuestUtility::SetMapIconAvailable)
         .Method("SetMapIconInProgress", &NPCQuestUtility::SetMapIconInProgress)
         .Method("SetMapIconFinished", &NPCQuestUtility::SetMapIconFinished)
-        .Method("SetMapIconInactive", &NPCQuestUtility::SetMapIconInactive);
+        .Method("SetMapIconInactive", &NPCQuestUtility::SetMapIconInactive)
+        .Method("SetEmptyInventorySlotRequired", &NPCQuestUtility::SetEmptyInventorySlotRequired);
 }
 
 void NPCQuestUtility::SetQuestCanvas(bool on)
@@ -70,4 +72,10 @@ void NPCQuestUtility::SetMapIconFinished(const std::string&)
 void NPCQuestUtility::SetMapIconInactive()
 {
     if (mapIcon) mapIcon->gameObject()->SetActive(false);
+}
+
+void NPCQuestUtility::SetEmptyInventorySlotRequired(int n)
+{
+    OnTriggerEnterNPCQuest* trigger = interactionTrigger ? interactionTrigger->GetComponent<OnTriggerEnterNPCQuest>() : nullptr;
+    if (trigger) trigger->needEmptyInventorySlot = n;
 }

@@ -49,4 +49,6 @@ public:
     void SetMapIconFinished(const std::string& questID);
     // Hides the map icon.
     void SetMapIconInactive();
+    // Sets the free bag slots the talk trigger asks for before the next talk (bound in scene data).
+    void SetEmptyInventorySlotRequired(int n);
 };

@@ -19,6 +19,7 @@
 #include "game/data/MapMarkablePlace.h"
 #include "game/interface/MarkableTargetID.h"
 #include "game/interface/PlayerLocation.h"
+#include "game/interface/QuestMarkables.h"
 #include "game/interface/SceneTeleporters.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
@@ -388,17 +389,16 @@ void MapScreenScript::SetMapMarkerPos()
 
 bool MapScreenScript::ShowNamedTarget(const std::string& targetID)
 {
-    if (ParseName<MarkableTargetID>(targetID)) {
-        // The quest targets' lists belong to the quest screens; a scene without them finds nothing.
-        return false;
-    }
-    const std::optional<MapMarkablePlace> place = ParseName<MapMarkablePlace>(targetID);
-    if (!place) {
+    engine::Transform* target = nullptr;
+    if (const std::optional<MarkableTargetID> quest = ParseName<MarkableTargetID>(targetID)) {
+        // A scene without a quest-target list finds nothing.
+        const QuestMarkables* markables = QuestMarkables::Registered();
+        target = markables ? markables->GetMarkablePos(*quest) : nullptr;
+    } else if (const std::optional<MapMarkablePlace> place = ParseName<MapMarkablePlace>(targetID)) {
+        target = MarkablePlaceListScript::HasInstance() ? MarkablePlaceListScript::Instance()->GetMarkablePos(*place) : nullptr;
+    } else {
         engine::Log::Warning("Map marker target '{}' names no markable target or place", targetID);
-        return false;
     }
-    if (!MarkablePlaceListScript::HasInstance()) return false;
-    engine::Transform* target = MarkablePlaceListScript::Instance()->GetMarkablePos(*place);
     if (!target) return false;
     PlaceMarkerAt(*target, true);
     const glm::vec3 at = target->position();
