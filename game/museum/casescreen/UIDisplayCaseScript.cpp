@@ -192,17 +192,29 @@ void UIDisplayCaseScript::SetDisplayDescription()
     if (_currentDisplayCase) _currentDisplayCase->SetDisplayText(text);
 }
 
-void UIDisplayCaseScript::SelectSkinExterior(const std::shared_ptr<ItemData>& entry, int index) { SelectSkin(Exterior(), entry, index); }
+void UIDisplayCaseScript::SelectSkinExterior(const std::shared_ptr<ItemData>& entry, int index)
+{
+    if (_currentDisplayCase) SelectSkin(Exterior(), entry, index);
+}
 
-void UIDisplayCaseScript::SelectSkinInterior(const std::shared_ptr<ItemData>& entry, int index) { SelectSkin(Interior(), entry, index); }
+void UIDisplayCaseScript::SelectSkinInterior(const std::shared_ptr<ItemData>& entry, int index)
+{
+    if (_currentDisplayCase) SelectSkin(Interior(), entry, index);
+}
 
-void UIDisplayCaseScript::BuySkinExterior(const std::shared_ptr<ItemData>& entry, int index) { BuySkin(Exterior(), entry, index); }
+void UIDisplayCaseScript::BuySkinExterior(const std::shared_ptr<ItemData>& entry, int index)
+{
+    if (_currentDisplayCase) BuySkin(Exterior(), entry, index);
+}
 
-void UIDisplayCaseScript::BuySkinInterior(const std::shared_ptr<ItemData>& entry, int index) { BuySkin(Interior(), entry, index); }
+void UIDisplayCaseScript::BuySkinInterior(const std::shared_ptr<ItemData>& entry, int index)
+{
+    if (_currentDisplayCase) BuySkin(Interior(), entry, index);
+}
 
 void UIDisplayCaseScript::SelectSkin(const SkinSide& side, const std::shared_ptr<ItemData>& entry, int index)
 {
-    if (!_currentDisplayCase || !entry || !Owns(side, entry->ItemID())) return;
+    if (!entry || !Owns(side, entry->ItemID())) return;
     for (UIDisplayCaseSkinPrefab* tile : side.tiles.activeItems())
         if (tile->dataSkin && Owns(side, tile->dataSkin->ItemID())) tile->SetIsChosen(false);
     if (UIDisplayCaseSkinPrefab* tile = side.tiles.GetActiveItem(index)) tile->SetIsChosen(true);
@@ -212,7 +224,7 @@ void UIDisplayCaseScript::SelectSkin(const SkinSide& side, const std::shared_ptr
 
 void UIDisplayCaseScript::BuySkin(const SkinSide& side, const std::shared_ptr<ItemData>& entry, int index)
 {
-    if (!_currentDisplayCase || !entry) return;
+    if (!entry) return;
     const ItemPrice& price = entry->GetItemPrice();
     GameManager* game = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
     int result = 0;

@@ -131,23 +131,40 @@ public:
 private:
     // One side of the case's skins: its tiles, the case's owned list and its choice.
     struct SkinSide {
+        // The side's tiles.
         ComponentPool<UIDisplayCaseSkinPrefab>& tiles;
+        // The skins the case owns on the side.
         std::vector<std::string>& owned;
+        // The case's choice on the side.
         std::string& current;
+        // Rebuilds the case's skin object of the side.
         void (DisplayCaseScript::*rebuild)();
     };
+    // The exterior side of the current case (there must be one).
     SkinSide Exterior();
+    // The interior side of the current case (there must be one).
     SkinSide Interior();
+    // True when the case owns the skin on that side.
     static bool Owns(const SkinSide& side, const std::string& skinID);
+    // Locks the side's tiles the case does not own and marks its chosen one.
     static void ShowSkins(const SkinSide& side);
+    // Chooses an owned skin of the side and rebuilds its object.
     void SelectSkin(const SkinSide& side, const std::shared_ptr<ItemData>& entry, int index);
+    // Buys a skin of the side that is not owned and affordable, else refuses.
     void BuySkin(const SkinSide& side, const std::shared_ptr<ItemData>& entry, int index);
+    // The main panel and the remove button follow the current case's monster.
     void ShowCaseMonster();
+    // The top banner of the text and the refusal sound.
     static void Refuse(const char* textID);
 
+    // One exterior tile per catalogue entry.
     ComponentPool<UIDisplayCaseSkinPrefab> exteriorTiles_;
+    // One interior tile per catalogue entry.
     ComponentPool<UIDisplayCaseSkinPrefab> interiorTiles_;
+    // The replace popup's jar entries.
     ComponentPool<UIReplaceMonsterPrefab> jarEntries_;
+    // The picked entry, or none.
     engine::Ref<UIReplaceMonsterPrefab> selected_;
+    // Set once the skin tiles are made.
     bool initialised_ = false;
 };
