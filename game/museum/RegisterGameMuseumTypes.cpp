@@ -10,6 +10,7 @@
 #include "game/museum/cases/DisplayCaseMonsterValueData.h"
 #include "game/museum/cases/DisplayCaseScript.h"
 #include "game/museum/cases/OnTriggerInteractDisplay.h"
+#include "game/museum/casescreen/RegisterCaseScreenTypes.h"
 #include "game/museum/combine/RegisterCombineTypes.h"
 #include "game/museum/dex/UIMonsterDexPrefabScript.h"
 #include "game/museum/dex/UIMonsterDexScript.h"
@@ -43,6 +44,7 @@ void RegisterGameMuseumTypes()
     DisplayCaseScript::Register();
     DisplayCaseManager::Register();
     OnTriggerInteractDisplay::Register();
+    RegisterCaseScreenTypes();
     MonsterResearchScript::Register();
     SummonAreaScript::Register();
     ItemSlotSummon::Register();

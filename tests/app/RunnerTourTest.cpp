@@ -78,8 +78,8 @@ TEST(RunnerTourTest, TheWindowedTourShootsDistinctScreens)
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(particles.exitCode, 0) << particles.output;
 
-    const std::array<const char*, 7> names = {"main-menu.png", "museum.png", "research-sign.png", "display-case.png",
-                                              "inventory.png", "map.png",    "particles.png"};
+    const std::array<const char*, 8> names = {"main-menu.png",           "museum.png",    "research-sign.png", "display-case.png",
+                                              "display-case-screen.png", "inventory.png", "map.png",           "particles.png"};
     std::vector<Picture> pictures;
     for (const char* name : names) {
         pictures.push_back(Read((dir / name).string()));

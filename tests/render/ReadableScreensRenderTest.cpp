@@ -26,6 +26,9 @@
 #include "game/interface/PlayerNotices.h"
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/inventory/Chest.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/museum/cases/DisplayCaseManager.h"
+#include "game/museum/casescreen/UIDisplayCaseScript.h"
 #include "game/museum/dex/UIMonsterDexScript.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
 #include "game/player/interaction/OnTriggerPayMoney.h"
@@ -121,6 +124,19 @@ std::function<void()> OnTheDex(std::function<void(UIMonsterDexScript&)> step)
     };
 }
 
+// The first case's screen, the case showing an Emberling and the bag holding a Frostfin's jar, then the step run on it.
+std::function<void()> OnTheCase(std::function<void(UIDisplayCaseScript&)> step)
+{
+    return [step = std::move(step)] {
+        DisplayCaseScript* shown = DisplayCaseManager::Instance()->displayCases.front().get();
+        shown->ExhibitMonster("jar-sealed", MonsterCaptured("emberling", 1));
+        InventoryManager::Instance()->AddItemToSlot(DataManager::Instance()->GetBuildItemData("jar-sealed"), 0, "frostfin|2");
+        shown->Interact();
+        Seconds(1.0f);
+        step(*UIDisplayCaseScript::Find());
+    };
+}
+
 // A Legendary monster of three of the game's items, for the chance panel.
 MonsterDataItem& Legendary()
 {
@@ -174,6 +190,12 @@ const std::vector<Shown>& Table()
          "Museum",
          ThenPress(rooms, "Museum Unlock Screen/Panel/Plan/West Wing Node/Buy/Buy Button"),
          {"Museum Unlock Screen/Not Enough Money Popup"}},
+        {"the display case screen", "Museum", OnTheCase([](UIDisplayCaseScript&) {}), {"Display Case Screen"}},
+        {"the case's description", "Museum", OnTheCase([](UIDisplayCaseScript& screen) { screen.SwitchTab(2); }), {"Display Case Screen"}},
+        {"the case's jars",
+         "Museum",
+         OnTheCase([](UIDisplayCaseScript& screen) { screen.ShowReplaceUI(); }),
+         {"Display Case Screen/Replace Popup"}},
         {"the pause panel", "Museum", pause, {"Pause Panel"}},
         {"the gameplay settings", "Museum", ThenPress(pause, "Pause Panel/Panel/Settings"), {"Settings Screen"}},
         {"the build menu",

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/core/DataIDPath.h"
 #include "game/data/SavedModel.h"
+#include "game/museum/casescreen/UIDisplayCaseScript.h"
 #include "game/museum/income/MuseumPassiveIncomeManager.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ void DisplayCaseManager::LoadFrom(const SavedModel& model)
 {
     Initialize();
     Load(model.displayCaseDataList);
-    // The case screen's skin tiles are built here once that screen exists.
+    if (UIDisplayCaseScript* screen = UIDisplayCaseScript::Find()) screen->Initialize(*this);
     RefreshAllDisplayCasesValues();
 }
 

@@ -69,6 +69,6 @@ float DisplayCaseMonsterValueData::GetFactionValue(MonsterFaction faction) const
 float DisplayCaseMonsterValueData::GetMonsterValue(const MonsterDataItem& monster, int tier) const
 {
     const auto [rarityValue, multiplier] = GetRarityTierValue(monster.GetItemRarity(), tier);
-    return multiplier * (rarityValue + GetElementValue(monster.Element()) + GetOriginValue(monster.Origin()) +
-                         GetFactionValue(monster.Faction()));
+    return multiplier *
+           (rarityValue + GetElementValue(monster.Element()) + GetOriginValue(monster.Origin()) + GetFactionValue(monster.Faction()));
 }

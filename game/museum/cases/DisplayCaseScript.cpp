@@ -8,6 +8,7 @@
 #include "game/core/utility/TextFormat.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/museum/cases/DisplayCaseManager.h"
+#include "game/museum/casescreen/UIDisplayCaseScript.h"
 #include "game/museum/pedestrians/Waypoint.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/screens/GameUIScreensManager.h"
@@ -127,7 +128,10 @@ void DisplayCaseScript::Rebuild(engine::Ref<engine::GameObject>& skin, engine::T
 
 void DisplayCaseScript::Interact()
 {
-    if (GameUIScreensManager* screens = GameUIScreensManager::Instance()) screens->OpenDisplayScreen();
+    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    if (!screens || screens->currOpenedScreen()) return;
+    if (UIDisplayCaseScript* screen = UIDisplayCaseScript::Find()) screen->SetDisplayCase(this);
+    screens->OpenDisplayScreen();
 }
 
 void DisplayCaseScript::ExhibitMonster(const std::string& jarItemID, const MonsterCaptured& monster)

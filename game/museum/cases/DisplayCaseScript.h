@@ -86,7 +86,7 @@ public:
     void ChooseExteriorSkin(const std::string& skinID) { currentExteriorID = skinID; }
     // Chooses the interior skin; no object is rebuilt.
     void ChooseInteriorSkin(const std::string& skinID) { currentInteriorID = skinID; }
-    // Asks the screen manager to open the case screen.
+    // When no screen is open: makes this the case screen's case and asks the screen manager to open it.
     void Interact();
     // Puts the jar's monster into the case and rebuilds the model (value and ticket price follow);
     // the jar's slot is the caller's to empty.

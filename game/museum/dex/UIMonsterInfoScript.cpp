@@ -39,6 +39,14 @@ void UIMonsterInfoScript::SetMonsterImage(const engine::Sprite& sprite, bool dis
     MonsterPortrait::Paint(_monsterImage.get(), _monsterLetter.get(), sprite, discovered, letter, _colorNoSprite);
 }
 
+void UIMonsterInfoScript::SetMonsterImage(const engine::Sprite& sprite)
+{
+    if (_monsterLetter) _monsterLetter->gameObject()->SetActive(false);
+    if (!_monsterImage) return;
+    _monsterImage->SetSprite(sprite);
+    _monsterImage->SetColor(sprite.empty() ? glm::vec4(0.0f) : glm::vec4(1.0f));
+}
+
 void UIMonsterInfoScript::SetTier(int tier)
 {
     if (tier < 0 || tier > 5 || !_monsterTier) return;

@@ -55,6 +55,8 @@ public:
     // The sprite in white when discovered, else a black silhouette; without a sprite a coloured tile
     // with the letter (black with "?" when undiscovered).
     void SetMonsterImage(const engine::Sprite& sprite, bool discovered, const std::string& letter);
+    // The sprite in white; without a sprite the picture is transparent and no letter shows.
+    void SetMonsterImage(const engine::Sprite& sprite);
     // "-" for 0, "I" to "V" for 1 to 5; any other tier leaves the label as it is.
     void SetTier(int tier);
     // Hides the shown element badge and shows the element's.

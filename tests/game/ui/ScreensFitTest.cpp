@@ -11,9 +11,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInspector.h"
+#include "game/core/DataManager.h"
 #include "game/data/CurrencyType.h"
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/inventory/Chest.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/museum/cases/DisplayCaseManager.h"
+#include "game/museum/casescreen/UIDisplayCaseScript.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/ui/UIUtilityManager.h"
@@ -139,6 +143,15 @@ protected:
         return top && top->transform()->IsChildOf(object->transform());
     }
     // Opens each case in turn, checks it and closes it.
+    // The first case's screen, the case showing an Emberling and the bag holding a Frostfin's jar.
+    static UIDisplayCaseScript* OpenCase()
+    {
+        DisplayCaseScript* shown = DisplayCaseManager::Instance()->displayCases.front().get();
+        shown->ExhibitMonster("jar-sealed", MonsterCaptured("emberling", 1));
+        InventoryManager::Instance()->AddItemToSlot(DataManager::Instance()->GetBuildItemData("jar-sealed"), 0, "frostfin|2");
+        shown->Interact();
+        return UIDisplayCaseScript::Find();
+    }
     static void Check(const std::vector<Case>& cases)
     {
         for (const Case& c : cases) {
@@ -185,6 +198,15 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
          "Location Popup/Panel/Close",
          [closeScreen] {
              ASSERT_TRUE(engine::UiInspector::Press(Named("Location Popup/Panel/Close")));
+             closeScreen();
+         }},
+        {"the display case screen", [] { OpenCase()->SwitchTab(0); },
+         "Display Case Screen/Panel/Exterior Page/Tiles/exterior-gold-frame/Buy", closeScreen},
+        {"the case's description", [] { OpenCase()->SwitchTab(2); }, "Display Case Screen/Panel/Description Page/Save Description",
+         closeScreen},
+        {"the case's jars", [] { OpenCase()->ShowReplaceUI(); }, "Replace Popup/Panel/Jars/Entries/frostfin",
+         [closeScreen] {
+             UIDisplayCaseScript::Find()->CloseReplaceUI();
              closeScreen();
          }},
         {"the pause panel", [screens] { screens->OpenPauseScreen(); }, "Main Menu", closeScreen},
