@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -33,6 +34,16 @@ void ParticleSystem::Play()
 {
     startedAt_ = Time::time();
     ++plays_;
+}
+
+void ParticleSystem::OnEnable()
+{
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnUpdate()
+{
+    if (destroyWhenDone && plays_ > 0 && !isPlaying()) Object::Destroy(gameObject());
 }
 
 bool ParticleSystem::isPlaying() const { return startedAt_ >= 0.0 && (loop || Time::time() - startedAt_ < duration); }
@@ -75,6 +86,8 @@ void ParticleSystem::Register()
         .Field("lifetime", &ParticleSystem::lifetime)
         .Field("spread", &ParticleSystem::spread)
         .Field("upwardSpeed", &ParticleSystem::upwardSpeed)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("destroyWhenDone", &ParticleSystem::destroyWhenDone)
         .Method("Play", &ParticleSystem::Play)
         .Method("Stop", &ParticleSystem::Stop);
 }

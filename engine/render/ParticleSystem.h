@@ -42,6 +42,10 @@ public:
     float spread = 0.0f;
     // Metres per second a particle rises.
     float upwardSpeed = 0.5f;
+    // Plays each time the effect starts running (an effect made from a template plays at once).
+    bool playOnAwake = false;
+    // Destroys its object once a burst that does not loop has ended.
+    bool destroyWhenDone = false;
 
     // Starts the effect from the beginning.
     void Play();
@@ -55,6 +59,12 @@ public:
     int playCount() const { return plays_; }
     // Fills out (cleared first, its storage reused) with the particles alive now; none while it does not play.
     void Particles(std::vector<Particle>& out) const;
+
+protected:
+    // Runs each time the effect starts running: plays it when it plays on awake.
+    void OnEnable() override;
+    // Runs once per frame: destroys a finished effect that asks for it.
+    void OnUpdate() override;
 
 private:
     double startedAt_ = -1.0;

@@ -1,6 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/CameraDirector.h"
 
 #include <algorithm>
 
@@ -16,10 +17,24 @@ VirtualCamera* VirtualCamera::Find(const std::string& name)
     return found;
 }
 
-void VirtualCamera::OnEnable() { running_.push_back(this); }
+void VirtualCamera::OnEnable()
+{
+    running_.push_back(this);
+    if (director) director->BlendTo(this, blendTime);
+}
 
-void VirtualCamera::OnDisable() { std::erase(running_, this); }
+void VirtualCamera::OnDisable()
+{
+    std::erase(running_, this);
+    if (director && director->target() == this) director->BlendBack(blendTime);
+}
 
-void VirtualCamera::Register() { TypeRegistry::Component<VirtualCamera>("VirtualCamera").Field("priority", &VirtualCamera::priority); }
+void VirtualCamera::Register()
+{
+    TypeRegistry::Component<VirtualCamera>("VirtualCamera")
+        .Field("priority", &VirtualCamera::priority)
+        .Field("director", &VirtualCamera::director)
+        .Field("blendTime", &VirtualCamera::blendTime);
+}
 
 } // namespace engine

@@ -75,7 +75,9 @@ void MonsterBattleScript::Init(std::shared_ptr<MonsterDataItem> monster, int tie
     monsterModel.Reset();
     monsterAnimator.Reset();
     const std::shared_ptr<engine::Template> prefab = monsterData ? monsterData->Prefab() : nullptr;
-    if (monsterData && !prefab) engine::Log::Warning("battle: '{}' has no model at '{}'", monsterData->ItemID(), monsterData->prefabPath);
+    if (monsterData && !prefab)
+        engine::Log::Warning("MonsterBattleScript on '{}': '{}' has no model at '{}'", name(), monsterData->ItemID(),
+                             monsterData->prefabPath);
     if (prefab) {
         monsterModel = prefab->Instantiate(modelParent ? modelParent.get() : transform());
         monsterModel->transform()->SetLocalPosition(monsterData->DisplayCasePosition());

@@ -29,6 +29,7 @@ void ObjectSmoothShake::OnDisable()
     // Routines end with the object's deactivation: a shake cut short leaves the object where it began.
     if (!isShaking()) return;
     routine_ = -1;
+    elapsed_ = 0.0f;
     transform()->SetPosition(remembered_);
 }
 

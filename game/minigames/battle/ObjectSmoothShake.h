@@ -22,11 +22,11 @@ public:
     // Factor on the game time inside the sine or cosine.
     float shakeSpeed = 1.0f;
     // Movement along x.
-    ShakeAxisMode shakeXAxis = ShakeAxisMode::Sin;
+    ShakeAxisMode shakeXAxis = ShakeAxisMode::None;
     // Movement along y.
     ShakeAxisMode shakeYAxis = ShakeAxisMode::None;
     // Movement along z.
-    ShakeAxisMode shakeZAxis = ShakeAxisMode::Cos;
+    ShakeAxisMode shakeZAxis = ShakeAxisMode::None;
 
     // Starts a shake; a running one stops (its callback never runs) and its object goes back first.
     // The elapsed time carries over, so the new shake runs for what is left of shakeDur.

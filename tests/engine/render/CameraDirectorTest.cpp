@@ -171,4 +171,31 @@ TEST_F(CameraDirectorTest, MissingCamerasAnswerAndAStoppedDirectorPutsTheCameraH
     EXPECT_FALSE(other->holding());
 }
 
+TEST_F(CameraDirectorTest, AVirtualCameraWithADirectorIsSwitchedOnAndOffWithItsObject)
+{
+    a->director = director;
+    b->director = director;
+    a->gameObject()->SetActive(false);
+    b->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(director->holding()) << "not shown while off";
+
+    a->gameObject()->SetActive(true);
+    Frames(1);
+    ExpectNear(position(), {10, 5, 0}, "cut to A when it goes on");
+    b->gameObject()->SetActive(true);
+    a->gameObject()->SetActive(false);
+    Frames(1);
+    ExpectNear(position(), {0, 5, 10}, "A going off while B is shown changes nothing");
+    b->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(director->holding());
+    ExpectNear(position(), kEye, "back home when the shown camera goes off");
+
+    b->blendTime = 1.0f;
+    b->gameObject()->SetActive(true);
+    Frames(5);
+    ExpectNear(position(), glm::mix(kEye, glm::vec3(0, 5, 10), 0.5f), "a blend of its time");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 #include <cmath>
@@ -114,6 +115,30 @@ TEST_F(ParticleSystemTest, TheRingLiesInTheObjectsPlane)
         height = std::max(height, std::abs(p.position.y - 2.0f));
     }
     EXPECT_GT(height, 1.0f);
+}
+
+TEST_F(ParticleSystemTest, AnEffectMadeToPlayOnAwakePlaysEachTimeItRunsAndCanRemoveItselfWhenDone)
+{
+    auto* object = engine::GameObject::Create("Hit");
+    object->SetActive(false);
+    auto* hit = object->AddComponent<engine::ParticleSystem>();
+    hit->playOnAwake = true;
+    hit->destroyWhenDone = true;
+    hit->duration = 0.5f;
+    EXPECT_EQ(hit->playCount(), 0) << "not while inactive";
+    object->SetActive(true);
+    EXPECT_TRUE(hit->isPlaying());
+    EXPECT_FALSE(effect->isPlaying()) << "an effect not set to play on awake waits for Play";
+    engine::Loop::RunFrames(20, kFrame);
+    const engine::Ref<engine::GameObject> kept(object);
+    EXPECT_TRUE(kept) << "still playing";
+    engine::Loop::RunFrames(15, kFrame);
+    EXPECT_FALSE(kept) << "gone once its burst ended";
+
+    effect->destroyWhenDone = true;
+    const engine::Ref<engine::GameObject> idle(effect->gameObject());
+    engine::Loop::RunFrames(5, kFrame);
+    EXPECT_TRUE(idle) << "an effect never played stays";
 }
 
 } // namespace

@@ -52,10 +52,11 @@ void CollectContentIds(const nlohmann::json& value, const std::string& key, cons
 
 // Code rule: a string literal shaped like an id (lower-case words of letters and digits joined by
 // '-' or '_', at least two words) is a localisation id; the code passes ids to the library, the
-// notices and the labels this way, and uses no other literals of that shape except those listed.
+// notices and the labels this way, and uses no other literals of that shape except those listed and the
+// names of sounds.
 const std::set<std::string> kNotIds = {
     "default-name", // the saved record's default player name, never looked up
-    "unlock-rumah", "unlock-room-kamar-tidur", "unlock-room-kamar-mandi", // unlockable IDs of the saved record, never looked up
+    "unlock-rumah",     "unlock-room-kamar-tidur", "unlock-room-kamar-mandi", // unlockable IDs of the saved record, never looked up
     "default-exterior", "default-interior", // the display cases' default skin IDs, never looked up
 };
 
@@ -65,8 +66,20 @@ bool IsIdShaped(const std::string& text)
     return std::regex_match(text, shape);
 }
 
+// The names of the audio manager's sound effects and music: the code plays them by name, never looks them up.
+std::set<std::string> SoundNames()
+{
+    const nlohmann::json manager = nlohmann::json::parse(ReadFile(fs::path(QUORVIX_CONTENT_DIR) / "Managers/AudioManager.json"));
+    std::set<std::string> names;
+    const nlohmann::json& fields = manager.at("components").at(0).at("fields");
+    for (const char* table : {"_listSFXData", "_listBGMData"})
+        for (const auto& entry : fields.at(table)) names.insert(entry.at("AudioName").get<std::string>());
+    return names;
+}
+
 void CollectCodeIds(const fs::path& file, Uses& uses)
 {
+    static const std::set<std::string> sounds = SoundNames();
     const std::string text = ReadFile(file);
     for (std::size_t open = text.find('"'); open != std::string::npos;) {
         if (open > 0 && text[open - 1] == '\'') { // the character '"'
@@ -77,7 +90,8 @@ void CollectCodeIds(const fs::path& file, Uses& uses)
         while (close < text.size() && text[close] != '"' && text[close] != '\n') close += text[close] == '\\' ? 2 : 1;
         if (close >= text.size()) break;
         const std::string literal = text.substr(open + 1, close - open - 1);
-        if (text[close] == '"' && IsIdShaped(literal) && !kNotIds.count(literal)) uses[literal].insert(file.filename().string());
+        if (text[close] == '"' && IsIdShaped(literal) && !kNotIds.count(literal) && !sounds.count(literal))
+            uses[literal].insert(file.filename().string());
         open = text.find('"', close + 1);
     }
 }
