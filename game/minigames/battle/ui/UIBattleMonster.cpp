@@ -119,6 +119,7 @@ void UIBattleMonster::RefreshCupScreen()
         if (!cup.isCupShown) continue;
         UIBattleCupSelectionTile* tile = cupTilePool_.TakeItem(cupSelectionTilePrefab, cupSelectionParent.get());
         if (!tile) return;
+        tile->gameObject()->SetName(cup.battleCupNameStringID);
         tile->Init(cup.battleCupNameStringID, cup.monsterTierRange, cup.isCupCompleted(), cup.isRewardClaimed, cup.rewards,
                    cup.uiCupPanelColor);
         tile->transform()->SetAsLastSibling();
@@ -145,6 +146,7 @@ void UIBattleMonster::OpenLevelSelectScreen(const std::string& cupNameID)
     for (int i = 0; i < levelCount; ++i) {
         UIBattleLevelTile* tile = levelTilePool_.TakeItem(levelTilePrefab, levelTileParent.get());
         if (!tile) break;
+        tile->gameObject()->SetName("Level " + std::to_string(i + 1));
         tile->SetData(i, levels[static_cast<std::size_t>(i)].enemyMonsters, i == lastCompleted + 1, i <= lastCompleted);
         tile->transform()->SetAsLastSibling();
         tile->gameObject()->SetActive(true);
@@ -203,6 +205,7 @@ void UIBattleMonster::FillFromInventory(InventoryType inventory)
         if (!tile) return;
         BindTile(tile, true);
         tile->SetData(monsterID, tier);
+        tile->gameObject()->SetName(tile->monsterCaptured.ToItemProperties());
         tile->transform()->SetAsLastSibling();
         tile->gameObject()->SetActive(true);
     }

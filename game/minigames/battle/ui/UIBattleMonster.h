@@ -92,10 +92,11 @@ public:
     void Init();
     // Runs when the screen manager opens the screen: Init, then opens like any popup.
     void OpenMenu() override;
-    // One tile per shown cup of the scene's battle component, in order.
+    // One tile per shown cup of the scene's battle component, in order, named after the cup.
     void RefreshCupScreen();
-    // Opens the cup's level screen on its first level not won, with the player's jar monsters (the
-    // bag's, then the hand's) all unpicked; nothing for an unknown cup or one with no level left.
+    // Opens the cup's level screen on its first level not won ("Level n" tiles), with the player's jar
+    // monsters (the bag's, then the hand's; each tile named after its jar's "monster ID|tier") all
+    // unpicked; nothing for an unknown cup or one with no level left.
     void OpenLevelSelectScreen(const std::string& cupNameID);
     // Rebuilds the cup list and closes the level screen.
     void CloseLevelSelectScreen();
