@@ -22,10 +22,13 @@
 #include "engine/ui/UiInspector.h"
 #include "game/core/DataManager.h"
 #include "game/data/BuildItem.h"
+#include "game/data/MonsterDataItem.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/items/build/ObjectSelector.h"
-#include "game/data/MonsterDataItem.h"
 #include "game/items/inventory/Chest.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/minigames/battle/BattleSystemManager.h"
+#include "game/minigames/battle/ui/UIBattleMonster.h"
 #include "game/museum/dex/UIMonsterDexScript.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
 #include "game/player/interaction/OnTriggerPayMoney.h"
@@ -33,6 +36,7 @@
 #include "game/ui/screens/GameUIScreensManager.h"
 #include "game/ui/screens/MainMenuManager.h"
 #include "game/ui/screens/SceneLoadManager.h"
+#include "game/ui/widgets/ButtonWithSound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +135,26 @@ MonsterDataItem& Legendary()
     return monster;
 }
 
+// The town's battle screen with the rookie cup won and the veteran cup's first level won, and five
+// jars in the bag; with levels, the veteran cup's level screen with two monsters picked.
+std::function<void()> TheBattleCups(bool levels)
+{
+    return [levels] {
+        auto& cups = BattleSystemManager::Instance()->battleCups;
+        for (MonsterBattleLevel& level : cups[0].levels) level.isCompleted = true;
+        cups[1].levels[0].isCompleted = true;
+        const auto jar = DataManager::Instance()->GetBuildItemData("jar");
+        for (int slot = 0; slot < 5; ++slot)
+            InventoryManager::Instance()->AddItemToSlot(jar, slot, slot == 4 ? "voidmoth|5" : "glacierhorn|" + std::to_string(slot + 1),
+                                                        InventoryType::GlobalBag);
+        Screens().OpenBattleMonsterScreen();
+        if (!levels) return;
+        auto* battle = engine::Object::FindObjectOfType<UIBattleMonster>(true);
+        battle->OpenLevelSelectScreen("battle-cup-veteran");
+        for (int i = 0; i < 2; ++i) UIBattleMonster::ShownTiles(battle->monsterSelectionInventoryParent.get()).front()->btn->Press();
+    };
+}
+
 const std::vector<Shown>& Table()
 {
     const auto map = [] { Screens().OpenMapScreen(); };
@@ -147,7 +171,9 @@ const std::vector<Shown>& Table()
         {"the map", "Museum", map, {"Map Screen"}},
         {"the map's legend", "Museum", ThenPress(map, "Legend Button"), {"Map Screen"}},
         {"the monster dex", "Museum", dex, {"Monster Dex Screen"}},
-        {"the dex's summon place", "Museum", ThenPress(dex, "Monster Dex Screen/Panel/Info/Summon/Location Button"),
+        {"the dex's summon place",
+         "Museum",
+         ThenPress(dex, "Monster Dex Screen/Panel/Info/Summon/Location Button"),
          {"Monster Dex Screen/Location Popup"}},
         {"the dex's ingredient detail",
          "Museum",
@@ -166,7 +192,9 @@ const std::vector<Shown>& Table()
          }),
          {"Monster Dex Screen/Chance Popup"}},
         {"the museum rooms", "Museum", rooms, {"Museum Unlock Screen"}},
-        {"the rooms' money window", "Museum", ThenPress(rooms, "Museum Unlock Screen/Panel/Plan/West Wing Node/Buy/Buy Button"),
+        {"the rooms' money window",
+         "Museum",
+         ThenPress(rooms, "Museum Unlock Screen/Panel/Plan/West Wing Node/Buy/Buy Button"),
          {"Museum Unlock Screen/Not Enough Money Popup"}},
         {"the pause panel", "Museum", pause, {"Pause Panel"}},
         {"the gameplay settings", "Museum", ThenPress(pause, "Pause Panel/Panel/Settings"), {"Settings Screen"}},
@@ -202,6 +230,8 @@ const std::vector<Shown>& Table()
          "City",
          [] { engine::GameObject::Find("Notice Board")->GetComponentInChildren<OnTriggerInteractPopUp>()->Execute(); },
          {"Popup Window"}},
+        {"the battle cups", "City", TheBattleCups(false), {"Battle Screen"}},
+        {"the battle levels", "City", TheBattleCups(true), {"Battle Screen/Level Screen"}},
         {"the language popup", "MainMenu", [] {}, {"Language Popup"}},
         {"the language list", "MainMenu", [] { Press("Language Dropdown"); }, {"Popup Canvas/Dropdown List"}},
         {"the main menu", "MainMenu", PastTheLanguage(nullptr), {"Main Menu Canvas"}},
