@@ -187,8 +187,7 @@ void UIBattleMonster::FillFromInventory(InventoryType inventory)
     for (const ItemDataRuntime& slot : *slots) {
         if (!slot.ItemData || slot.ItemData->GetItemBagType() != ItemBagType::Jar || slot.ItemProperties.empty()) continue;
         const std::string& properties = slot.ItemProperties;
-        const auto bar = properties.find('|');
-        if (bar == std::string::npos) continue;
+        if (properties.find('|') == std::string::npos) continue;
         const std::string monsterID = MonsterCaptured::MonsterIDOf(properties);
         int tier = 0;
         if (!ParseTier(MonsterCaptured::TierTextOf(properties), tier)) {
