@@ -234,6 +234,16 @@ MonsterBattleScript* BattleSystemManager::ActiveFighter(bool isPlayer)
     return side[static_cast<std::size_t>(index)].get();
 }
 
+int BattleSystemManager::FighterFrom(bool isPlayer, int from)
+{
+    const auto& side = Side(isPlayer);
+    int index = std::max(from, 0);
+    while (index < static_cast<int>(side.size()) &&
+           !(side[static_cast<std::size_t>(index)] && side[static_cast<std::size_t>(index)]->HasMonster()))
+        ++index;
+    return index;
+}
+
 BattleMonsterIconUI* BattleSystemManager::Icon(bool isPlayer, int slot)
 {
     auto& icons = isPlayer ? playerMonsterIcons : enemyMonsterIcons;
@@ -255,6 +265,22 @@ void BattleSystemManager::StartBattle(const std::string& cupNameID, int levelIdx
         return;
     }
     const MonsterBattleLevel& level = cup->levels[static_cast<std::size_t>(levelIdx)];
+    // A battle that could never end (no one to fight, or no health to fight with) is not started: there is no way out of one.
+    // A side fights when one of its slots gets a monster.
+    const auto fights = [this](bool isPlayer, const std::vector<MonsterBattle>& team) {
+        const auto& side = Side(isPlayer);
+        for (std::size_t i = 0; i < side.size() && i < team.size(); ++i)
+            if (side[i] && team[i].monster) return true;
+        return false;
+    };
+    const bool playerFights = fights(true, lineUp), enemyFights = fights(false, level.enemyMonsters);
+    if (!playerFights || !enemyFights || !monsterStatsData || monsterStatsData->monsterBaseStats.empty()) {
+        engine::Log::Error("BattleSystemManager on '{}': cup '{}' level {} has {}; no battle", name(), cupNameID, levelIdx,
+                           !playerFights  ? "no monster of the line-up in a player slot"
+                           : !enemyFights ? "no enemy monster in an enemy slot"
+                                          : "no base stats row");
+        return;
+    }
     for (bool isPlayer : {true, false}) {
         const std::vector<MonsterBattle>& team = isPlayer ? lineUp : level.enemyMonsters;
         auto& side = Side(isPlayer);
@@ -270,13 +296,15 @@ void BattleSystemManager::StartBattle(const std::string& cupNameID, int levelIdx
             }
         }
     }
-    currActivePlayerMonsterIdx = 0;
-    currActiveEnemyMonsterIdx = 0;
+    // The first slot of each side that holds a monster opens the battle (slot 0 with a full line-up).
+    currActivePlayerMonsterIdx = FighterFrom(true, 0);
+    currActiveEnemyMonsterIdx = FighterFrom(false, 0);
     for (bool isPlayer : {true, false}) {
         MonsterBattleScript* first = ActiveFighter(isPlayer);
         if (!first) continue;
         first->gameObject()->SetActive(true);
-        if (BattleMonsterIconUI* icon = Icon(isPlayer, 0)) icon->SetBG(kIconActive);
+        if (BattleMonsterIconUI* icon = Icon(isPlayer, isPlayer ? currActivePlayerMonsterIdx : currActiveEnemyMonsterIdx))
+            icon->SetBG(kIconActive);
         first->actionBarFill = isPlayer ? playerStartingActionBarFill * monsterActionBarFilledValue : 0.0f;
         first->RefreshHPActionBar();
     }
@@ -378,10 +406,7 @@ void BattleSystemManager::NextFighter(bool isPlayer)
     if (MonsterBattleScript* dead = ActiveFighter(isPlayer)) dead->gameObject()->SetActive(false);
     if (BattleMonsterIconUI* icon = Icon(isPlayer, index)) icon->SetBG(kIconDead);
     // An empty slot is no fighter: it is passed over.
-    const auto& side = Side(isPlayer);
-    do ++index;
-    while (index < static_cast<int>(side.size()) &&
-           !(side[static_cast<std::size_t>(index)] && side[static_cast<std::size_t>(index)]->HasMonster()));
+    index = FighterFrom(isPlayer, index + 1);
     if (MonsterBattleScript* next = ActiveFighter(isPlayer)) {
         next->gameObject()->SetActive(true);
         next->RefreshHPActionBar();

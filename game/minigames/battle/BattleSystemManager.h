@@ -123,8 +123,10 @@ public:
     // Raised after a claim changed a cup, for the cup screen to refresh.
     engine::Event<> cupsChanged;
 
-    // Starts a battle of the line-up (one entry per player slot) against the level of the cup: the
-    // bars run after startDelay seconds. Ignored while a battle runs, and for an unknown cup or level.
+    // Starts a battle of the line-up (one entry per player slot; a missing or empty entry leaves its slot
+    // out) against the level of the cup: the bars run after startDelay seconds. Ignored while a battle
+    // runs; refused with an error for an unknown cup or level, a side without monsters or no stats rows.
+    // The player's jars are not touched.
     void StartBattle(const std::string& cupNameID, int levelIdx, const std::vector<MonsterBattle>& lineUp, float startDelay = 3.0f);
     // Called by a fighter starting an attack: switches to a legendary skill or point-of-view camera.
     void MonsterStartAttacking(bool isPlayer, bool isLegendarySkill);
@@ -157,6 +159,8 @@ private:
     std::vector<engine::Ref<MonsterBattleScript>>& Side(bool isPlayer) { return isPlayer ? playerMonsterScripts : enemyMonsterScripts; }
     // The side's fighter in the ring; null when none.
     MonsterBattleScript* ActiveFighter(bool isPlayer);
+    // The first slot of the side from the index on that holds a monster; the slot count when none does.
+    int FighterFrom(bool isPlayer, int from);
     // The side's icon of a slot; null when none.
     BattleMonsterIconUI* Icon(bool isPlayer, int slot);
     // Shows the fighter's name and tier on its side's label.

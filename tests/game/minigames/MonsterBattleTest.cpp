@@ -355,12 +355,15 @@ TEST_F(MonsterBattleTest, ThePointOfViewCameraOfAnAttackGoesOffAfterAnEvadeAsAft
     EXPECT_EQ(log.Count("point-of-view camera"), 1 + (attacks - 1) / 4);
 }
 
-TEST_F(MonsterBattleTest, AShortLineUpLeavesEmptySlotsThatNeverFightAndABattleIsStartedOnce)
+TEST_F(MonsterBattleTest, AShortLineUpLeavesEmptySlotsThatNeverFightAndABattleIsStartedOnceAndOnlyWhenItCanEnd)
 {
     BattleLog log;
-    battle->StartBattle("test-cup", 0, {MonsterBattle(fire, 5)});
-    EXPECT_FALSE(Fighter(true, 1)->HasMonster());
-    EXPECT_EQ(battle->playerMonsterIcons[1]->bg->color(), battle->playerMonsterIcons[1]->bgDeadColor);
+    battle->StartBattle("test-cup", 0, {MonsterBattle(nullptr, 1), MonsterBattle(fire, 5)});
+    EXPECT_EQ(battle->currActivePlayerMonsterIdx, 1) << "the first slot with a monster opens";
+    EXPECT_TRUE(Fighter(true, 1)->gameObject()->activeSelf());
+    EXPECT_FALSE(Fighter(true, 2)->HasMonster());
+    EXPECT_EQ(battle->playerMonsterIcons[0]->bg->color(), battle->playerMonsterIcons[0]->bgDeadColor);
+    EXPECT_EQ(battle->playerMonsterIcons[1]->bg->color(), battle->playerMonsterIcons[1]->bgActiveColor);
     battle->StartBattle("test-cup", 1, Team(grass, 1));
     EXPECT_EQ(battle->currentLevelIdx, 0) << "a second start while one runs is ignored";
     ASSERT_TRUE(RunToEnd());
@@ -368,7 +371,10 @@ TEST_F(MonsterBattleTest, AShortLineUpLeavesEmptySlotsThatNeverFightAndABattleIs
 
     battle->StartBattle("test-cup", 2, Team(fire, 5));
     battle->StartBattle("no-cup", 0, Team(fire, 5));
-    EXPECT_EQ(battle->battleState, BattleState::Idle) << "no such level: no battle";
+    battle->StartBattle("test-cup", 0, Team(nullptr, 5));
+    battle->battleCups[0].levels[0].enemyMonsters = {};
+    battle->StartBattle("test-cup", 0, Team(fire, 5));
+    EXPECT_EQ(battle->battleState, BattleState::Idle) << "a battle that could never end is not started";
     EXPECT_FALSE(stage->activeSelf());
 }
 
