@@ -4,6 +4,7 @@
 #include "game/minigames/battle/BattleSystemManager.h"
 #include "game/minigames/battle/MonsterBattleScript.h"
 #include "game/minigames/battle/ObjectSmoothShake.h"
+#include "game/minigames/battle/ui/RegisterBattleScreenTypes.h"
 #include "game/minigames/host/MinigameManager.h"
 
 void RegisterGameMinigamesTypes()
@@ -14,4 +15,6 @@ void RegisterGameMinigamesTypes()
     MonsterBattleScript::Register();
     BattleMonsterIconUI::Register();
     ObjectSmoothShake::Register();
+    // The battle screens.
+    RegisterBattleScreenTypes();
 }

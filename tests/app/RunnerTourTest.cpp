@@ -1,4 +1,6 @@
 #include "engine/platform/Window.h"
+#include "engine/prefs/Preferences.h"
+#include "game/core/save/OfflineDataManager.h"
 #include "support/ForeignAllocations.h"
 #include "support/Runner.h"
 
@@ -50,31 +52,39 @@ double DifferingShare(const Picture& a, const Picture& b)
     return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
 }
 
-TEST(RunnerTourTest, TheWindowedTourShootsDistinctScreens)
+bool DisplayAvailable()
 {
-    const bool display = [] {
-        support::ForeignAllocations foreign;
-        return engine::Window::DisplayAvailable();
-    }();
-    if (!display) GTEST_SKIP() << "no display: the tour draws in a window (run it under xvfb-run)";
-    const std::filesystem::path dir = QUORVIX_TOUR_DIR;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    // The window's system libraries (the desktop bus, the GL driver) keep allocations past exit that the
-    // leak check would blame on the runner; the runner's own code is leak-checked by the headless runs.
+    support::ForeignAllocations foreign;
+    return engine::Window::DisplayAvailable();
+}
+
+// Runs the runner in a window without the leak check, which would blame the window's system libraries
+// (the desktop bus, the GL driver) for the allocations they keep past exit; the runner's own code is
+// leak-checked by the headless runs.
+support::RunResult RunInAWindow(const std::vector<std::string>& args, const std::string& log)
+{
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string kept = sanitizer ? sanitizer : "";
     setenv("ASAN_OPTIONS", (kept + ":detect_leaks=0").c_str(), 1);
-    const support::RunResult run =
-        support::RunRunner({"--window", "1280x720", "--scene", "MainMenu", "--play", QUORVIX_TOUR_SCRIPT, "--shots", dir.string(),
-                            "--prefs", (dir / "prefs.sqlite").string(), "--log", "warning"},
-                           (dir / "run.log").string(), false);
-    // The particle effects of the stations, side by side in a small scene, playing.
-    const support::RunResult particles = support::RunRunner(
-        {"--window", "1280x720", "--content", QUORVIX_TEST_FIXTURES "/render/content", "--scene", "Particles", "--play",
-         QUORVIX_PARTICLES_SCRIPT, "--shots", dir.string(), "--prefs", (dir / "particles.sqlite").string(), "--log", "warning"},
-        (dir / "particles.log").string(), false);
+    const support::RunResult run = support::RunRunner(args, log, false);
     setenv("ASAN_OPTIONS", kept.c_str(), 1);
+    return run;
+}
+
+TEST(RunnerTourTest, TheWindowedTourShootsDistinctScreens)
+{
+    if (!DisplayAvailable()) GTEST_SKIP() << "no display: the tour draws in a window (run it under xvfb-run)";
+    const std::filesystem::path dir = QUORVIX_TOUR_DIR;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const support::RunResult run = RunInAWindow({"--window", "1280x720", "--scene", "MainMenu", "--play", QUORVIX_TOUR_SCRIPT, "--shots",
+                                                 dir.string(), "--prefs", (dir / "prefs.sqlite").string(), "--log", "warning"},
+                                                (dir / "run.log").string());
+    // The particle effects of the stations, side by side in a small scene, playing.
+    const support::RunResult particles = RunInAWindow({"--window", "1280x720", "--content", QUORVIX_TEST_FIXTURES "/render/content",
+                                                       "--scene", "Particles", "--play", QUORVIX_PARTICLES_SCRIPT, "--shots", dir.string(),
+                                                       "--prefs", (dir / "particles.sqlite").string(), "--log", "warning"},
+                                                      (dir / "particles.log").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(particles.exitCode, 0) << particles.output;
 
@@ -91,6 +101,36 @@ TEST(RunnerTourTest, TheWindowedTourShootsDistinctScreens)
     for (std::size_t i = 0; i < pictures.size(); ++i)
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_GT(DifferingShare(pictures[i], pictures[j]), 0.05) << names[i] << " looks like " << names[j];
+}
+
+// The town's battle screen with a line-up being picked from the jars of a saved record, then the
+// battle of the rookie cup's first level under way on its stage.
+TEST(RunnerTourTest, TheWindowedBattleShootsItsScreenAndItsStage)
+{
+    if (!DisplayAvailable()) GTEST_SKIP() << "no display: the tour draws in a window (run it under xvfb-run)";
+    const std::filesystem::path dir = std::filesystem::path(QUORVIX_TOUR_DIR).parent_path() / "battle-tour";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string prefs = (dir / "prefs.sqlite").string();
+    ASSERT_TRUE(engine::Preferences::Open(prefs));
+    engine::Preferences::SetString(
+        OfflineDataManager::kRecordKey,
+        R"({"money": 1000, "globalBagItemsList": [{"ItemID": "jar", "ItemSlot": 0, "ItemProperties": "mossback|1"},)"
+        R"( {"ItemID": "jar", "ItemSlot": 1, "ItemProperties": "cindermane|5"},)"
+        R"( {"ItemID": "jar", "ItemSlot": 2, "ItemProperties": "glacierhorn|5"}]})");
+    engine::Preferences::Close();
+
+    const support::RunResult run = RunInAWindow({"--window", "1280x720", "--scene", "City", "--play", QUORVIX_BATTLE_TOUR_SCRIPT, "--shots",
+                                                 dir.string(), "--prefs", prefs, "--log", "warning"},
+                                                (dir / "run.log").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Picture screen = Read((dir / "battle-screen.png").string()), stage = Read((dir / "battle.png").string());
+    for (const Picture* picture : {&screen, &stage}) {
+        ASSERT_EQ(picture->width, 1280);
+        ASSERT_EQ(picture->height, 720);
+        EXPECT_GT(DistinctColours(*picture), 32u);
+    }
+    EXPECT_GT(DifferingShare(screen, stage), 0.05) << "the battle looks like its screen";
 }
 
 } // namespace

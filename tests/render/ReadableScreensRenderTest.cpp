@@ -27,6 +27,8 @@
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/inventory/Chest.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/minigames/battle/BattleSystemManager.h"
+#include "game/minigames/battle/ui/UIBattleMonster.h"
 #include "game/museum/cases/DisplayCaseManager.h"
 #include "game/museum/casescreen/UIDisplayCaseScript.h"
 #include "game/museum/dex/UIMonsterDexScript.h"
@@ -38,6 +40,7 @@
 #include "game/ui/screens/GameUIScreensManager.h"
 #include "game/ui/screens/MainMenuManager.h"
 #include "game/ui/screens/SceneLoadManager.h"
+#include "game/ui/widgets/ButtonWithSound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +152,26 @@ MonsterDataItem& Legendary()
     return monster;
 }
 
+// The town's battle screen with the rookie cup won and the veteran cup's first level won, and five
+// jars in the bag; with levels, the veteran cup's level screen with two monsters picked.
+std::function<void()> TheBattleCups(bool levels)
+{
+    return [levels] {
+        auto& cups = BattleSystemManager::Instance()->battleCups;
+        for (MonsterBattleLevel& level : cups[0].levels) level.isCompleted = true;
+        cups[1].levels[0].isCompleted = true;
+        const auto jar = DataManager::Instance()->GetBuildItemData("jar");
+        for (int slot = 0; slot < 5; ++slot)
+            InventoryManager::Instance()->AddItemToSlot(jar, slot, slot == 4 ? "voidmoth|5" : "glacierhorn|" + std::to_string(slot + 1),
+                                                        InventoryType::GlobalBag);
+        Screens().OpenBattleMonsterScreen();
+        if (!levels) return;
+        auto* battle = engine::Object::FindObjectOfType<UIBattleMonster>(true);
+        battle->OpenLevelSelectScreen("battle-cup-veteran");
+        for (int i = 0; i < 2; ++i) UIBattleMonster::ShownTiles(battle->monsterSelectionInventoryParent.get()).front()->btn->Press();
+    };
+}
+
 const std::vector<Shown>& Table()
 {
     const auto map = [] { Screens().OpenMapScreen(); };
@@ -238,6 +261,8 @@ const std::vector<Shown>& Table()
              DialogueSceneInstance::Instance()->FinishTyping();
          },
          {"Dialogue Box"}},
+        {"the battle cups", "City", TheBattleCups(false), {"Battle Screen"}},
+        {"the battle levels", "City", TheBattleCups(true), {"Battle Screen/Level Screen"}},
         {"the language popup", "MainMenu", [] {}, {"Language Popup"}},
         {"the language list", "MainMenu", [] { Press("Language Dropdown"); }, {"Popup Canvas/Dropdown List"}},
         {"the main menu", "MainMenu", PastTheLanguage(nullptr), {"Main Menu Canvas"}},

@@ -16,6 +16,7 @@
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/inventory/Chest.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/minigames/battle/ui/UIBattleMonster.h"
 #include "game/museum/cases/DisplayCaseManager.h"
 #include "game/museum/casescreen/UIDisplayCaseScript.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
@@ -27,6 +28,7 @@
 #include "game/ui/screens/MainMenuManager.h"
 #include "game/ui/screens/SceneLoadManager.h"
 #include "game/ui/screens/SettingsScript.h"
+#include "game/ui/widgets/ButtonWithSound.h"
 #include "game/ui/widgets/MoneyHUDDisplayScript.h"
 
 #include <algorithm>
@@ -258,6 +260,33 @@ TEST_P(ScreensFitTest, EveryScreenAndWindowInTheMuseumStaysInside)
          },
          "Claim Reward Screen/Container/Claim Button",
          [] { ASSERT_TRUE(engine::UiInspector::Press(Named("Claim Reward Screen/Container/Claim Button"))); }},
+    });
+}
+
+TEST_P(ScreensFitTest, TheBattleScreensInTheTownStayInside)
+{
+    Load("City");
+    GameUIScreensManager* screens = GameUIScreensManager::Instance();
+    auto* battle = engine::Object::FindObjectOfType<UIBattleMonster>(true);
+    ASSERT_TRUE(screens && battle);
+    const auto jar = DataManager::Instance()->GetBuildItemData("jar");
+    for (int slot = 0; slot < 5; ++slot)
+        InventoryManager::Instance()->AddItemToSlot(jar, slot, slot == 4 ? "voidmoth|5" : "glacierhorn|" + std::to_string(slot + 1),
+                                                    InventoryType::GlobalBag);
+    const auto closeBoth = [screens, battle] {
+        battle->CloseLevelSelectScreen();
+        screens->CloseCurrOpenedScreen();
+    };
+    Check({
+        {"the battle cups", [screens] { screens->OpenBattleMonsterScreen(); }, "Battle Screen/Panel/View/Cups/battle-cup-champion/Name",
+         [screens] { screens->CloseCurrOpenedScreen(); }},
+        {"the levels of a cup with a line-up",
+         [screens, battle] {
+             screens->OpenBattleMonsterScreen();
+             battle->OpenLevelSelectScreen("battle-cup-veteran");
+             for (int i = 0; i < 3; ++i) UIBattleMonster::ShownTiles(battle->monsterSelectionInventoryParent.get()).front()->btn->Press();
+         },
+         "Battle Screen/Level Screen/Panel/Line-Up Area/Line-Up/glacierhorn|3", closeBoth},
     });
 }
 
