@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameInputManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/external/ExternalManager.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/minigames/battle/BattleMonsterIconUI.h"
 #include "game/minigames/battle/BattleSystemManager.h"
@@ -223,8 +224,10 @@ TEST_F(MonsterBattleTest, ALostBattleSavesNothing)
 {
     const std::string before = StoredText();
     BattleLog log;
+    const int adOccasions = ExternalManager::Instance()->battleAdCount;
     battle->StartBattle("test-cup", 1, Team(grass, 1));
     ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(ExternalManager::Instance()->battleAdCount, adOccasions + 1) << "the battle's end is an occasion of the battle interstitial";
     EXPECT_EQ(log.Count("battle: player grass-test dies"), 3);
     EXPECT_EQ(log.Count("battle: the enemy wins cup 'test-cup' level 2"), 1);
     EXPECT_FALSE(battle->battleCups[0].levels[1].isCompleted);
