@@ -220,19 +220,29 @@ TEST_F(MonsterBattleTest, AWonBattleCompletesTheLevelSavesItAndReplaysToTheSameL
     EXPECT_FALSE(GameInputManager::Instance()->IsHUDDisabled());
 }
 
-TEST_F(MonsterBattleTest, ALostBattleSavesNothing)
+TEST_F(MonsterBattleTest, ALostBattleSavesNothingAndReplaysToTheSameLog)
 {
     const std::string before = StoredText();
-    BattleLog log;
-    const int adOccasions = ExternalManager::Instance()->battleAdCount;
-    battle->StartBattle("test-cup", 1, Team(grass, 1));
-    ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(ExternalManager::Instance()->battleAdCount, adOccasions + 1) << "the battle's end is an occasion of the battle interstitial";
-    EXPECT_EQ(log.Count("battle: player grass-test dies"), 3);
-    EXPECT_EQ(log.Count("battle: the enemy wins cup 'test-cup' level 2"), 1);
-    EXPECT_FALSE(battle->battleCups[0].levels[1].isCompleted);
-    EXPECT_EQ(StoredText(), before) << "no cup progress saved";
-    EXPECT_FALSE(stage->activeSelf());
+    std::vector<std::vector<std::string>> logs;
+    for (int run = 0; run < 2; ++run) {
+        BattleLog log;
+        engine::Random::InitState(9);
+        const int adOccasions = ExternalManager::Instance()->battleAdCount;
+        battle->StartBattle("test-cup", 1, Team(grass, 1));
+        ASSERT_TRUE(RunToEnd());
+        logs.push_back(log.Texts());
+        EXPECT_EQ(ExternalManager::Instance()->battleAdCount, adOccasions + 1)
+            << "the battle's end is an occasion of the battle interstitial";
+        EXPECT_EQ(log.Count("battle: player grass-test dies"), 3);
+        EXPECT_EQ(log.Count("battle: the enemy wins cup 'test-cup' level 2"), 1);
+        EXPECT_FALSE(battle->battleCups[0].levels[1].isCompleted);
+        if (run == 0) EXPECT_EQ(StoredText(), before) << "a loss saves nothing";
+        if (!StoredText().empty())
+            for (const BattleMonsterCupSaveData& cup : StoredRecord().battleMonsterDataList)
+                EXPECT_EQ(cup.highestLevelCompletedIdx, -1) << "no cup progress saved by a later save either";
+        EXPECT_FALSE(stage->activeSelf());
+    }
+    EXPECT_EQ(logs[0], logs[1]);
 }
 
 TEST_F(MonsterBattleTest, WithDefaultValuesThePlayerAttacksAfterTheStartedPartOfItsBarAndTheEnemyAfterAFullOne)
