@@ -3,6 +3,7 @@
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/core/utility/TextFormat.h"
@@ -63,7 +64,11 @@ void DisplayCaseScript::Initialize()
 void DisplayCaseScript::SpawnMonsterModel()
 {
     std::shared_ptr<MonsterDataItem> data = monsterCaptured.IsEmpty() ? nullptr : monsterCaptured.MonsterData();
-    if (!monsterCaptured.IsEmpty() && !data) return;
+    if (!monsterCaptured.IsEmpty() && !data) {
+        engine::Log::Warning("display case '{}': monster '{}' is not registered, so nothing is shown", displayCaseID,
+                             monsterCaptured.MonsterID());
+        return;
+    }
     if (!data) {
         SetIdleWaypointsActive(false);
         return;

@@ -13,12 +13,12 @@
 #include "game/data/BuildItem.h"
 #include "game/data/ItemData.h"
 #include "game/data/MonsterDataItem.h"
-#include "game/interface/PlayerNotices.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/museum/cases/DisplayCaseManager.h"
 #include "game/museum/cases/DisplayCaseScript.h"
 #include "game/museum/dex/UIMonsterInfoScript.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/rewards/RewardGrant.h"
 #include "game/ui/screens/UIScreenKey.h"
 #include "game/ui/screens/UIScreenRegistry.h"
 #include "game/ui/widgets/ButtonWithSound.h"
@@ -30,7 +30,6 @@
 namespace {
 
 // Seconds a refusal banner shows.
-constexpr float kBannerSeconds = 3.0f;
 
 void PlaySound(const char* name)
 {
@@ -230,7 +229,7 @@ void UIDisplayCaseScript::BuySkin(const SkinSide& side, const std::shared_ptr<It
     int result = 0;
     const bool affords = game && price.CanAfford(result, {game->GetCurrency(price.moneyType)});
     if (Owns(side, entry->ItemID()) || !affords) {
-        Refuse("popup-no-money");
+        RewardGrant::RefuseForRoom("popup-no-money");
         return;
     }
     side.owned.push_back(entry->ItemID());
@@ -244,12 +243,6 @@ void UIDisplayCaseScript::BuySkin(const SkinSide& side, const std::shared_ptr<It
     if (OfflineDataManager* store = OfflineDataManager::Instance()) store->SaveUnlocks(false, false);
 }
 
-void UIDisplayCaseScript::Refuse(const char* textID)
-{
-    if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner(textID, {}, true, {}, kBannerSeconds);
-    PlaySound("duck");
-}
-
 void UIDisplayCaseScript::RemoveMonster()
 {
     DisplayCaseScript* c = _currentDisplayCase.get();
@@ -257,7 +250,7 @@ void UIDisplayCaseScript::RemoveMonster()
     if (!c || !inventory) return;
     InventoryType found = InventoryType::GlobalBag;
     if (!inventory->CheckAllInventoryAnyAvailable(found)) {
-        Refuse("popup-inventory-full");
+        RewardGrant::RefuseForRoom("popup-inventory-full");
         return;
     }
     if (!c->monsterCaptured.IsEmpty()) {

@@ -154,8 +154,6 @@ private:
     void BuySkin(const SkinSide& side, const std::shared_ptr<ItemData>& entry, int index);
     // The main panel and the remove button follow the current case's monster.
     void ShowCaseMonster();
-    // The top banner of the text and the refusal sound.
-    static void Refuse(const char* textID);
 
     // One exterior tile per catalogue entry.
     ComponentPool<UIDisplayCaseSkinPrefab> exteriorTiles_;

@@ -199,7 +199,7 @@ engine::Routine SummonAreaScript::SummonRoutine(Item jarItem, std::shared_ptr<Mo
     co_await engine::Wait::Seconds(1.0);
 
     if (particleRing) particleRing->Stop();
-    ClearCollectedItems(false);
+    ClearCollectedItems();
     if (OfflineDataManager::HasInstance()) OfflineDataManager::Instance()->SaveInventory(false, false);
     isSummoning = false;
     routine_ = -1;
@@ -227,13 +227,7 @@ void SummonAreaScript::ResetRacik()
     UpdateSummonInteract();
 }
 
-void SummonAreaScript::ClearCollectedItems(bool destroyItems)
-{
-    _collectedItems.assign(_collectedItems.size(), nullptr);
-    if (!destroyItems) return;
-    for (const auto& slot : _itemSlots)
-        if (engine::Transform* item = slot ? slot->GetItem() : nullptr) engine::Object::Destroy(item->gameObject());
-}
+void SummonAreaScript::ClearCollectedItems() { _collectedItems.assign(_collectedItems.size(), nullptr); }
 
 void SummonAreaScript::Register()
 {

@@ -75,8 +75,8 @@ public:
     static bool Matches(const std::vector<Item>& recipe, const std::vector<Item>& entries);
     // Empties every entry, makes every slot forget its item (the items stay) and updates the volume.
     void ResetRacik();
-    // Empties every entry and, when asked, destroys each slot's item.
-    void ClearCollectedItems(bool destroyItems);
+    // Empties every entry (the items stay).
+    void ClearCollectedItems();
 
     // Registers the type, its fields and methods.
     static void Register();

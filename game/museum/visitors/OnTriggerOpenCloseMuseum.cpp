@@ -1,6 +1,7 @@
 #include "game/museum/visitors/OnTriggerOpenCloseMuseum.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/interface/PlayerNotices.h"
@@ -26,6 +27,10 @@ void OnTriggerOpenCloseMuseum::Execute()
     if (tutorial && tutorial->IsInTutorial()) {
         if (PlayerNotices* notices = PlayerNotices::Registered())
             notices->AddBanner(OnTriggerInteractDisplay::kTutorialBannerID, "", true, {}, kBannerSeconds);
+        return;
+    }
+    if (!CustomerSpawnerScript::HasInstance()) {
+        engine::Log::Error("museum doors '{}': no visitor spawner in the scene", gameObject()->name());
         return;
     }
     CustomerSpawnerScript* spawner = CustomerSpawnerScript::Instance();

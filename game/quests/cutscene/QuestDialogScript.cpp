@@ -242,7 +242,9 @@ int QuestDialogScript::IndexOf(const std::string& dialogueID) const
 {
     const auto& lines = currentCutscene->dialogues;
     const auto found = std::find_if(lines.begin(), lines.end(), [&dialogueID](const auto& l) { return l.dialogueStringID == dialogueID; });
-    return found == lines.end() ? -1 : static_cast<int>(found - lines.begin());
+    if (found != lines.end()) return static_cast<int>(found - lines.begin());
+    engine::Log::Warning("cutscene '{}': no line '{}' to jump to", currentQuestID, dialogueID);
+    return -1;
 }
 
 void QuestDialogScript::Advance(int target)

@@ -83,9 +83,11 @@ void DailyQuestManager::LoadDailyQuest()
     const bool unset = ClockUnset(*store);
     LoadingOverlays* overlays = unset ? LoadingOverlays::Registered() : nullptr;
     if (overlays) overlays->StartLoader(kLoaderSeconds, false, {});
-    StartRoutine(DailyClockTick());
+    // One tick and one wait, however often the quest is loaded again.
+    if (clockTickRoutine_ == -1) clockTickRoutine_ = StartRoutine(DailyClockTick());
     // Spans measured against an unset clock would be meaningless, so the rest waits for it.
-    StartRoutine(FinishLoadWhenClockSet());
+    if (finishLoadRoutine_ != -1) StopRoutine(finishLoadRoutine_);
+    finishLoadRoutine_ = StartRoutine(FinishLoadWhenClockSet());
 }
 
 engine::Routine DailyQuestManager::FinishLoadWhenClockSet()

@@ -74,5 +74,9 @@ private:
 
     std::shared_ptr<engine::OnlineClock> clock_;
     int countdownRoutine_ = -1;
+    // The clock's tick, which runs for the manager's life once started.
+    int clockTickRoutine_ = -1;
+    // The wait that ends the latest load.
+    int finishLoadRoutine_ = -1;
     SaveParticipants::Handle saveJoin_;
 };
