@@ -56,6 +56,11 @@ void InputSystem::RemoveDevice(const InputDevice* device)
 
 const std::vector<std::shared_ptr<InputDevice>>& InputSystem::devices() { return state().devices; }
 
+bool InputSystem::HasDevice(InputDevice::Kind kind)
+{
+    return std::any_of(state().devices.begin(), state().devices.end(), [kind](const auto& d) { return d->kind() == kind; });
+}
+
 ScriptedDevice& InputSystem::Scripted()
 {
     State& s = state();

@@ -24,6 +24,8 @@ public:
     static void RemoveDevice(const InputDevice* device);
     // The plugged devices in the order they were added.
     static const std::vector<std::shared_ptr<InputDevice>>& devices();
+    // True while a device of that kind is plugged in.
+    static bool HasDevice(InputDevice::Kind kind);
     // The scripted device, plugged in on first use.
     static ScriptedDevice& Scripted();
     // The device the on-screen sticks and buttons write ("<OnScreen>/..."), plugged in on first use.

@@ -55,6 +55,7 @@ struct EventPump::State {
     SDL_FingerID primaryFinger = -1;
     bool quit = false;
     bool focused = true;
+    bool touchPlugged = false;
 
     explicit State(const Window& w) : window(w) {}
 
@@ -70,6 +71,7 @@ struct EventPump::State {
     void HandleWindow(const SDL_WindowEvent& e);
     void HandleMouseButton(const SDL_MouseButtonEvent& e, bool down);
     void HandleFinger(const SDL_TouchFingerEvent& e);
+    void PlugTouch();
     void AddGamepad(int index);
     void RemoveGamepad(SDL_JoystickID id);
     void SetGamepad(Gamepad& pad, const std::string& control, glm::vec2 value);
@@ -81,7 +83,8 @@ EventPump::EventPump(const Window& window) : state_(std::make_unique<State>(wind
     if (SDL_InitSubSystem(kSubsystems) != 0) Log::Warning("input: no controllers: {}", SDL_GetError());
     InputSystem::AddDevice(state_->keyboard);
     InputSystem::AddDevice(state_->mouse);
-    InputSystem::AddDevice(state_->touch);
+    // The touchscreen is plugged in when the machine reports one, or at its first touch.
+    if (SDL_GetNumTouchDevices() > 0) state_->PlugTouch();
     Screen::SetSize(window.drawableSize().x, window.drawableSize().y);
     SDL_StartTextInput();
     // Controllers attached before start arrive as added events on the first pump.
@@ -194,8 +197,16 @@ void EventPump::State::HandleMouseButton(const SDL_MouseButtonEvent& e, bool dow
     else EventSystem::MouseUp(point, button);
 }
 
+void EventPump::State::PlugTouch()
+{
+    if (touchPlugged) return;
+    touchPlugged = true;
+    InputSystem::AddDevice(touch);
+}
+
 void EventPump::State::HandleFinger(const SDL_TouchFingerEvent& e)
 {
+    PlugTouch();
     const glm::vec2 windowSize(window.size());
     const glm::vec2 point = ScreenPoint(e.x * windowSize.x, e.y * windowSize.y);
     if (e.type == SDL_FINGERDOWN) {

@@ -80,6 +80,7 @@ void GameInputManager::Apply(InputLock lock) const
         break;
     case InputLock::HUDDisabled:
         if (hud) hud->SetHudVisible(!held);
+        if (player) player->SetHudVisible(!held);
         break;
     case InputLock::TopRightBtnsDisabled:
         if (hud) hud->SetTopRightButtonsVisible(!held);

@@ -13,4 +13,6 @@ public:
     virtual void SetLook(bool canLook) = 0;
     // Allows moving and jumping.
     virtual void SetPlayerCanMove(bool canMove) = 0;
+    // Shows or hides the player's own HUD (crosshair, hotbar, icons).
+    virtual void SetHudVisible(bool visible) = 0;
 };

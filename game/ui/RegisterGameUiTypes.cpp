@@ -27,6 +27,7 @@
 #include "game/ui/widgets/MoneyHUDDisplayScript.h"
 #include "game/ui/widgets/RTForceRebuildLayoutImmediate.h"
 #include "game/ui/widgets/UITabButton.h"
+#include "game/ui/widgets/TouchControlsVisibility.h"
 #include "game/ui/widgets/VersionTextScript.h"
 
 void RegisterGameUiTypes()
@@ -60,6 +61,7 @@ void RegisterGameUiTypes()
     SubstituteText::Register();
     TopPopupNotifier::Register();
     UITabButton::Register();
+    TouchControlsVisibility::Register();
     VersionTextScript::Register();
     Waypoint::Register();
 }

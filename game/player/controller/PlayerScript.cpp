@@ -89,6 +89,12 @@ void PlayerScript::SetCursor(bool visible)
     engine::Cursor::SetVisible(visible);
 }
 
+void PlayerScript::SetHudVisible(bool visible)
+{
+    for (auto& object : toggleF1Objects)
+        if (object) object->SetActive(visible);
+}
+
 void PlayerScript::SetCameras(bool enabled)
 {
     for (auto& camera : mainCameras)
@@ -160,11 +166,8 @@ void PlayerScript::OnUpdate()
         if (flags && !flags->MayPlayerAct() && flags->MayPlayerLook() && !flags->IsInTimelineCutscene()) return;
         if (!flags || flags->MayPlayerAct()) {
             RouteHandInput();
-            if (engine::InputSystem::GetKeyDown("<Keyboard>/f1") && !toggleF1Objects.empty()) {
-                const bool show = !(toggleF1Objects.front() && toggleF1Objects.front()->activeSelf());
-                for (auto& object : toggleF1Objects)
-                    if (object) object->SetActive(show);
-            }
+            if (engine::InputSystem::GetKeyDown("<Keyboard>/f1") && !toggleF1Objects.empty())
+                SetHudVisible(!(toggleF1Objects.front() && toggleF1Objects.front()->activeSelf()));
         }
     }
     RefreshIcons();

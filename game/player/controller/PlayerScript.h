@@ -76,6 +76,8 @@ public:
     void TeleportPlayer(glm::vec3 position, glm::vec3 euler, bool rotate, bool snapToGround) override;
     // Shows and frees (true) or hides and locks (false) the cursor.
     void SetCursor(bool visible) override;
+    // Shows or hides the F1 objects, the player's own HUD.
+    void SetHudVisible(bool visible) override;
     // Enables or disables every main camera.
     void SetCameras(bool enabled);
     // Switches the dialogue camera on and the main cameras off, or back.

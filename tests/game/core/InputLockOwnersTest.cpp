@@ -12,9 +12,11 @@ struct Controls : PlayerControls {
     void SetCursor(bool visible) override { cursor = visible; }
     void SetLook(bool canLook) override { look = canLook; }
     void SetPlayerCanMove(bool canMove) override { move = canMove; }
+    void SetHudVisible(bool visible) override { hud = visible; }
     bool cursor = false;
     bool look = true;
     bool move = true;
+    bool hud = true;
 };
 
 class InputLockOwnersTest : public ::testing::Test {
@@ -65,9 +67,11 @@ TEST_F(InputLockOwnersTest, AScreenHoldsTheControlsAndTheHudUntilItLetsGo)
     EXPECT_FALSE(player.look);
     EXPECT_FALSE(player.move);
     EXPECT_TRUE(locks->IsHUDDisabled());
+    EXPECT_FALSE(player.hud);
     locks->Release(InputLock::UIPanel, &screen);
     EXPECT_TRUE(Free());
     EXPECT_FALSE(locks->IsHUDDisabled());
+    EXPECT_TRUE(player.hud);
 }
 
 TEST_F(InputLockOwnersTest, ThePauseStopsTimeWhileAnyOwnerHoldsIt)

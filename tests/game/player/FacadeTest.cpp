@@ -124,6 +124,19 @@ TEST_F(FacadeTest, HudOffIgnoresHandInputAndIconsWhilePauseIgnoresOnlyTheHand)
     }
 }
 
+TEST_F(FacadeTest, AHiddenHudHidesThePlayersOwnHudUntilItIsShownAgain)
+{
+    ASSERT_FALSE(facade->toggleF1Objects.empty());
+    engine::GameObject* hud = facade->toggleF1Objects.front().get();
+    ASSERT_TRUE(hud);
+    GameInputManager::Instance()->SetIsHUDDisabled(true);
+    Frames(1);
+    EXPECT_FALSE(hud->activeSelf()) << "the crosshair and icons stay during a cutscene";
+    GameInputManager::Instance()->SetIsHUDDisabled(false);
+    Frames(1);
+    EXPECT_TRUE(hud->activeSelf());
+}
+
 TEST_F(FacadeTest, ViewDistanceMinusOneTakesTheSettingsScreensDistanceOfTheSavedLevel)
 {
     auto* settings = engine::GameObject::Create("Settings")->AddComponent<SettingsScript>();

@@ -1,5 +1,7 @@
 #include "UiGameTest.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/PointerDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -10,6 +12,7 @@
 #include "game/ui/widgets/FPSCounter.h"
 #include "game/ui/widgets/ImageChangeColor.h"
 #include "game/ui/widgets/RTForceRebuildLayoutImmediate.h"
+#include "game/ui/widgets/TouchControlsVisibility.h"
 #include "game/ui/widgets/UITabButton.h"
 #include "game/ui/widgets/VersionTextScript.h"
 
@@ -166,6 +169,46 @@ TEST_F(CommonWidgetsTest, MainMenuAnimatorMovesEachElementAfterItsDelay)
     EXPECT_EQ(faded->anchoredPosition(), glm::vec2(0, 0));
     EXPECT_EQ(plain->anchoredPosition(), glm::vec2(0, 0));
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommonWidgetsTest, TouchControlsShowOnlyOnceATouchscreenIsThere)
+{
+    engine::GameObject* crouch = engine::GameObject::Create("Crouch Button");
+    engine::GameObject* sprint = engine::GameObject::Create("Sprint Button");
+    auto* visibility = engine::GameObject::Create("Touch Controls")->AddComponent<TouchControlsVisibility>();
+    visibility->objects = {crouch, sprint};
+    engine::Loop::RunFrames(1, 1.0f / 60.0f);
+    EXPECT_FALSE(crouch->activeSelf());
+    EXPECT_FALSE(sprint->activeSelf());
+
+    // A key press does not bring them; the first touch does.
+    auto keys = std::make_shared<engine::ControlDevice>(engine::InputDevice::Kind::Keyboard);
+    engine::InputSystem::AddDevice(keys);
+    keys->SetButton("space", true);
+    EXPECT_FALSE(crouch->activeSelf());
+    auto touch = std::make_shared<engine::PointerDevice>(engine::InputDevice::Kind::Touchscreen);
+    engine::InputSystem::AddDevice(touch);
+    touch->SetButton("primaryTouch/press", true);
+    EXPECT_TRUE(crouch->activeSelf());
+    EXPECT_TRUE(sprint->activeSelf());
+    engine::InputSystem::RemoveDevice(keys.get());
+    engine::InputSystem::RemoveDevice(touch.get());
+}
+
+TEST_F(CommonWidgetsTest, TouchControlsShowAtStartWhenATouchscreenIsPluggedIn)
+{
+    auto touch = std::make_shared<engine::PointerDevice>(engine::InputDevice::Kind::Touchscreen);
+    engine::InputSystem::AddDevice(touch);
+    engine::GameObject* button = engine::GameObject::Create("Interact Button");
+    button->SetActive(false);
+    engine::GameObject::Create("Touch Controls")->AddComponent<TouchControlsVisibility>()->objects = {button};
+    engine::Loop::RunFrames(1, 1.0f / 60.0f);
+    EXPECT_TRUE(button->activeSelf());
+    engine::InputSystem::RemoveDevice(touch.get());
 }
 
 } // namespace

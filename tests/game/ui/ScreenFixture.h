@@ -32,6 +32,7 @@ public:
     void SetCursor(bool visible) override { cursor = visible; }
     void SetLook(bool canLook) override { look = canLook; }
     void SetPlayerCanMove(bool canMove) override { move = canMove; }
+    void SetHudVisible(bool visible) override { hud = visible; }
     void AddFeedLine(const std::string&, const std::string&, const std::string&, bool, NotifyIconType, const engine::Sprite&) override {}
     void AddBanner(const std::string& textID, const std::string&, bool, const engine::Sprite&, float duration) override
     {
@@ -43,6 +44,7 @@ public:
     bool cursor = false;
     bool look = true;
     bool move = true;
+    bool hud = true;
     std::vector<std::string> banners;
     std::vector<std::string> popupTexts;
     std::vector<std::string> noticeWindows;
