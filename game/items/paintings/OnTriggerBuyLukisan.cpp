@@ -10,6 +10,8 @@
 #include "game/interface/PlayerNotices.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/paintings/LukisanManager.h"
+#include "game/player/interaction/InteractionButtonScript.h"
+#include "game/player/interaction/TriggerHudPanels.h"
 
 namespace {
 
@@ -52,6 +54,18 @@ void OnTriggerBuyLukisan::Execute()
         GameSignals::achievementProgress.Raise(id, 1);
     Play("buy-item");
     if (notices) notices->AddFeedLine("popup-obtain-item", item->ItemNameID(), {}, true, NotifyIconType::Item, item->ItemSprite());
+}
+
+void OnTriggerBuyLukisan::OpenHud()
+{
+    if (lukisanNormal) TriggerHudPanels::OpenMoney(lukisanNormal->GetItemPrice().moneyType);
+}
+
+void OnTriggerBuyLukisan::ShowButtonPanels(InteractionButtonScript& button)
+{
+    if (lukisanNormal) button.ShowPrice(lukisanNormal->GetItemPrice().moneyType, lukisanNormal->GetItemPrice().BuyPrice());
+    else button.SetPricePanel(false);
+    button.SetPopularityPanel(false);
 }
 
 void OnTriggerBuyLukisan::Register()

@@ -27,6 +27,12 @@ public:
     // Runs when the player uses the trigger: draws the painting, then checks its price and the bag's room, then sells it.
     void Execute() override;
 
+    TriggerHud HudKind() const override { return TriggerHud::Money; }
+    // Runs when targeting lists the seller: shows the balance of the normal painting's currency.
+    void OpenHud() override;
+    // Runs when the seller's button is shown: shows the normal painting's price.
+    void ShowButtonPanels(InteractionButtonScript& button) override;
+
     // Adds the type to the content registry.
     static void Register();
 };

@@ -15,10 +15,19 @@
 #include "game/museum/monsters/JarScript.h"
 #include "game/museum/shop/ShopNotices.h"
 #include "game/player/held/PickablesScript.h"
+#include "game/player/held/PickupPlaceScript.h"
 
 namespace {
 
 constexpr const char* kPickableTag = "GeneralPickables";
+
+// True when the object is under a hand's parent of held objects.
+bool InHand(engine::GameObject& object)
+{
+    for (PickupPlaceScript* hand : engine::Object::FindObjectsOfType<PickupPlaceScript>(false))
+        if (hand->objectParent && object.transform()->IsChildOf(hand->objectParent.get())) return true;
+    return false;
+}
 
 } // namespace
 
@@ -42,6 +51,8 @@ void DestroyBuildItemScript::DestroyItem(engine::Collider* other)
     if (!other || !other->gameObject()->CompareTag(kPickableTag)) return;
     auto* pickable = other->gameObject()->GetComponent<PickablesScript>();
     if (!pickable || !pickable->isActiveAndEnabled() || !pickable->itemToPlace) return;
+    // An object still in the player's hand passes through; only a thrown or put down one counts.
+    if (InHand(*pickable->gameObject())) return;
     if (pickable->isNotDestroyable) return ShopNotices::Banner("popup-cannot-destroy");
     engine::GameObject* object = pickable->gameObject();
     if (_isSellItem) {

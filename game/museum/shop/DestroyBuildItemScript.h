@@ -18,7 +18,7 @@ public:
     // The value tables that give a jar's tier multiplier.
     std::shared_ptr<DisplayCaseMonsterValueData> _monsterData;
 
-    // Sells or trashes the pickable of a collider tagged "GeneralPickables"; others are ignored.
+    // Sells or trashes the pickable of a collider tagged "GeneralPickables"; others, and objects in the hand, are ignored.
     void DestroyItem(engine::Collider* other);
     // The sell price of the pickable's item, a jar's monster multiplier included.
     float SellPrice(PickablesScript& pickable) const;

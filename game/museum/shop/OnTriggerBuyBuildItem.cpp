@@ -7,6 +7,8 @@
 #include "game/data/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/museum/shop/ShopNotices.h"
+#include "game/player/interaction/InteractionButtonScript.h"
+#include "game/player/interaction/TriggerHudPanels.h"
 
 void OnTriggerBuyBuildItem::OnStart()
 {
@@ -30,6 +32,18 @@ void OnTriggerBuyBuildItem::Execute()
     ShopNotices::AchievementSteps("achievement-buyitem-");
     ShopNotices::Play("buy-item");
     ShopNotices::Obtained(*_item);
+}
+
+void OnTriggerBuyBuildItem::OpenHud()
+{
+    if (_item) TriggerHudPanels::OpenMoney(_item->GetItemPrice().moneyType);
+}
+
+void OnTriggerBuyBuildItem::ShowButtonPanels(InteractionButtonScript& button)
+{
+    if (_item) button.ShowPrice(_item->GetItemPrice().moneyType, _item->GetItemPrice().BuyPrice());
+    else button.SetPricePanel(false);
+    button.SetPopularityPanel(false);
 }
 
 void OnTriggerBuyBuildItem::Register()

@@ -22,6 +22,12 @@ public:
     // Runs when the player uses the trigger: checks the balance and the bag's room, then sells the item.
     void Execute() override;
 
+    TriggerHud HudKind() const override { return TriggerHud::Money; }
+    // Runs when targeting lists the counter: shows the balance of the item's currency.
+    void OpenHud() override;
+    // Runs when the counter's button is shown: shows the item's price.
+    void ShowButtonPanels(InteractionButtonScript& button) override;
+
     // Adds the type to the content registry.
     static void Register();
 

@@ -10,6 +10,8 @@
 #include "game/interface/GameSignals.h"
 #include "game/museum/popularity/MuseumPopularityManager.h"
 #include "game/museum/shop/ShopNotices.h"
+#include "game/player/interaction/InteractionButtonScript.h"
+#include "game/player/interaction/TriggerHudPanels.h"
 #include "game/ui/popups/PopupTextManager.h"
 #include "game/ui/popups/TopPopupNotifier.h"
 
@@ -81,6 +83,15 @@ void OnTriggerBuyUnlock::Execute()
     OfflineDataManager* store = OfflineDataManager::Instance();
     store->buyableUnlockedList.push_back(unlockableID);
     store->SaveAllData(true, false, false);
+}
+
+void OnTriggerBuyUnlock::OpenHud() { TriggerHudPanels::OpenMoney(moneyType); }
+
+void OnTriggerBuyUnlock::ShowButtonPanels(InteractionButtonScript& button)
+{
+    button.ShowPrice(moneyType, price);
+    if (popularityLevelRequirement > 0) button.ShowPopularity(popularityLevelRequirement);
+    else button.SetPopularityPanel(false);
 }
 
 void OnTriggerBuyUnlock::Register()

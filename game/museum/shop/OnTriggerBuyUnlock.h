@@ -39,6 +39,12 @@ public:
     // Runs when the player uses the trigger: checks the level and the balance, then unlocks and saves.
     void Execute() override;
 
+    TriggerHud HudKind() const override { return TriggerHud::Money; }
+    // Runs when targeting lists the trigger: shows the balance of the price's currency.
+    void OpenHud() override;
+    // Runs when the trigger's button is shown: shows the price and the level needed.
+    void ShowButtonPanels(InteractionButtonScript& button) override;
+
     // Adds the type to the content registry.
     static void Register();
 
