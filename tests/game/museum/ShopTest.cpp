@@ -16,6 +16,7 @@
 #include "game/museum/shop/OnTriggerBuyBuildItem.h"
 #include "game/museum/shop/OnTriggerBuyUnlock.h"
 #include "game/player/held/PickablesScript.h"
+#include "game/player/held/PickupPlaceScript.h"
 #include "game/player/held/PlacedObjectStorage.h"
 #include "support/RewardFakes.h"
 
@@ -230,6 +231,18 @@ TEST_F(ShopTest, ASoldOrTrashedObjectLeavesTheSavedGroundBeforeTheMoneyIsKept)
     Frames(2);
     EXPECT_TRUE(HasGround(StoredRecord(), "lamp"));
     EXPECT_FALSE(HasGround(StoredRecord(), "box"));
+}
+
+TEST_F(ShopTest, AnObjectStillInTheHandPassesThroughTheSellBox)
+{
+    auto* hand = engine::GameObject::Create("Hand")->AddComponent<PickupPlaceScript>();
+    hand->objectParent = engine::GameObject::Create("Hand Parent")->transform();
+    engine::GameObject* held = Placed("box");
+    held->transform()->SetParent(hand->objectParent.get());
+    const float lp = game->GetCurrency(CurrencyType::Lp);
+    engine::GameObject::Create("Sell")->AddComponent<DestroyBuildItemScript>()->DestroyItem(held->GetComponent<engine::Collider>());
+    EXPECT_FLOAT_EQ(game->GetCurrency(CurrencyType::Lp), lp);
+    EXPECT_TRUE(held->activeSelf());
 }
 
 TEST_F(ShopTest, RestoringLimitedItemsLeavesOneCopyAndRefusesBeforeRemovingWithoutRoom)
