@@ -9,6 +9,7 @@
 #include "game/data/QuestItem.h"
 #include "game/data/RewardData.h"
 #include "game/data/RewardDataList.h"
+#include "game/data/SeedItem.h"
 #include "game/data/SummonRecipeTable.h"
 
 void RegisterGameDataTypes()
@@ -20,6 +21,7 @@ void RegisterGameDataTypes()
     BuildSystem::BuildItemContainer::Register();
     MonsterDataItem::Register();
     QuestItem::Register();
+    SeedItem::Register();
     ItemDropChances::Register();
     CombinationItemPrice::Register();
     SummonRecipeTable::Register();

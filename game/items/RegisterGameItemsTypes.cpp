@@ -9,6 +9,13 @@
 #include "game/items/build/ObjectRemover.h"
 #include "game/items/build/ObjectSelector.h"
 #include "game/items/build/PivotHelper.h"
+#include "game/items/farming/FertilizerData.h"
+#include "game/items/farming/Land.h"
+#include "game/items/farming/LandManager.h"
+#include "game/items/farming/OnTriggerHarvest.h"
+#include "game/items/farming/OnTriggerLandItem.h"
+#include "game/items/farming/Plant.h"
+#include "game/items/farming/PlantSystem.h"
 #include "game/items/inventory/BagItemSlotButtonScript.h"
 #include "game/items/inventory/Chest.h"
 #include "game/items/inventory/ChestItemSlotButtonScript.h"
@@ -27,6 +34,10 @@
 #include "game/items/paint/PaintTextureColor.h"
 #include "game/items/paint/PaintableSurfaceManager.h"
 #include "game/items/paint/PaintableSurfaceScript.h"
+#include "game/items/paintings/LukisanData.h"
+#include "game/items/paintings/LukisanManager.h"
+#include "game/items/paintings/LukisanScript.h"
+#include "game/items/paintings/OnTriggerBuyLukisan.h"
 #include "game/items/randomizers/ChildRandomizer.h"
 #include "game/items/randomizers/MaterialRandomizer.h"
 #include "game/items/randomizers/MeshColorFollower.h"
@@ -73,4 +84,15 @@ void RegisterGameItemsTypes()
     LookAtCamScript::Register();
     ParticleLoopInterval::Register();
     CameraCrop::Register();
+    FertilizerData::Register();
+    PlantSystem::Register();
+    Plant::Register();
+    Land::Register();
+    LandManager::Register();
+    OnTriggerHarvest::Register();
+    OnTriggerLandItem::Register();
+    LukisanData::Register();
+    LukisanManager::Register();
+    LukisanScript::Register();
+    OnTriggerBuyLukisan::Register();
 }

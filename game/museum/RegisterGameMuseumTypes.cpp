@@ -29,6 +29,12 @@
 #include "game/museum/popularity/MuseumRatingMultiplierScript.h"
 #include "game/museum/research/MonsterResearchScript.h"
 #include "game/museum/rooms/RegisterRoomTypes.h"
+#include "game/museum/shop/AddBagInventorySlotScript.h"
+#include "game/museum/shop/BattleCupLimitedItemToReset.h"
+#include "game/museum/shop/DestroyBuildItemScript.h"
+#include "game/museum/shop/InteractionResetSpecialLimitedItem.h"
+#include "game/museum/shop/OnTriggerBuyBuildItem.h"
+#include "game/museum/shop/OnTriggerBuyUnlock.h"
 #include "game/museum/summon/ItemSlotSummon.h"
 #include "game/museum/summon/OnTriggerSummon.h"
 #include "game/museum/summon/SummonAreaScript.h"
@@ -37,6 +43,12 @@
 void RegisterGameMuseumTypes()
 {
     MonsterManager::Register();
+    OnTriggerBuyBuildItem::Register();
+    OnTriggerBuyUnlock::Register();
+    DestroyBuildItemScript::Register();
+    BattleCupLimitedItemToReset::Register();
+    InteractionResetSpecialLimitedItem::Register();
+    AddBagInventorySlotScript::Register();
     JarScript::Register();
     DisplayCaseMonsterValueData::Register();
     DisplayCaseExteriorData::Register();

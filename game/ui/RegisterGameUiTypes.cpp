@@ -26,6 +26,7 @@
 #include "game/ui/widgets/ImageChangeColor.h"
 #include "game/ui/widgets/MoneyHUDDisplayScript.h"
 #include "game/ui/widgets/RTForceRebuildLayoutImmediate.h"
+#include "game/ui/widgets/UICurrencyScript.h"
 #include "game/ui/widgets/UITabButton.h"
 #include "game/ui/widgets/TouchControlsVisibility.h"
 #include "game/ui/widgets/VersionTextScript.h"
@@ -49,6 +50,7 @@ void RegisterGameUiTypes()
     LocalisedTextLabel::Register();
     MainMenuUIAnimator::Register();
     MoneyHUDDisplayScript::Register();
+    UICurrencyScript::Register();
     MovePopupTextTemplate::Register();
     NotifierEntry::Register();
     ObtainNotifierScript::Register();

@@ -76,7 +76,7 @@ PlayerData_Storage Populated()
     r.globalBagItemsList = {{"lamp", 3, ""}, {"jar", 4, "mon|1"}};
     r.groundItemsList = {{"Town", {{"bench", {1.5f, 0.0f, -2.25f}, {0.0f, 90.0f, 0.0f}, "painted"}}}};
     r.chestDataList = {{"chest-1", {{"jar", 1, "x|1"}}}};
-    r.landPlantList = {{"plot", 12.5f}};
+    r.landPlantList = {{"plot", 12.5f, "seed-pumpkin"}};
     r.cooldownsList = {{"fishing", 30.25f}};
     r.battleMonsterDataList = {{"cup-1", 2, true}};
     return r;

@@ -68,7 +68,7 @@ PlayerData_Storage PopulatedRecord()
     r.globalBagItemsList = {{"seed", 15, ""}, {"rod", 16, "x"}};
     r.groundItemsList = {{"Museum", {{"lamp", {1.5f, -2.25f, 3.0f}, {0.0f, 90.0f, -45.5f}, "on"}}}, {"Kota", {}}};
     r.chestDataList = {{"chest-1", {{"coin", 1, "p"}}}};
-    r.landPlantList = {{"plot-1", 12.75f}};
+    r.landPlantList = {{"plot-1", 12.75f, "seed-carrot"}};
     r.cooldownsList = {{"fishing", 59.9f}};
     r.battleMonsterDataList = {{"cup-gold", 3, true}};
     return r;
