@@ -77,6 +77,8 @@ void LootboxController::OnEnable()
         startListener_ = strip->OnAnimationStart.AddListener(this, [this] { DisableOpenButton(); });
         completeListener_ = strip->OnAnimationComplete.AddListener(this, [this] { OnSpinComplete(); });
     }
+    // A slide that ended while the screen was hidden raised nothing here.
+    if (openButton) openButton->SetInteractable(true);
     ShowIdleLayout(true);
 }
 

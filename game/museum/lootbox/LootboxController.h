@@ -94,7 +94,7 @@ public:
     std::vector<Brimlode::Spinvault::CaseItemBase*> InfoEntries() const { return infoPool_.activeItems(); }
 
 protected:
-    // Runs when the screen shows: builds the strip once, follows the strip's events, idle layout.
+    // Runs when the screen shows: builds the strip once, follows the strip's events, idle layout with the open button usable.
     void OnEnable() override;
     // Runs when the screen hides: stops following, drops a pending purchase and lets the escape lock go.
     void OnDisable() override;

@@ -308,7 +308,7 @@ TEST_F(LootboxTest, ACrystalSpinWithoutAConnectionTellsThePlayerAndPaysNothing)
     EXPECT_FALSE(EscapeHeld());
 }
 
-TEST_F(LootboxTest, ClosingTheScreenMidSpinLetsEscapeGo)
+TEST_F(LootboxTest, ClosingTheScreenMidSpinLetsEscapeGoAndLeavesItReadyToSpin)
 {
     LootboxController* lootbox = Open("Lp");
     ASSERT_NE(lootbox, nullptr);
@@ -318,6 +318,12 @@ TEST_F(LootboxTest, ClosingTheScreenMidSpinLetsEscapeGo)
     Run(0.5f);
     EXPECT_FALSE(Screen("Lp")->activeSelf());
     EXPECT_FALSE(EscapeHeld());
+    // Opened again after the slide would have ended, it can be spun.
+    Run(5.0f);
+    Open("Lp");
+    EXPECT_TRUE(lootbox->openButton->interactable());
+    EXPECT_TRUE(Shown(lootbox->spinBtn));
+    EXPECT_FALSE(Shown(lootbox->blocker));
 }
 
 TEST_F(LootboxTest, TheStripIsSizedToItsWindowAndRepeatedSpinsStartFromRest)
