@@ -2,6 +2,7 @@
 
 #include "game/data/BuildItem.h"
 #include "game/data/BuildItemContainer.h"
+#include "game/data/CaseConfig.h"
 #include "game/data/CombinationItemPrice.h"
 #include "game/data/ItemData.h"
 #include "game/data/ItemDropChances.h"
@@ -25,4 +26,5 @@ void RegisterGameDataTypes()
     ItemDropChances::Register();
     CombinationItemPrice::Register();
     SummonRecipeTable::Register();
+    Brimlode::Spinvault::CaseConfig::Register();
 }

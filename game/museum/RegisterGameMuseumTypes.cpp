@@ -17,6 +17,7 @@
 #include "game/museum/dex/UIMonsterInfoScript.h"
 #include "game/museum/income/MuseumPassiveIncomeManager.h"
 #include "game/museum/income/MuseumTicketPriceMultiplierScript.h"
+#include "game/museum/lootbox/RegisterLootboxTypes.h"
 #include "game/museum/monsters/JarScript.h"
 #include "game/museum/monsters/MonsterManager.h"
 #include "game/museum/pedestrians/Pedestrian.h"
@@ -81,4 +82,5 @@ void RegisterGameMuseumTypes()
     MuseumPassiveIncomeManager::Register();
     MuseumTicketPriceMultiplierScript::Register();
     RegisterVisitorTypes();
+    RegisterLootboxTypes();
 }

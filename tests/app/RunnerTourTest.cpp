@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,33 @@ TEST(RunnerTourTest, TheWindowedBattleShootsItsScreenAndItsStage)
         EXPECT_GT(DistinctColours(*picture), 32u);
     }
     EXPECT_GT(DifferingShare(screen, stage), 0.05) << "the battle looks like its screen";
+}
+
+// The town's Lp lootbox in a window at two sizes: its strip mid-spin, then the claim panel of the drawn item.
+TEST(RunnerTourTest, TheWindowedLootboxShootsItsStripAndItsClaimPanel)
+{
+    if (!DisplayAvailable()) GTEST_SKIP() << "no display: the tour draws in a window (run it under xvfb-run)";
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const std::filesystem::path dir = std::filesystem::path(QUORVIX_TOUR_DIR).parent_path() / ("lootbox-tour-" + size);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string prefs = (dir / "prefs.sqlite").string();
+        ASSERT_TRUE(engine::Preferences::Open(prefs));
+        engine::Preferences::SetString(OfflineDataManager::kRecordKey, R"({"money": 1000})");
+        engine::Preferences::Close();
+        const support::RunResult run = RunInAWindow({"--window", size, "--scene", "City", "--play", QUORVIX_LOOTBOX_TOUR_SCRIPT, "--shots",
+                                                     dir.string(), "--prefs", prefs, "--log", "warning"},
+                                                    (dir / "run.log").string());
+        ASSERT_EQ(run.exitCode, 0) << size << run.output;
+        const Picture strip = Read((dir / "lootbox-strip.png").string()), claim = Read((dir / "lootbox-claim.png").string());
+        for (const Picture* picture : {&strip, &claim}) {
+            ASSERT_EQ(picture->width, width) << size;
+            ASSERT_EQ(picture->height, height) << size;
+            EXPECT_GT(DistinctColours(*picture), 32u) << size;
+        }
+        EXPECT_GT(DifferingShare(strip, claim), 0.05) << size << ": the claim panel looks like the strip";
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiInspector.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
 #include "game/data/BuildItem.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/interface/PlayerNotices.h"
@@ -32,6 +33,7 @@
 #include "game/museum/cases/DisplayCaseManager.h"
 #include "game/museum/casescreen/UIDisplayCaseScript.h"
 #include "game/museum/dex/UIMonsterDexScript.h"
+#include "game/museum/lootbox/LootboxController.h"
 #include "game/player/interaction/OnTriggerInteractPopUp.h"
 #include "game/player/interaction/OnTriggerPayMoney.h"
 #include "game/quests/cutscene/NPCRepeatableDialogScript.h"
@@ -172,6 +174,19 @@ std::function<void()> TheBattleCups(bool levels)
     };
 }
 
+// The town's Lp lootbox with 1000 Lp; spun and then shown for the seconds unless they are negative.
+std::function<void()> TheLootbox(float seconds)
+{
+    return [seconds] {
+        GameManager::Instance()->SetMoneyLp(1000.0f);
+        Screens().Open("Lootbox Lp");
+        Seconds(0.3f);
+        if (seconds < 0.0f) return;
+        engine::Object::FindObjectOfType<LootboxController>(true)->TryBuy();
+        Seconds(seconds);
+    };
+}
+
 const std::vector<Shown>& Table()
 {
     const auto map = [] { Screens().OpenMapScreen(); };
@@ -263,6 +278,9 @@ const std::vector<Shown>& Table()
          {"Dialogue Box"}},
         {"the battle cups", "City", TheBattleCups(false), {"Battle Screen"}},
         {"the battle levels", "City", TheBattleCups(true), {"Battle Screen/Level Screen"}},
+        {"the lootbox", "City", TheLootbox(-1.0f), {"Lp Lootbox Screen"}},
+        {"the lootbox mid-spin", "City", TheLootbox(1.5f), {"Lp Lootbox Screen/Panel/Strip"}},
+        {"the lootbox's claim panel", "City", TheLootbox(6.0f), {"Lp Lootbox Screen/Claim Panel"}},
         {"the language popup", "MainMenu", [] {}, {"Language Popup"}},
         {"the language list", "MainMenu", [] { Press("Language Dropdown"); }, {"Popup Canvas/Dropdown List"}},
         {"the main menu", "MainMenu", PastTheLanguage(nullptr), {"Main Menu Canvas"}},
