@@ -12,6 +12,10 @@
 #include "game/quests/dialogue/DialogueOption.h"
 #include "game/quests/dialogue/DialogueOptionButtonScript.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
+#include "game/quests/journal/MiniQuestCardDescription.h"
+#include "game/quests/journal/QuestCard.h"
+#include "game/quests/journal/QuestJournal.h"
+#include "game/quests/journal/QuestJournalDailyQuestObjectiveCard.h"
 #include "game/quests/model/NPCIconData.h"
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/model/QuestNPC.h"
@@ -89,4 +93,8 @@ void RegisterGameQuestsTypes()
     DailyQuestObjective::Register();
     DailyQuestContent::Register();
     DailyQuestManager::Register();
+    QuestCard::Register();
+    MiniQuestCardDescription::Register();
+    QuestJournalDailyQuestObjectiveCard::Register();
+    QuestJournal::Register();
 }
