@@ -16,6 +16,11 @@
 #include "game/quests/journal/QuestCard.h"
 #include "game/quests/journal/QuestJournal.h"
 #include "game/quests/journal/QuestJournalDailyQuestObjectiveCard.h"
+#include "game/quests/mini/BountyMiniQuestData.h"
+#include "game/quests/mini/DeliveryMiniQuestData.h"
+#include "game/quests/mini/MiniQuestManager.h"
+#include "game/quests/mini/NPCDeliveryReceiver.h"
+#include "game/quests/mini/NPCMiniQuest.h"
 #include "game/quests/model/NPCIconData.h"
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/model/QuestNPC.h"
@@ -97,4 +102,9 @@ void RegisterGameQuestsTypes()
     MiniQuestCardDescription::Register();
     QuestJournalDailyQuestObjectiveCard::Register();
     QuestJournal::Register();
+    BountyMiniQuestData::Register();
+    DeliveryMiniQuestData::Register();
+    MiniQuestManager::Register();
+    NPCMiniQuest::Register();
+    NPCDeliveryReceiver::Register();
 }
