@@ -12,6 +12,7 @@
 #include "game/quests/dialogue/DialogueOption.h"
 #include "game/quests/dialogue/DialogueOptionButtonScript.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
+#include "game/quests/journal/MiniQuestCard.h"
 #include "game/quests/journal/MiniQuestCardDescription.h"
 #include "game/quests/journal/QuestCard.h"
 #include "game/quests/journal/QuestJournal.h"
@@ -100,6 +101,7 @@ void RegisterGameQuestsTypes()
     DailyQuestManager::Register();
     QuestCard::Register();
     MiniQuestCardDescription::Register();
+    MiniQuestCard::Register();
     QuestJournalDailyQuestObjectiveCard::Register();
     QuestJournal::Register();
     BountyMiniQuestData::Register();

@@ -6,8 +6,10 @@
 #include "engine/ui/Label.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/quests/daily/DailyQuestManager.h"
+#include "game/quests/journal/MiniQuestCard.h"
 #include "game/quests/journal/QuestCard.h"
 #include "game/quests/journal/QuestJournalDailyQuestObjectiveCard.h"
+#include "game/quests/mini/MiniQuestManager.h"
 #include "game/quests/model/QuestManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
@@ -85,6 +87,8 @@ void QuestJournal::Register()
         .Field("markQuestPopUp", &QuestJournal::markQuestPopUp)
         .Field("markQuestNotAvailablePopUp", &QuestJournal::markQuestNotAvailablePopUp)
         .Field("showCompletedQuests", &QuestJournal::showCompletedQuests)
+        .Field("miniQuestCardPrefab", &QuestJournal::miniQuestCardPrefab)
+        .Field("miniQuestCardParent", &QuestJournal::miniQuestCardParent)
         .Field("dailyQuestObjectiveCards", &QuestJournal::dailyQuestObjectiveCards)
         .Field("dailyQuestClaimButton", &QuestJournal::dailyQuestClaimButton)
         .Field("dailyQuestStatusText", &QuestJournal::dailyQuestStatusText)
@@ -349,7 +353,29 @@ void QuestJournal::OpenMenu()
     markQuestSceneLocation.clear();
     if (markQuestPopUp) markQuestPopUp->gameObject()->SetActive(false);
     if (markQuestNotAvailablePopUp) markQuestNotAvailablePopUp->gameObject()->SetActive(false);
+    RefreshMiniQuestCards();
     RefreshDailyQuest();
+}
+
+void QuestJournal::RefreshMiniQuestCards()
+{
+    for (const auto& card : miniQuestCardList)
+        if (card) engine::Object::Destroy(card->gameObject());
+    miniQuestCardList.clear();
+    if (!MiniQuestManager::HasInstance() || !miniQuestCardPrefab || !miniQuestCardParent) return;
+    for (const MiniQuestManager::Holder& holder : MiniQuestManager::Instance()->TEMP_ACTIVEQUESTHOLDER) {
+        if (!holder) continue;
+        engine::GameObject* made = miniQuestCardPrefab->Instantiate(miniQuestCardParent.get());
+        auto* card = made ? made->GetComponent<MiniQuestCard>() : nullptr;
+        if (!card) {
+            engine::Log::Error("QuestJournal '{}': the mini-quest card template makes no mini-quest card", name());
+            if (made) engine::Object::Destroy(made);
+            return;
+        }
+        made->SetName(MiniQuestManager::MakeQuestKey(holder->QuestID(), holder->NPCID));
+        card->AssignCard(*holder, this);
+        miniQuestCardList.emplace_back(card);
+    }
 }
 
 void QuestJournal::OnUpdate() { RefreshDailyQuest(); }

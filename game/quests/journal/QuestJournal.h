@@ -16,6 +16,7 @@ class Label;
 } // namespace engine
 class ButtonWithSound;
 class LocalisedTextLabel;
+class MiniQuestCard;
 class QuestCard;
 class QuestJournalDailyQuestObjectiveCard;
 class UITabButton;
@@ -91,6 +92,12 @@ public:
     std::vector<engine::Ref<QuestCard>> sideQuestCardList;
     // Completed cards are listed.
     bool showCompletedQuests = true;
+    // The mini-quest card template (carries a MiniQuestCard).
+    std::shared_ptr<engine::Template> miniQuestCardPrefab;
+    // Parent of the mini-quest cards.
+    engine::Ref<engine::Transform> miniQuestCardParent;
+    // One card per accepted mini-quest, as the journal last opened.
+    std::vector<engine::Ref<MiniQuestCard>> miniQuestCardList;
     // The daily quest's objective rows, index = objective.
     std::vector<engine::Ref<QuestJournalDailyQuestObjectiveCard>> dailyQuestObjectiveCards;
     // The daily quest's claim button.
@@ -129,9 +136,12 @@ public:
     void CloseMarkQuestNotAvailablePopUp();
     // The daily claim button: claims the daily reward, then shows the daily quest again.
     void OnClickClaimDailyQuestReward();
+    // Makes the mini-quest cards anew: one per accepted mini-quest of the scene, in order of acceptance.
+    void RefreshMiniQuestCards();
     // Shows the daily quest: its objective rows, the state line, the countdown and the claim button.
     void RefreshDailyQuest();
-    // Activates the journal, opens its parts, sorts, forgets the mark target and hides the mark popup.
+    // Activates the journal, opens its parts, sorts, forgets the mark target and hides the mark popups,
+    // then shows the accepted mini-quests and the daily quest.
     void OpenMenu() override;
     // Runs at the screens' step of the game manager's load, after the quests loaded: Initialize.
     void InitialiseScreen() override;

@@ -5,7 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/daynight/DayNightManager.h"
+#include "game/quests/daily/DailyQuestManager.h"
+#include "game/quests/journal/MiniQuestCard.h"
+#include "game/quests/journal/MiniQuestCardDescription.h"
 #include "game/quests/journal/QuestCard.h"
+#include "game/quests/journal/QuestJournalDailyQuestObjectiveCard.h"
+#include "game/quests/mini/BountyMiniQuestData.h"
+#include "game/quests/mini/DeliveryMiniQuestData.h"
+#include "game/quests/mini/MiniQuestManager.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/widgets/ButtonWithSound.h"
 #include "game/ui/widgets/UITabButton.h"
@@ -239,6 +246,115 @@ TEST_F(QuestJournalTest, CardsWaitForTheQuestRecordsAndTheListenersLeaveWithTheJ
     quests->ClaimCompletedQuest("Q-1");
     quests->StartQuest("Q-1");
     EXPECT_TRUE(quests->IsCompletedQuestClaimed("Q-1"));
+}
+
+TEST_F(QuestJournalTest, MiniQuestCardsShowEachAcceptedQuestsCountersAndMarkItsTarget)
+{
+    journal = Journal({});
+    auto bounty = std::make_shared<BountyMiniQuestData>();
+    bounty->_questTitleID = "bounty-title";
+    bounty->_questDescID = "bounty-desc";
+    bounty->_enemyBounties.resize(2);
+    bounty->markableTargetIDEnum = MarkableTargetID::ch1TokoJar;
+    bounty->sceneLocation = "City";
+    auto delivery = std::make_shared<DeliveryMiniQuestData>();
+    delivery->_questTitleID = "delivery-title";
+    delivery->_deliveryDatas = {{nullptr, "to-a", {}}, {nullptr, "to-b", {}}};
+    auto* minis = engine::GameObject::Create("MiniQuestManager")->AddComponent<MiniQuestManager>();
+    for (const auto& [data, current, maximum] :
+         {std::tuple{std::shared_ptr<BaseMiniQuestData>(bounty), std::vector<float>{1, 0}, std::vector<float>{3, 2.5f}},
+          std::tuple{std::shared_ptr<BaseMiniQuestData>(delivery), std::vector<float>{1, 0}, std::vector<float>{1, 1}}}) {
+        auto holder = std::make_shared<MiniQuestHolder>();
+        holder->RestoreQuest(data, "npc", current, maximum);
+        minis->TEMP_ACTIVEQUESTHOLDER.push_back(holder);
+    }
+    journal->OpenMenu();
+    ASSERT_EQ(journal->miniQuestCardList.size(), 2u);
+    struct Line {
+        bool shown;
+        std::string text, count;
+        bool icon;
+    };
+    const auto lines = [](const MiniQuestCard* card) {
+        std::vector<Line> out;
+        for (const auto& line : card->descriptions)
+            out.push_back({line->gameObject()->activeSelf(), line->desc->StringID(), line->progress->text(),
+                           line->objIcon->gameObject()->activeSelf()});
+        return out;
+    };
+    const MiniQuestCard* bountyCard = journal->miniQuestCardList[0].get();
+    const std::vector<Line> bountyLines = lines(bountyCard);
+    ASSERT_EQ(bountyLines.size(), 3u);
+    EXPECT_TRUE(bountyLines[0].shown && bountyLines[1].shown && !bountyLines[2].shown);
+    EXPECT_EQ(bountyLines[0].count, "1/3");
+    EXPECT_EQ(bountyLines[1].count, "0/2.5");
+    EXPECT_TRUE(bountyLines[0].icon);
+    EXPECT_EQ(bountyCard->questName->StringID(), "bounty-title");
+    EXPECT_EQ(bountyCard->npcIcon->sprite(), bountyCard->questIcons[0]);
+    const MiniQuestCard* deliveryCard = journal->miniQuestCardList[1].get();
+    const std::vector<Line> deliveryLines = lines(deliveryCard);
+    EXPECT_EQ(deliveryLines[0].text, "to-a");
+    EXPECT_EQ(deliveryLines[1].text, "to-b");
+    EXPECT_EQ(deliveryLines[0].count, "1/1");
+    EXPECT_FALSE(deliveryLines[0].icon);
+    EXPECT_FALSE(deliveryLines[2].shown);
+    EXPECT_EQ(deliveryCard->npcIcon->sprite(), deliveryCard->questIcons[1]);
+
+    bountyCard->markQuestButton->Press();
+    EXPECT_TRUE(journal->markQuestPopUp->gameObject()->activeSelf());
+    EXPECT_EQ(journal->markQuestTargetID, "ch1TokoJar");
+    EXPECT_EQ(journal->markQuestSceneLocation, "City");
+    // A claimed quest leaves the manager; the next opening lists what is still accepted.
+    minis->TEMP_ACTIVEQUESTHOLDER.erase(minis->TEMP_ACTIVEQUESTHOLDER.begin());
+    journal->OpenMenu();
+    ASSERT_EQ(journal->miniQuestCardList.size(), 1u);
+    EXPECT_EQ(journal->miniQuestCardList[0]->questName->StringID(), "delivery-title");
+}
+
+TEST_F(QuestJournalTest, TheDailyPanelShowsTheObjectivesAndItsButtonClaimsOnceTheyAreDone)
+{
+    journal = Journal({});
+    Frames(2);
+    auto* daily = engine::GameObject::Create("DailyQuestManager")->AddComponent<DailyQuestManager>();
+    DailyQuestContent quest;
+    quest.objectives.resize(2);
+    quest.objectives[0].objectiveType = MarkableTargetID::sqWitch;
+    quest.objectives[0].completionRequired = 2;
+    quest.objectives[1].objectiveType = MarkableTargetID::ch1TokoJar;
+    quest.objectives[1].completionRequired = 1;
+    daily->dailyQuestsList = {quest};
+    daily->UseFakeClock("2026-06-01T12:00:00Z");
+    journal->OpenMenu();
+    EXPECT_EQ(journal->dailyQuestStatusText->StringID(), QuestJournal::kDailyUnavailableID);
+    EXPECT_FALSE(journal->dailyQuestObjectiveCards[0]->gameObject()->activeSelf());
+    daily->LoadDailyQuest();
+    Frames(3);
+    ASSERT_TRUE(daily->hasFinishedLoading);
+    const auto row = [this](int i) { return journal->dailyQuestObjectiveCards[static_cast<std::size_t>(i)].get(); };
+    EXPECT_EQ(row(0)->objText->StringID(), "daily-objective-sqWitch");
+    EXPECT_EQ(row(0)->completionText->label()->text(), "0/2");
+    EXPECT_TRUE(row(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(row(2)->gameObject()->activeSelf());
+    EXPECT_EQ(journal->dailyQuestStatusText->StringID(), QuestJournal::kDailyInProgressID);
+    EXPECT_FALSE(journal->dailyQuestClaimButton->interactable());
+
+    daily->AddDailyQuestProgress(MarkableTargetID::sqWitch, 3);
+    daily->AddDailyQuestProgress(MarkableTargetID::ch1TokoJar, 1);
+    Frames(1);
+    EXPECT_EQ(row(0)->completionText->label()->text(), "3/2");
+    EXPECT_TRUE(row(0)->completedCheckmark->activeSelf());
+    EXPECT_EQ(journal->dailyQuestStatusText->StringID(), QuestJournal::kDailyReadyID);
+    ASSERT_TRUE(journal->dailyQuestClaimButton->interactable());
+
+    journal->dailyQuestClaimButton->Press();
+    Frames(2);
+    EXPECT_TRUE(OfflineDataManager::Instance()->isCurrDailyQuestClaimed);
+    EXPECT_EQ(journal->dailyQuestStatusText->StringID(), QuestJournal::kDailyClaimedID);
+    EXPECT_FALSE(journal->dailyQuestClaimButton->interactable());
+    EXPECT_TRUE(journal->dailyQuestCountdownText->gameObject()->activeSelf());
+    // A full period is left, less the moment the claim took.
+    const std::string left = journal->dailyQuestCountdownText->text();
+    EXPECT_TRUE(left == "24:00:00" || left == "23:59:59") << left;
 }
 
 } // namespace
