@@ -336,7 +336,7 @@ void QuestJournal::RefreshDailyQuest()
                                                    : kDailyInProgressID;
         if (dailyQuestStatusText->StringID() != state) dailyQuestStatusText->SetStringID(state);
     }
-    if (dailyQuestClaimButton) dailyQuestClaimButton->SetInteractable(loaded && daily->IsClaimable());
+    if (dailyQuestClaimButton) dailyQuestClaimButton->gameObject()->SetActive(loaded && daily->IsClaimable());
     if (dailyQuestCountdownText) {
         const long long left = claimed ? std::max(0LL, std::llround(daily->secondsRemainingUntilAvailable)) : 0;
         dailyQuestCountdownText->gameObject()->SetActive(claimed);

@@ -100,7 +100,7 @@ public:
     std::vector<engine::Ref<MiniQuestCard>> miniQuestCardList;
     // The daily quest's objective rows, index = objective.
     std::vector<engine::Ref<QuestJournalDailyQuestObjectiveCard>> dailyQuestObjectiveCards;
-    // The daily quest's claim button.
+    // The daily quest's claim button, shown while the quest can be claimed.
     engine::Ref<ButtonWithSound> dailyQuestClaimButton;
     // The daily quest's state line.
     engine::Ref<LocalisedTextLabel> dailyQuestStatusText;

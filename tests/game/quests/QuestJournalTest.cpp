@@ -336,7 +336,7 @@ TEST_F(QuestJournalTest, TheDailyPanelShowsTheObjectivesAndItsButtonClaimsOnceTh
     EXPECT_TRUE(row(1)->gameObject()->activeSelf());
     EXPECT_FALSE(row(2)->gameObject()->activeSelf());
     EXPECT_EQ(journal->dailyQuestStatusText->StringID(), QuestJournal::kDailyInProgressID);
-    EXPECT_FALSE(journal->dailyQuestClaimButton->interactable());
+    EXPECT_FALSE(journal->dailyQuestClaimButton->gameObject()->activeSelf());
 
     daily->AddDailyQuestProgress(MarkableTargetID::sqWitch, 3);
     daily->AddDailyQuestProgress(MarkableTargetID::ch1TokoJar, 1);
@@ -344,13 +344,13 @@ TEST_F(QuestJournalTest, TheDailyPanelShowsTheObjectivesAndItsButtonClaimsOnceTh
     EXPECT_EQ(row(0)->completionText->label()->text(), "3/2");
     EXPECT_TRUE(row(0)->completedCheckmark->activeSelf());
     EXPECT_EQ(journal->dailyQuestStatusText->StringID(), QuestJournal::kDailyReadyID);
-    ASSERT_TRUE(journal->dailyQuestClaimButton->interactable());
+    ASSERT_TRUE(journal->dailyQuestClaimButton->gameObject()->activeSelf());
 
     journal->dailyQuestClaimButton->Press();
     Frames(2);
     EXPECT_TRUE(OfflineDataManager::Instance()->isCurrDailyQuestClaimed);
     EXPECT_EQ(journal->dailyQuestStatusText->StringID(), QuestJournal::kDailyClaimedID);
-    EXPECT_FALSE(journal->dailyQuestClaimButton->interactable());
+    EXPECT_FALSE(journal->dailyQuestClaimButton->gameObject()->activeSelf());
     EXPECT_TRUE(journal->dailyQuestCountdownText->gameObject()->activeSelf());
     // A full period is left, less the moment the claim took.
     const std::string left = journal->dailyQuestCountdownText->text();
