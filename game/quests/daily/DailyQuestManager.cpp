@@ -94,7 +94,7 @@ void DailyQuestManager::LoadDailyQuest()
         hasFinishedLoading = false;
         // Told and tried again, so a connection that comes back brings the daily quest in this scene.
         if (!waitingForConnection)
-            engine::Log::Warning("DailyQuestManager: no connection; the daily quest is tried again every {} s", kConnectionRetrySeconds);
+            engine::Log::Debug("DailyQuestManager: no connection; the daily quest is tried again every {} s", kConnectionRetrySeconds);
         waitingForConnection = true;
         if (retryRoutine_ == -1) retryRoutine_ = StartRoutine(RetryLoad());
         return;

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kClaimNoInternetID = "questlog_claim_daily_quest_failed_no_internet";
     // The message id of the load's silent connection check.
     static constexpr const char* kLoadNoInternetID = "no_internet_notice";
+    // What the daily quest shows while it waits for a connection (see waitingForConnection).
+    static constexpr const char* kWaitingForConnectionID = "dailyquest-waiting-connection";
     // Seconds the loader shows at most.
     static constexpr float kLoaderSeconds = 10.0f;
     // Real seconds between two loads without a connection.

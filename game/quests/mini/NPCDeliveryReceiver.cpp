@@ -76,6 +76,7 @@ void NPCDeliveryReceiver::SpawnReceiverNPC(const std::shared_ptr<MiniQuestHolder
     made->transform()->SetPosition(transform()->position());
     made->transform()->SetRotation(transform()->rotation());
     spawned_ = made;
+    engine::Log::Debug("delivery receiver '{}' comes for '{}'", ReceiverID(), holder->QuestID());
     spawnedController_ = made->GetComponent<NPCControllerScript>();
     spawnedDialog_ = made->GetComponent<QuestDialogScript>();
     spawnedUtility_ = made->GetComponent<NPCQuestUtility>();
@@ -141,7 +142,10 @@ void NPCDeliveryReceiver::Despawn()
 {
     for (engine::Connection& join : holderJoins_) join.Disconnect();
     holderJoins_.clear();
-    if (spawned_) engine::Object::Destroy(spawned_.get());
+    if (spawned_) {
+        engine::Log::Debug("delivery receiver '{}' leaves", ReceiverID());
+        engine::Object::Destroy(spawned_.get());
+    }
     spawned_.Reset();
     spawnedController_.Reset();
     spawnedUtility_.Reset();

@@ -285,6 +285,7 @@ TEST_F(MiniQuestManagerTest, AnAcceptedQuestSurvivesARestartAndAnOldRecordHasNon
     engine::Loop::Shutdown();
 
     StartedWith(text);
+    engine::Assets::LoadTemplate("Managers/DataManager")->Instantiate(nullptr);
     auto* restarted = engine::GameObject::Create("MiniQuestManager")->AddComponent<MiniQuestManager>();
     restarted->LoadFrom(*OfflineDataManager::Instance());
     EXPECT_TRUE(restarted->GetActiveMiniQuest("mini-bounty-dimas", "npc-dimas-name"));
