@@ -330,7 +330,8 @@ void QuestJournal::RefreshDailyQuest()
     }
     const bool claimed = loaded && store->isCurrDailyQuestClaimed;
     if (dailyQuestStatusText) {
-        const char* state = !loaded                ? kDailyUnavailableID
+        const bool waiting = daily && daily->waitingForConnection;
+        const char* state = !loaded                ? (waiting ? kDailyWaitingID : kDailyUnavailableID)
                             : claimed              ? kDailyClaimedID
                             : daily->IsClaimable() ? kDailyReadyID
                                                    : kDailyInProgressID;

@@ -33,6 +33,8 @@ public:
 
     // Text of the daily panel while the daily quest is not loaded.
     static constexpr const char* kDailyUnavailableID = "journal-daily-unavailable";
+    // Text of the daily panel while a load waits for a connection to try again.
+    static constexpr const char* kDailyWaitingID = "dailyquest-waiting-connection";
     // Text of the daily panel while objectives are open.
     static constexpr const char* kDailyInProgressID = "journal-daily-in-progress";
     // Text of the daily panel once every objective is done.
