@@ -42,6 +42,7 @@
     X(bool, isCurrDailyQuestClaimed, isCurrDailyQuestClaimed, false, Always)            /* the current daily quest is claimed */ \
     X(int, sideQuestCompleted, sideQuestCompleted, 0, Always)                           /* count of completed side quests */ \
     X(int, miniQuestCompleted, miniQuestCompleted, 0, Always)                           /* count of claimed mini-quests */ \
+    X(std::vector<MiniQuestSaveData>, activeMiniQuestList, activeMiniQuestList, {}, Always) /* accepted mini-quests */ \
     X(int, dailyQuestCompleted, dailyQuestCompleted, 0, Always)                         /* count of completed daily quests */ \
     X(std::vector<SaveAchievementData>, achievementDataList, achievementDataList, {}, Always) /* achievements */ \
     X(std::vector<std::string>, easterEggList, easterEggList, {}, Always)               /* one-time interactions already used */ \

@@ -6,6 +6,7 @@
 #include "game/data/ItemDataWithPropertiesSaveData.h"
 #include "game/data/ItemGroundedWithSceneName.h"
 #include "game/data/LandSaveData.h"
+#include "game/data/MiniQuestSaveData.h"
 #include "game/data/PaintableSurfaceSaveData.h"
 #include "game/data/PlayerRecordFields.h"
 #include "game/data/Quest_Data.h"

@@ -20,6 +20,8 @@ public:
     inline static engine::Event<const std::string&, int> questProgress;
     // Raised with (item ID, amount) when the player obtains an item.
     inline static engine::Event<const std::string&, int> itemObtained;
+    // Raised with (monster ID, amount) when the player obtains monsters: summoned, combined or granted.
+    inline static engine::Event<const std::string&, int> monsterObtained;
     // Raised with (chapter, quest step) when a story cutscene timeline has finished.
     inline static engine::Event<int, int> timelineFinished;
 };

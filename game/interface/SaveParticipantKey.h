@@ -22,5 +22,6 @@ enum class SaveParticipantKey {
     BattleCups,
     PaintedSurfaces,
     TimeOfDay,
+    MiniQuests,
     Count
 };

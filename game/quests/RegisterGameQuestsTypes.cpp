@@ -12,6 +12,16 @@
 #include "game/quests/dialogue/DialogueOption.h"
 #include "game/quests/dialogue/DialogueOptionButtonScript.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
+#include "game/quests/journal/MiniQuestCard.h"
+#include "game/quests/journal/MiniQuestCardDescription.h"
+#include "game/quests/journal/QuestCard.h"
+#include "game/quests/journal/QuestJournal.h"
+#include "game/quests/journal/QuestJournalDailyQuestObjectiveCard.h"
+#include "game/quests/mini/BountyMiniQuestData.h"
+#include "game/quests/mini/DeliveryMiniQuestData.h"
+#include "game/quests/mini/MiniQuestManager.h"
+#include "game/quests/mini/NPCDeliveryReceiver.h"
+#include "game/quests/mini/NPCMiniQuest.h"
 #include "game/quests/model/NPCIconData.h"
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/model/QuestNPC.h"
@@ -89,4 +99,14 @@ void RegisterGameQuestsTypes()
     DailyQuestObjective::Register();
     DailyQuestContent::Register();
     DailyQuestManager::Register();
+    QuestCard::Register();
+    MiniQuestCardDescription::Register();
+    MiniQuestCard::Register();
+    QuestJournalDailyQuestObjectiveCard::Register();
+    QuestJournal::Register();
+    BountyMiniQuestData::Register();
+    DeliveryMiniQuestData::Register();
+    MiniQuestManager::Register();
+    NPCMiniQuest::Register();
+    NPCDeliveryReceiver::Register();
 }

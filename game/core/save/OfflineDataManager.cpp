@@ -106,7 +106,11 @@ void OfflineDataManager::WriteIfDirty()
 
 void OfflineDataManager::SaveQuests(bool, bool showIcon)
 {
-    SaveModel([](SaveParticipantKey key) { return key == SaveParticipantKey::Quests || key == SaveParticipantKey::DailyQuest; }, showIcon);
+    SaveModel(
+        [](SaveParticipantKey key) {
+            return key == SaveParticipantKey::Quests || key == SaveParticipantKey::MiniQuests || key == SaveParticipantKey::DailyQuest;
+        },
+        showIcon);
 }
 
 void OfflineDataManager::SaveUnlocks(bool, bool showIcon)

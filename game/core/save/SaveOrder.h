@@ -21,17 +21,17 @@ struct CollectStep {
 inline constexpr std::array kLoad{
     Key::Currencies,       Key::Quests,   Key::Inventory,   Key::DailyQuest,      Key::Achievements,  Key::Screens,      Key::MuseumRooms,
     Key::MuseumRoomSystem, Key::Monsters, Key::HandObjects, Key::Popularity,      Key::PassiveIncome, Key::DisplayCases, Key::Cooldowns,
-    Key::Plants,           Key::Chests,   Key::BattleCups,  Key::PaintedSurfaces, Key::TimeOfDay,
+    Key::Plants,           Key::Chests,   Key::BattleCups,  Key::PaintedSurfaces, Key::TimeOfDay,     Key::MiniQuests,
 };
 
 // The store's collect before a write: the managers, then the core values.
 inline constexpr std::array kCollect{
-    CollectStep{Key::Quests},           CollectStep{Key::DailyQuest},       CollectStep{Key::Achievements},
-    CollectStep{Key::MuseumRooms},      CollectStep{Key::Inventory},        CollectStep{Key::GroundItems},
-    CollectStep{Key::DisplayCases},     CollectStep{Key::Monsters},         CollectStep{Key::Plants},
-    CollectStep{Key::Cooldowns},        CollectStep{Key::Chests},           CollectStep{Key::BattleCups},
-    CollectStep{Key::PaintedSurfaces},  CollectStep{Key::Currencies, true}, CollectStep{Key::TimeOfDay, true},
-    CollectStep{Key::Popularity, true},
+    CollectStep{Key::Quests},          CollectStep{Key::DailyQuest},       CollectStep{Key::Achievements},
+    CollectStep{Key::MuseumRooms},     CollectStep{Key::Inventory},        CollectStep{Key::GroundItems},
+    CollectStep{Key::DisplayCases},    CollectStep{Key::Monsters},         CollectStep{Key::Plants},
+    CollectStep{Key::Cooldowns},       CollectStep{Key::Chests},           CollectStep{Key::BattleCups},
+    CollectStep{Key::PaintedSurfaces}, CollectStep{Key::MiniQuests},       CollectStep{Key::Currencies, true},
+    CollectStep{Key::TimeOfDay, true}, CollectStep{Key::Popularity, true},
 };
 
 } // namespace SaveOrder

@@ -14,6 +14,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/data/BuildItem.h"
+#include "game/interface/GameSignals.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/museum/combine/CombineSlot.h"
 #include "game/museum/monsters/JarScript.h"
@@ -158,6 +159,7 @@ void MonsterCombineScript::SpawnJar(const std::shared_ptr<BuildSystem::BuildItem
         script->SetItemProperties(MonsterCaptured(monster.MonsterID(), monster.Tier() + 1).ToItemProperties());
         script->SpawnMonster();
     }
+    GameSignals::monsterObtained.Raise(monster.MonsterID(), 1);
 }
 
 void MonsterCombineScript::SetMagic(bool on)

@@ -15,6 +15,7 @@
 #include "game/data/BuildItem.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/data/SummonRecipeTable.h"
+#include "game/interface/GameSignals.h"
 #include "game/museum/monsters/JarScript.h"
 #include "game/museum/summon/ItemSlotSummon.h"
 #include "game/player/controller/PlayerScript.h"
@@ -189,6 +190,7 @@ engine::Routine SummonAreaScript::SummonRoutine(Item jarItem, std::shared_ptr<Mo
             newJar->SetMonster(monster->itemID, model.get(), scale);
             newJar->SetItemProperties(MonsterCaptured(monster->itemID, 1).ToItemProperties());
         }
+        GameSignals::monsterObtained.Raise(monster->itemID, 1);
     }
     model_ = nullptr;
     for (std::size_t i = 1; i < _itemSlots.size(); ++i)

@@ -36,7 +36,9 @@ void DailyQuestManager::Register()
         .Field("rewardsAds", &DailyQuestManager::rewardsAds)
         .Field("dailyQuestsList", &DailyQuestManager::dailyQuestsList)
         .Field("hasFinishedLoading", &DailyQuestManager::hasFinishedLoading)
+        .Field("waitingForConnection", &DailyQuestManager::waitingForConnection)
         .Field("onlineClockUrl", &DailyQuestManager::onlineClockUrl)
+        .Method("UseFakeClock", &DailyQuestManager::UseFakeClock)
         .Method("LoadDailyQuest", &DailyQuestManager::LoadDailyQuest)
         .Method("SaveDailyQuest", &DailyQuestManager::SaveDailyQuest)
         .Method("ClaimDailyQuestReward", &DailyQuestManager::ClaimDailyQuestReward);
@@ -57,6 +59,19 @@ void DailyQuestManager::OnStart()
 
 void DailyQuestManager::UseClock(std::shared_ptr<engine::OnlineClock> clock) { clock_ = std::move(clock); }
 
+void DailyQuestManager::UseFakeClock(const std::string& utc)
+{
+    const auto time = DailyQuestTime::Parse(utc);
+    if (!time) {
+        engine::Log::Warning("DailyQuestManager: fake clock '{}' is not a UTC time", utc);
+        return;
+    }
+    auto clock = std::make_shared<engine::OnlineClock>("");
+    clock->SetFake(std::chrono::time_point_cast<std::chrono::milliseconds>(*time));
+    clock_ = std::move(clock);
+    fakeConnection_ = true;
+}
+
 void DailyQuestManager::LoadFrom(const SavedModel&) { LoadDailyQuest(); }
 
 void DailyQuestManager::CollectInto(SavedModel&) { SaveDailyQuest(); }
@@ -75,10 +90,16 @@ void DailyQuestManager::LoadDailyQuest()
 {
     OfflineDataManager* store = Store();
     if (!store) return;
-    if (!store->CheckForInternet(0, kLoadNoInternetID, {}, {})) {
+    if (!fakeConnection_ && !store->CheckForInternet(0, kLoadNoInternetID, {}, {})) {
         hasFinishedLoading = false;
+        // Told and tried again, so a connection that comes back brings the daily quest in this scene.
+        if (!waitingForConnection)
+            engine::Log::Debug("DailyQuestManager: no connection; the daily quest is tried again every {} s", kConnectionRetrySeconds);
+        waitingForConnection = true;
+        if (retryRoutine_ == -1) retryRoutine_ = StartRoutine(RetryLoad());
         return;
     }
+    waitingForConnection = false;
     if (!clock_) OnStart();
     const bool unset = ClockUnset(*store);
     LoadingOverlays* overlays = unset ? LoadingOverlays::Registered() : nullptr;
@@ -88,6 +109,13 @@ void DailyQuestManager::LoadDailyQuest()
     // Spans measured against an unset clock would be meaningless, so the rest waits for it.
     if (finishLoadRoutine_ != -1) StopRoutine(finishLoadRoutine_);
     finishLoadRoutine_ = StartRoutine(FinishLoadWhenClockSet());
+}
+
+engine::Routine DailyQuestManager::RetryLoad()
+{
+    co_await engine::Wait::RealSeconds(kConnectionRetrySeconds);
+    retryRoutine_ = -1;
+    LoadDailyQuest();
 }
 
 engine::Routine DailyQuestManager::FinishLoadWhenClockSet()
@@ -196,7 +224,8 @@ bool DailyQuestManager::IsClaimable() const
 void DailyQuestManager::ClaimDailyQuestReward()
 {
     if (!IsClaimable()) return;
-    Store()->CheckForInternet(2, kClaimNoInternetID, [this] { ClaimDailyQuestTask(); }, {});
+    if (fakeConnection_) ClaimDailyQuestTask();
+    else Store()->CheckForInternet(2, kClaimNoInternetID, [this] { ClaimDailyQuestTask(); }, {});
 }
 
 void DailyQuestManager::ClaimDailyQuestTask()

@@ -22,8 +22,12 @@ public:
     static constexpr const char* kClaimNoInternetID = "questlog_claim_daily_quest_failed_no_internet";
     // The message id of the load's silent connection check.
     static constexpr const char* kLoadNoInternetID = "no_internet_notice";
+    // What the daily quest shows while it waits for a connection (see waitingForConnection).
+    static constexpr const char* kWaitingForConnectionID = "dailyquest-waiting-connection";
     // Seconds the loader shows at most.
     static constexpr float kLoaderSeconds = 10.0f;
+    // Real seconds between two loads without a connection.
+    static constexpr float kConnectionRetrySeconds = 10.0f;
 
     // Length of a daily period in hours.
     float hoursToReset = 24.0f;
@@ -39,11 +43,16 @@ public:
     std::optional<DailyQuestContent> currActiveDailyQuest;
     // True once the daily quest has been loaded in this scene.
     bool hasFinishedLoading = false;
+    // True while a load found no connection and waits to try again.
+    bool waitingForConnection = false;
     // Address of the online clock.
     std::string onlineClockUrl = "https://worldtimeapi.org/api/timezone/Etc/UTC";
 
     // Uses this clock in place of one made from onlineClockUrl (tests, offline runs); call before the start.
     void UseClock(std::shared_ptr<engine::OnlineClock> clock);
+    // Offline runs and play scripts: the clock stands at the UTC time (ISO 8601) and runs on from it, and
+    // the connection checks of the daily quest pass; a time that does not read changes nothing.
+    void UseFakeClock(const std::string& utc);
     // Checks the connection, then takes or restores the daily quest once the daily clock is set.
     void LoadDailyQuest();
     // Writes each objective's count into the store's progress list, when loaded.
@@ -67,6 +76,7 @@ private:
     engine::Routine DailyClockTick();
     engine::Routine FinishLoadWhenClockSet();
     engine::Routine DailyResetCountdown();
+    engine::Routine RetryLoad();
     void ClaimDailyQuestTask();
     void TakeNewQuest(bool streakRule, std::optional<std::chrono::seconds> span);
     std::chrono::seconds Period() const;
@@ -78,5 +88,9 @@ private:
     int clockTickRoutine_ = -1;
     // The wait that ends the latest load.
     int finishLoadRoutine_ = -1;
+    // The wait before the next load without a connection.
+    int retryRoutine_ = -1;
     SaveParticipants::Handle saveJoin_;
+    // Set by a fake clock: the daily quest does not ask for a connection.
+    bool fakeConnection_ = false;
 };

@@ -15,6 +15,20 @@ void QuestMarkerSet::SetQuestOnProgress(const std::string& questID)
     finishJoin_ = quests->OnQuestFinish.AddListener(owner_, [this](const std::string& id) { OnQuestFinished(id); });
 }
 
+void QuestMarkerSet::SetMiniQuestOnProgress()
+{
+    trackedQuestID.clear();
+    finishJoin_.Disconnect();
+    Show(onProgressQuestMarker);
+}
+
+void QuestMarkerSet::SetMiniQuestCompleted()
+{
+    trackedQuestID.clear();
+    finishJoin_.Disconnect();
+    Show(finishedQuestMarker);
+}
+
 void QuestMarkerSet::OnQuestFinished(const std::string& questID)
 {
     if (questID == trackedQuestID) Show(finishedQuestMarker);

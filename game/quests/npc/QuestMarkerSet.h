@@ -28,6 +28,10 @@ public:
     // Shows the in-progress marker (the finished one for a quest already complete) and follows the
     // quest: its finish on the quest manager switches to the finished marker.
     void SetQuestOnProgress(const std::string& questID);
+    // Shows the in-progress marker for a mini-quest, which the quest manager does not follow.
+    void SetMiniQuestOnProgress();
+    // Shows the finished marker for a completed mini-quest.
+    void SetMiniQuestCompleted();
     // Runs when a quest finishes: the followed one shows the finished marker.
     void OnQuestFinished(const std::string& questID);
 

@@ -8,6 +8,7 @@
 #include "game/data/BuildItem.h"
 #include "game/data/MonsterDataItem.h"
 #include "game/interface/BagGrants.h"
+#include "game/interface/GameSignals.h"
 #include "game/interface/PlayerNotices.h"
 #include "game/ui/localisation/MonsterTierName.h"
 
@@ -111,7 +112,9 @@ bool RewardGrant::GrantReward(const RewardData& reward, bool notify)
         RefuseForRoom();
         return false;
     }
-    return BagGrants::Registered()->AddToBag(item, count, properties, notify);
+    if (!BagGrants::Registered()->AddToBag(item, count, properties, notify)) return false;
+    if (reward.RewardType == RewardType::Monster) GameSignals::monsterObtained.Raise(MonsterCaptured::MonsterIDOf(properties), count);
+    return true;
 }
 
 bool RewardGrant::GrantRewards(const std::vector<RewardData>& rewards, bool notify)

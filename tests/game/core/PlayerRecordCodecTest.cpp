@@ -52,6 +52,7 @@ PlayerData_Storage PopulatedRecord()
     r.isCurrDailyQuestClaimed = true;
     r.sideQuestCompleted = 8;
     r.miniQuestCompleted = 9;
+    r.activeMiniQuestList = {{"mini-bounty-dimas", "npc-dimas-name", {1, 0.5f}, {2, 3}}};
     r.dailyQuestCompleted = 10;
     r.achievementDataList = {{"ach-1", 11, true}};
     r.easterEggList = {"egg"};
@@ -118,7 +119,7 @@ TEST(PlayerRecordCodecTest, PopulatedRecordReadsBackUnchanged)
     EXPECT_TRUE(error.empty());
     EXPECT_EQ(back, record);
     EXPECT_TRUE(std::signbit(back.playerMarkerPos.x));
-    EXPECT_EQ(details.presentKeys.size(), 55u);
+    EXPECT_EQ(details.presentKeys.size(), 56u);
     EXPECT_EQ(PlayerRecordCodec::Write(back), text);
 }
 
@@ -136,7 +137,7 @@ TEST(PlayerRecordCodecTest, OnlyKeysOfTheObjectAreReportedPresent)
     PlayerRecordCodec::Details details;
     ASSERT_TRUE(PlayerRecordCodec::Read(old.dump(), back, error, details));
     for (const auto& key : late) EXPECT_EQ(details.presentKeys.count(key), 0u) << key;
-    EXPECT_EQ(details.presentKeys.size(), 49u);
+    EXPECT_EQ(details.presentKeys.size(), 50u);
     EXPECT_EQ(back.bgmVol, 0.0f);
     EXPECT_FALSE(back.fullScreen);
     EXPECT_EQ(back.money, 0.1f);

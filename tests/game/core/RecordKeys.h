@@ -46,6 +46,7 @@ public:
                                                       "isCurrDailyQuestClaimed",
                                                       "sideQuestCompleted",
                                                       "miniQuestCompleted",
+                                                      "activeMiniQuestList",
                                                       "dailyQuestCompleted",
                                                       "achievementDataList",
                                                       "easterEggList",

@@ -88,9 +88,9 @@ TEST_F(SaveParticipantsTest, EachSaveCollectsItsPartsInTheCollectOrderThenTheCor
     const std::vector<Case> cases = {
         {"full", [](OfflineDataManager* s) { s->SaveAllData(true, false, true); },
          with({Key::Quests, Key::DailyQuest, Key::Achievements, Key::MuseumRooms, Key::Inventory, Key::GroundItems, Key::DisplayCases,
-               Key::Monsters, Key::Plants, Key::Cooldowns, Key::Chests, Key::BattleCups, Key::PaintedSurfaces})},
+               Key::Monsters, Key::Plants, Key::Cooldowns, Key::Chests, Key::BattleCups, Key::PaintedSurfaces, Key::MiniQuests})},
         {"core values only", [](OfflineDataManager* s) { s->SaveAllData(false, false, false); }, with({})},
-        {"quests", [](OfflineDataManager* s) { s->SaveQuests(false, false); }, with({Key::Quests, Key::DailyQuest})},
+        {"quests", [](OfflineDataManager* s) { s->SaveQuests(false, false); }, with({Key::Quests, Key::DailyQuest, Key::MiniQuests})},
         {"unlocks", [](OfflineDataManager* s) { s->SaveUnlocks(false, false); }, with({Key::MuseumRooms, Key::DisplayCases})},
         {"inventory", [](OfflineDataManager* s) { s->SaveInventory(false, false); }, with({Key::Inventory, Key::GroundItems, Key::Chests})},
     };

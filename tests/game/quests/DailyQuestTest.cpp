@@ -240,8 +240,42 @@ TEST_F(DailyQuestTest, WithoutAConnectionTheQuestStaysUnloaded)
     store->connectivityCheckUrl = closed;
     Daily();
     EXPECT_FALSE(daily->hasFinishedLoading);
+    EXPECT_TRUE(daily->waitingForConnection);
     daily->AddDailyQuestProgress(Target::sqWitch, 1);
     EXPECT_FALSE(daily->currActiveDailyQuest.has_value());
+
+    // The load is tried again, so the connection coming back brings the quest in this scene.
+    store->connectivityCheckUrl = server.Url();
+    Frames(static_cast<int>(DailyQuestManager::kConnectionRetrySeconds * 60) + 10);
+    EXPECT_TRUE(daily->hasFinishedLoading);
+    EXPECT_FALSE(daily->waitingForConnection);
+    daily->AddDailyQuestProgress(Target::sqWitch, 1);
+    EXPECT_EQ(Counts(*daily), (std::vector<int>{1, 0}));
+}
+
+// The play scripts' clock: it stands at the given UTC time and needs no connection.
+TEST_F(DailyQuestTest, AFakeClockStandsAtItsTimeWithoutAConnection)
+{
+    std::string closed;
+    {
+        support::LocalHttpServer gone;
+        closed = gone.Url();
+    }
+    store->connectivityCheckUrl = closed;
+    daily = engine::GameObject::Create("DailyQuestManager")->AddComponent<DailyQuestManager>();
+    DailyQuestContent quest;
+    quest.objectives = {Objective(Target::sqWitch, 1)};
+    daily->dailyQuestsList = {quest};
+    daily->UseFakeClock("not a time");
+    daily->UseFakeClock("2026-06-01T12:00:00Z");
+    daily->LoadDailyQuest();
+    Frames(2);
+    ASSERT_TRUE(daily->hasFinishedLoading);
+    EXPECT_EQ(store->currTimeDailyQuest, kNoon);
+    daily->AddDailyQuestProgress(Target::sqWitch, 1);
+    daily->ClaimDailyQuestReward();
+    EXPECT_TRUE(store->isCurrDailyQuestClaimed);
+    EXPECT_EQ(store->dailyQuestTimestamp, "2026-06-01T12:00:00Z");
 }
 
 // The record text, saved and read back by a new store; the daily fields absent from an old record read as the defaults.
