@@ -84,6 +84,16 @@ protected:
         Frames(2);
         return daily;
     }
+    // Points the connection check at a server that has gone.
+    void CutTheConnection()
+    {
+        std::string closed;
+        {
+            support::LocalHttpServer gone;
+            closed = gone.Url();
+        }
+        store->connectivityCheckUrl = closed;
+    }
     // Moves real time on and runs a little more than a second of frames.
     void Pass(hours h)
     {
@@ -232,12 +242,7 @@ TEST_F(DailyQuestTest, ClaimingAStoryQuestCreditsItsMapTarget)
 
 TEST_F(DailyQuestTest, WithoutAConnectionTheQuestStaysUnloaded)
 {
-    std::string closed;
-    {
-        support::LocalHttpServer gone;
-        closed = gone.Url();
-    }
-    store->connectivityCheckUrl = closed;
+    CutTheConnection();
     Daily();
     EXPECT_FALSE(daily->hasFinishedLoading);
     EXPECT_TRUE(daily->waitingForConnection);
@@ -256,12 +261,7 @@ TEST_F(DailyQuestTest, WithoutAConnectionTheQuestStaysUnloaded)
 // The play scripts' clock: it stands at the given UTC time and needs no connection.
 TEST_F(DailyQuestTest, AFakeClockStandsAtItsTimeWithoutAConnection)
 {
-    std::string closed;
-    {
-        support::LocalHttpServer gone;
-        closed = gone.Url();
-    }
-    store->connectivityCheckUrl = closed;
+    CutTheConnection();
     daily = engine::GameObject::Create("DailyQuestManager")->AddComponent<DailyQuestManager>();
     DailyQuestContent quest;
     quest.objectives = {Objective(Target::sqWitch, 1)};
