@@ -249,9 +249,14 @@ TEST_F(DailyQuestTest, WithoutAConnectionTheQuestStaysUnloaded)
     daily->AddDailyQuestProgress(Target::sqWitch, 1);
     EXPECT_FALSE(daily->currActiveDailyQuest.has_value());
 
-    // The load is tried again, so the connection coming back brings the quest in this scene.
+    // The load is tried again, each wait twice the one before, so the connection coming back brings the quest in this scene.
+    const int retry = static_cast<int>(DailyQuestManager::kConnectionRetrySeconds * 60) + 10;
+    Frames(retry);
+    EXPECT_TRUE(daily->waitingForConnection);
     store->connectivityCheckUrl = server.Url();
-    Frames(static_cast<int>(DailyQuestManager::kConnectionRetrySeconds * 60) + 10);
+    Frames(retry);
+    EXPECT_FALSE(daily->hasFinishedLoading) << "the second wait is twice as long";
+    Frames(retry);
     EXPECT_TRUE(daily->hasFinishedLoading);
     EXPECT_FALSE(daily->waitingForConnection);
     daily->AddDailyQuestProgress(Target::sqWitch, 1);
