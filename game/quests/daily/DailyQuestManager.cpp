@@ -9,6 +9,8 @@
 #include "game/ui/rewards/RewardGrant.h"
 #include "game/ui/screens/GameUIScreensManager.h"
 
+#include <algorithm>
+
 namespace {
 
 // The store, when there is one.
@@ -94,12 +96,13 @@ void DailyQuestManager::LoadDailyQuest()
         hasFinishedLoading = false;
         // Told and tried again, so a connection that comes back brings the daily quest in this scene.
         if (!waitingForConnection)
-            engine::Log::Debug("DailyQuestManager: no connection; the daily quest is tried again every {} s", kConnectionRetrySeconds);
+            engine::Log::Debug("DailyQuestManager: no connection; the daily quest is tried again in {} s", retrySeconds_);
         waitingForConnection = true;
         if (retryRoutine_ == -1) retryRoutine_ = StartRoutine(RetryLoad());
         return;
     }
     waitingForConnection = false;
+    retrySeconds_ = kConnectionRetrySeconds;
     if (!clock_) OnStart();
     const bool unset = ClockUnset(*store);
     LoadingOverlays* overlays = unset ? LoadingOverlays::Registered() : nullptr;
@@ -113,7 +116,8 @@ void DailyQuestManager::LoadDailyQuest()
 
 engine::Routine DailyQuestManager::RetryLoad()
 {
-    co_await engine::Wait::RealSeconds(kConnectionRetrySeconds);
+    co_await engine::Wait::RealSeconds(retrySeconds_);
+    retrySeconds_ = std::min(2.0f * retrySeconds_, kConnectionRetryMaxSeconds);
     retryRoutine_ = -1;
     LoadDailyQuest();
 }

@@ -26,8 +26,10 @@ public:
     static constexpr const char* kWaitingForConnectionID = "dailyquest-waiting-connection";
     // Seconds the loader shows at most.
     static constexpr float kLoaderSeconds = 10.0f;
-    // Real seconds between two loads without a connection.
+    // Real seconds before the first new load without a connection; each further wait doubles.
     static constexpr float kConnectionRetrySeconds = 10.0f;
+    // The longest wait between two loads without a connection.
+    static constexpr float kConnectionRetryMaxSeconds = 300.0f;
 
     // Length of a daily period in hours.
     float hoursToReset = 24.0f;
@@ -90,6 +92,8 @@ private:
     int finishLoadRoutine_ = -1;
     // The wait before the next load without a connection.
     int retryRoutine_ = -1;
+    // Its length: the connection check blocks, so an offline game is not held up too often.
+    float retrySeconds_ = kConnectionRetrySeconds;
     SaveParticipants::Handle saveJoin_;
     // Set by a fake clock: the daily quest does not ask for a connection.
     bool fakeConnection_ = false;

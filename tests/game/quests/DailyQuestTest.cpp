@@ -84,6 +84,16 @@ protected:
         Frames(2);
         return daily;
     }
+    // Points the connection check at a server that has gone.
+    void CutTheConnection()
+    {
+        std::string closed;
+        {
+            support::LocalHttpServer gone;
+            closed = gone.Url();
+        }
+        store->connectivityCheckUrl = closed;
+    }
     // Moves real time on and runs a little more than a second of frames.
     void Pass(hours h)
     {
@@ -232,21 +242,21 @@ TEST_F(DailyQuestTest, ClaimingAStoryQuestCreditsItsMapTarget)
 
 TEST_F(DailyQuestTest, WithoutAConnectionTheQuestStaysUnloaded)
 {
-    std::string closed;
-    {
-        support::LocalHttpServer gone;
-        closed = gone.Url();
-    }
-    store->connectivityCheckUrl = closed;
+    CutTheConnection();
     Daily();
     EXPECT_FALSE(daily->hasFinishedLoading);
     EXPECT_TRUE(daily->waitingForConnection);
     daily->AddDailyQuestProgress(Target::sqWitch, 1);
     EXPECT_FALSE(daily->currActiveDailyQuest.has_value());
 
-    // The load is tried again, so the connection coming back brings the quest in this scene.
+    // The load is tried again, each wait twice the one before, so the connection coming back brings the quest in this scene.
+    const int retry = static_cast<int>(DailyQuestManager::kConnectionRetrySeconds * 60) + 10;
+    Frames(retry);
+    EXPECT_TRUE(daily->waitingForConnection);
     store->connectivityCheckUrl = server.Url();
-    Frames(static_cast<int>(DailyQuestManager::kConnectionRetrySeconds * 60) + 10);
+    Frames(retry);
+    EXPECT_FALSE(daily->hasFinishedLoading) << "the second wait is twice as long";
+    Frames(retry);
     EXPECT_TRUE(daily->hasFinishedLoading);
     EXPECT_FALSE(daily->waitingForConnection);
     daily->AddDailyQuestProgress(Target::sqWitch, 1);
@@ -256,12 +266,7 @@ TEST_F(DailyQuestTest, WithoutAConnectionTheQuestStaysUnloaded)
 // The play scripts' clock: it stands at the given UTC time and needs no connection.
 TEST_F(DailyQuestTest, AFakeClockStandsAtItsTimeWithoutAConnection)
 {
-    std::string closed;
-    {
-        support::LocalHttpServer gone;
-        closed = gone.Url();
-    }
-    store->connectivityCheckUrl = closed;
+    CutTheConnection();
     daily = engine::GameObject::Create("DailyQuestManager")->AddComponent<DailyQuestManager>();
     DailyQuestContent quest;
     quest.objectives = {Objective(Target::sqWitch, 1)};
