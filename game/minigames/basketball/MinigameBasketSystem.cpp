@@ -27,8 +27,9 @@
 
 namespace {
 
-// The locks a game holds on the player's input while it runs.
-constexpr std::initializer_list<InputLock> kBasketLocks = {InputLock::Movement, InputLock::TopRightBtnsDisabled};
+// The locks a game holds on the player's input while it runs; walking is stopped on the controller, so the
+// hand still picks up and throws.
+constexpr std::initializer_list<InputLock> kBasketLocks = {InputLock::TopRightBtnsDisabled};
 // The cooldown of the special prize.
 constexpr const char* kSpecialCooldown = "basket-special-reward";
 // Farthest the player may stand from the spot for a point.
@@ -40,6 +41,11 @@ void Teleport(const engine::Ref<engine::Transform>& to)
 {
     if (!to || !PlayerScript::HasInstance()) return;
     PlayerScript::Instance()->TeleportPlayer(to->position(), to->eulerAngles(), true, false);
+}
+
+void SetPlayerCanMove(bool canMove)
+{
+    if (PlayerScript::HasInstance()) PlayerScript::Instance()->SetPlayerCanMove(canMove);
 }
 
 void SetActive(engine::Component* component, bool active)
@@ -102,6 +108,7 @@ void MinigameBasketSystem::StartGame()
     playing_ = true;
     engine::Log::Debug("basketball: start");
     GameInputManager::SetHeld(kBasketLocks, this, true);
+    SetPlayerCanMove(false);
     if (npc && npc->interactionTrigger) npc->interactionTrigger->SetActive(false);
     SetActive(pickableDeactivator.get(), true);
     if (AchievementManager::HasInstance())
@@ -127,6 +134,7 @@ void MinigameBasketSystem::FadeToThrow(bool first)
 void MinigameBasketSystem::PlaceThrow(const MinigameBasketThrowPos& spot)
 {
     Teleport(spot.playerPos);
+    SetPlayerCanMove(false);
     std::shared_ptr<BuildSystem::BuildItem> item =
         DataManager::HasInstance() ? DataManager::Instance()->GetBuildItemData(bolaBasketItem) : nullptr;
     std::shared_ptr<engine::Template> prefab = item ? item->Prefab() : nullptr;
@@ -201,6 +209,7 @@ void MinigameBasketSystem::EndGame()
 {
     Teleport(finishPlayerPos);
     GameInputManager::SetHeld(kBasketLocks, this, false);
+    SetPlayerCanMove(true);
     if (npc) npc->ReactivateInteractionAndCanvas();
     if (pickableDeactivator) pickableDeactivator->ActivateAllObjectsAndResetList();
     GivePrize();

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Wait.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/basketball/MinigameBasketSystem.h"
 #include "game/quests/cutscene/QuestDialogScript.h"
@@ -26,7 +27,13 @@ void NPCMinigameBasket::InteractDialogue()
     PlayCutscene(canPay ? "npc-basket-play" : "npc-basket-no-money");
 }
 
-void NPCMinigameBasket::StartGame() { MinigameBasketSystem::Instance()->StartGame(); }
+void NPCMinigameBasket::StartGame() { StartRoutine(StartAfterCutscene()); }
+
+engine::Routine NPCMinigameBasket::StartAfterCutscene()
+{
+    while (dialogScript && dialogScript->IsRunning()) co_await engine::Wait::Frame();
+    MinigameBasketSystem::Instance()->StartGame();
+}
 
 void NPCMinigameBasket::ReactivateInteractionAndCanvas()
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 #include <functional>
 #include <string>
@@ -26,10 +27,14 @@ public:
 
     // Runs when the player talks to the NPC: the offer when he can pay the game's price, else the no-money dialogue.
     void InteractDialogue();
-    // Runs when the offer is taken: starts the game.
+    // Runs when the offer is taken: starts the game once the NPC's cutscene has ended.
     void StartGame();
     // Makes the NPC interactable again and turns its quest canvas on.
     void ReactivateInteractionAndCanvas();
     // Plays one of the NPC's cutscenes; done runs when it has finished.
     void PlayCutscene(const std::string& id, std::function<void()> done = {});
+
+private:
+    // Waits for the running cutscene to end (its closing fade would cover the game's), then starts the game.
+    engine::Routine StartAfterCutscene();
 };

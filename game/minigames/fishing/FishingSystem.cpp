@@ -32,8 +32,9 @@
 
 namespace {
 
-// The locks a game holds on the player's input while it runs.
-constexpr std::initializer_list<InputLock> kFishingLocks = {InputLock::Movement, InputLock::Look, InputLock::HUDDisabled};
+// The lock a game holds on the player's input while it runs (with the HUD the hand's input stops); walking
+// and looking are stopped on the controller.
+constexpr std::initializer_list<InputLock> kFishingLocks = {InputLock::HUDDisabled};
 // Seconds a banner of fishing stays.
 constexpr float kBannerSeconds = 3.0f;
 
@@ -47,6 +48,13 @@ const char* StateName(FishingSystem::FishingState state)
     case FishingSystem::FishingState::DONEFISHING: return "DONEFISHING";
     }
     return "?";
+}
+
+void SetPlayerControl(bool on)
+{
+    if (!PlayerScript::HasInstance()) return;
+    PlayerScript::Instance()->SetPlayerCanMove(on);
+    PlayerScript::Instance()->SetLook(on);
 }
 
 void Banner(const char* textID)
@@ -138,6 +146,7 @@ void FishingSystem::StartFishing()
     engine::Log::Debug("fishing: start at '{}'", currentSpot_->gameObject()->name());
     if (MinigameManager::HasInstance()) MinigameManager::Instance()->MinigamePlayed(minigameID);
     GameInputManager::SetHeld(kFishingLocks, this, true);
+    SetPlayerControl(false);
     SetFishingHand(true, [this] { stateMachine.ChangeState(FishingState::STARTFISHING); });
 }
 
@@ -354,6 +363,7 @@ void FishingSystem::FinishGame()
 void FishingSystem::EndGame(bool caught)
 {
     GameInputManager::SetHeld(kFishingLocks, this, false);
+    SetPlayerControl(true);
     ResetFishingSystem();
     if (!caught) Banner("minigame-fishing-catch-nothing");
     engine::Log::Debug("fishing: end {}", caught ? "caught" : "empty");
