@@ -18,6 +18,7 @@
 #include "game/minigames/basketball/PickableDeactivator.h"
 #include "game/museum/achievements/AchievementManager.h"
 #include "game/player/controller/PlayerScript.h"
+#include "game/player/held/PickupPlaceScript.h"
 #include "game/ui/UIUtilityManager.h"
 
 #include <algorithm>
@@ -160,8 +161,17 @@ void MinigameBasketSystem::OnUpdate()
     else if (throwTimer_ > throwTimeLimit) why = "the throw's time ran out";
     if (!why) return;
     engine::Log::Debug("basketball: a miss, {}", why);
-    if (ball_) engine::Object::Destroy(ball_.get());
+    RemoveBall();
     NextThrow();
+}
+
+void MinigameBasketSystem::RemoveBall()
+{
+    if (!ball_) return;
+    PickupPlaceScript* hand = PlayerScript::HasInstance() ? PlayerScript::Instance()->pickupScript.get() : nullptr;
+    // A ball still in the hand leaves it through the hand, so the hand's slot is emptied too.
+    if (hand && hand->heldObject == ball_) hand->DestroyCurrHeldItem();
+    else engine::Object::Destroy(ball_.get());
 }
 
 void MinigameBasketSystem::BallDestroyed(const engine::GameObject* ball)
@@ -202,7 +212,7 @@ void MinigameBasketSystem::AddScore()
 void MinigameBasketSystem::FinishGame()
 {
     throwRunning_ = false;
-    Fade([this] { EndGame(); });
+    Fade([this] { EndGame(); }, [this] { PlayFinishDialogue(); });
 }
 
 void MinigameBasketSystem::EndGame()
@@ -213,8 +223,12 @@ void MinigameBasketSystem::EndGame()
     if (npc) npc->ReactivateInteractionAndCanvas();
     if (pickableDeactivator) pickableDeactivator->ActivateAllObjectsAndResetList();
     GivePrize();
-    const int finish = std::min(score, kTopFinishScore);
     engine::Log::Debug("basketball: finish with {}", score);
+}
+
+void MinigameBasketSystem::PlayFinishDialogue()
+{
+    const int finish = std::min(score, kTopFinishScore);
     if (npc)
         npc->PlayCutscene("npc-basket-finish-" + std::to_string(finish), [] {
             if (ExternalManager::HasInstance()) ExternalManager::Instance()->ShowAdsWhenMiniGame({});
@@ -256,14 +270,16 @@ void MinigameBasketSystem::SetRing(bool armed)
     if (triggerRingBasket) triggerRingBasket->SetActive(armed);
 }
 
-void MinigameBasketSystem::Fade(std::function<void()> atBlack)
+void MinigameBasketSystem::Fade(std::function<void()> atBlack, std::function<void()> back)
 {
     UIUtilityManager* fades = UIUtilityManager::HasInstance() ? UIUtilityManager::Instance() : nullptr;
     if (!fades) {
         atBlack();
+        if (back) back();
         return;
     }
-    fades->FadeTransition(std::move(atBlack), {}, -1.0f, 0.5f, -1.0f, 1.0f, engine::EaseType::InSine, engine::EaseType::OutSine);
+    fades->FadeTransition(std::move(atBlack), std::move(back), -1.0f, 0.5f, -1.0f, 1.0f, engine::EaseType::InSine,
+                          engine::EaseType::OutSine);
 }
 
 std::vector<std::shared_ptr<BuildSystem::BuildItem>> MinigameBasketSystem::GetRewardList() const

@@ -89,16 +89,20 @@ private:
     void FadeToThrow(bool first);
     // At black: teleports the player to the spot, places a ball and arms the ring.
     void PlaceThrow(const MinigameBasketThrowPos& spot);
-    // At black of the finish: the player back, the prize and the dialogue.
+    // At black of the finish: the player back and the prize.
     void EndGame();
+    // Once the finish fade is back (a cutscene's own fade would cut it short): the dialogue of the score.
+    void PlayFinishDialogue();
     // The prize of the score, instantiated at prizeSpawnPos; nothing for no row or an empty table.
     void GivePrize();
     // Instantiates the item's object template at the prize spawn.
     void SpawnPrize(const std::shared_ptr<BuildSystem::BuildItem>& item);
+    // Destroys the ball of the throw, through the hand when the player holds it.
+    void RemoveBall();
     // Arms or disarms the ring.
     void SetRing(bool armed);
-    // Fades to black and back as the game's steps do.
-    static void Fade(std::function<void()> atBlack);
+    // Fades to black and back as the game's steps do; back runs when the fade is back.
+    static void Fade(std::function<void()> atBlack, std::function<void()> back = {});
 
     // The game runs.
     bool playing_ = false;

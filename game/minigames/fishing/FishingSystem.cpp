@@ -32,9 +32,9 @@
 
 namespace {
 
-// The lock a game holds on the player's input while it runs (with the HUD the hand's input stops); walking
-// and looking are stopped on the controller.
-constexpr std::initializer_list<InputLock> kFishingLocks = {InputLock::HUDDisabled};
+// The locks a game holds on the player's input while it runs: the HUD (and with it the hand's input) and the
+// cursor, freed for the pull button; walking and looking are stopped on the controller.
+constexpr std::initializer_list<InputLock> kFishingLocks = {InputLock::HUDDisabled, InputLock::Cursor};
 // Seconds a banner of fishing stays.
 constexpr float kBannerSeconds = 3.0f;
 
