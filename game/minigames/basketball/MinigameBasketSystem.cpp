@@ -136,8 +136,7 @@ void MinigameBasketSystem::PlaceThrow(const MinigameBasketThrowPos& spot)
 {
     Teleport(spot.playerPos);
     SetPlayerCanMove(false);
-    std::shared_ptr<BuildSystem::BuildItem> item =
-        DataManager::HasInstance() ? DataManager::Instance()->GetBuildItemData(bolaBasketItem) : nullptr;
+    std::shared_ptr<BuildSystem::BuildItem> item = DataManager::Instance()->GetBuildItemData(bolaBasketItem);
     std::shared_ptr<engine::Template> prefab = item ? item->Prefab() : nullptr;
     ball_ = prefab ? prefab->Instantiate(nullptr) : nullptr;
     if (!ball_) engine::Log::Error("basketball: the ball item '{}' has no object template", bolaBasketItem);

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -315,8 +316,8 @@ void FishingSystem::DoneWaitAndFlight()
     if (fishInBasket || !hookedFish) return;
     if (flyingFish && currentSpot_ && currentSpot_->fishBiteFX && currentSpot_->fishBasket) {
         flightProgress = std::clamp(flightProgress + engine::Time::deltaTime(), 0.0f, flightProgressMax);
-        flyingFish->transform()->SetPosition(FishArc(currentSpot_->fishBiteFX->gameObject()->transform()->position(),
-                                                     currentSpot_->fishBasket->transform()->position(), flightHeight, flightProgress));
+        MoveFish(FishArc(currentSpot_->fishBiteFX->gameObject()->transform()->position(), currentSpot_->fishBasket->transform()->position(),
+                         flightHeight, flightProgress));
     }
     // A flight that never meets the basket, or a fish without an object, still ends the game.
     if (!flyingFish || flightProgress >= flightProgressMax) ArriveAtBasket();
@@ -325,8 +326,15 @@ void FishingSystem::DoneWaitAndFlight()
 void FishingSystem::ArriveAtBasket()
 {
     if (flyingFish && currentSpot_ && currentSpot_->fishBasket)
-        flyingFish->transform()->SetPosition(currentSpot_->fishBasket->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f));
+        MoveFish(currentSpot_->fishBasket->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f));
     FishInsideBasket();
+}
+
+void FishingSystem::MoveFish(glm::vec3 position)
+{
+    flyingFish->transform()->SetPosition(position);
+    // The basket's trigger sees the fish where it is drawn.
+    engine::Physics::SyncTransforms();
 }
 
 glm::vec3 FishingSystem::FishArc(glm::vec3 start, glm::vec3 end, float height, float t)

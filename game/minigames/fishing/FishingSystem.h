@@ -164,6 +164,8 @@ private:
     void SetFishingHand(bool show, std::function<void()> done);
     // Lands the fish in the basket when its flight has run out or it never flew.
     void ArriveAtBasket();
+    // Puts the flying fish at a position of its flight.
+    void MoveFish(glm::vec3 position);
     // The sound operations.
     void StartReelLoop();
     void StopReelLoop();
