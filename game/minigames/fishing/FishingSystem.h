@@ -138,19 +138,29 @@ protected:
     void OnUpdate() override;
 
 private:
-    // The state callbacks.
+    // Runs on entering STARTFISHING: the reel sound, the cast animation and the rod.
     void Cast();
+    // Runs every tick of STARTFISHING: after the cast animation the line goes out and fishing begins.
     void CastWait();
+    // Runs on entering FISHING: the pull button and a random wait for a bite.
     void BeginWaiting();
+    // Runs every tick of FISHING: bites come after their wait and pass after the bite window.
     void BiteCycle();
+    // Runs on entering PULLINGFISH: the reel button, the pulling animation and the bar with the spot's row.
     void BeginReeling();
+    // Runs every tick of PULLINGFISH: a full meter catches the fish, an empty one loses it.
     void CheckBar();
+    // Runs on leaving PULLINGFISH: the reel sound stops and the bar hides.
     void EndReeling();
+    // Runs on entering DONEFISHING: hides the button and runs the pending result.
     void Resolve();
+    // Runs every tick of DONEFISHING: the hand's wait and the fish's flight, then back to IDLE.
     void DoneWaitAndFlight();
+    // Runs on leaving DONEFISHING: the closing fade and the host's colliders back.
     void FinishGame();
-    // The results.
+    // The catch: achievements, the special table's cooldown, the fish's object and the ad occasion.
     void FishCaught();
+    // The loss: the hook is empty and the loose banner shows.
     void FishLost();
     // The game's end once the closing fade is back; banner with an empty end.
     void EndGame(bool caught);
@@ -166,10 +176,13 @@ private:
     void ArriveAtBasket();
     // Puts the flying fish at a position of its flight.
     void MoveFish(glm::vec3 position);
-    // The sound operations.
+    // Plays the reel sound as a loop.
     void StartReelLoop();
+    // Stops the reel sound.
     void StopReelLoop();
+    // Lets a looping one-shot sound end after its current pass.
     void StopAudioLoop();
+    // Plays a sound once, or as the one-shot source's loop.
     void PlayFishingAudio(const FishingAudio& audio);
     // Seconds of the hand animation now playing (one per playing clip of its first layer).
     float HandAnimationWait() const;

@@ -241,6 +241,18 @@ TEST_F(FishingTest, TheSpecialTableServesWhileTheCooldownIsDoneAndACatchFromItRe
     EXPECT_EQ(fishing->hookedFish->itemID, "fish-minnow");
 }
 
+TEST_F(FishingTest, TheRewardListHoldsEachItemOnceNormalTablesFirst)
+{
+    auto perch = Fish("fish-perch", ""), moonray = Fish("fish-moonray", "");
+    const auto minnow = spot->fishChances[0].itemChances[0].item[0];
+    FishChances golden;
+    golden.useGoldenRod = true;
+    golden.itemChances = {Bucket(perch, 5), Bucket(minnow, 5)};
+    spot->fishChances.push_back(golden);
+    spot->specialDrop.itemChances = {Bucket(moonray, 5), Bucket(perch, 5)};
+    EXPECT_EQ(spot->GetRewardList(), (std::vector<std::shared_ptr<BuildSystem::BuildItem>>{minnow, perch, moonray}));
+}
+
 TEST(FishingContent, AFishTableWhoseChanceAndTrueChanceDifferIsRefused)
 {
     std::vector<FishChances> tables;
