@@ -1,6 +1,6 @@
 #include "../core/StoreTest.h"
+#include "LogLines.h"
 #include "engine/content/Content.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
 #include "game/data/BuildItem.h"
@@ -17,29 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The game's debug lines.
-class GameLog {
-public:
-    GameLog()
-        : id_(engine::Log::AddListener(engine::Log::Level::Debug,
-                                       [this](engine::Log::Level, const std::string& text) { lines.push_back(text); }))
-    {
-    }
-    ~GameLog() { engine::Log::RemoveListener(id_); }
-    GameLog(const GameLog&) = delete;
-    GameLog& operator=(const GameLog&) = delete;
-    bool Has(const std::string& part) const
-    {
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int id_;
-};
 
 std::shared_ptr<BuildSystem::BuildItem> PrizeItem(const std::string& id, const std::string& name)
 {
@@ -90,7 +67,7 @@ protected:
 TEST_F(BasketballTest, StartingWithoutTheBalanceGivesTheNoMoneyDialogueAndCharges0)
 {
     GameManager::Instance()->AddCurrency(CurrencyType::Lp, -60.0f, false);
-    GameLog log;
+    LogLines log(engine::Log::Level::Debug);
     game->StartGame();
     EXPECT_FALSE(game->isPlaying());
     EXPECT_EQ(Lp(), 40.0f);
@@ -116,7 +93,7 @@ TEST_F(BasketballTest, AThrowEndsAsAMissWhenItsBallIsGoneAwayOrItsTimeRunsOut)
     };
     for (const Case& c : cases) {
         GameManager::Instance()->AddCurrency(CurrencyType::Lp, 50.0f, false);
-        GameLog log;
+        LogLines log(engine::Log::Level::Debug);
         game->StartGame();
         ASSERT_TRUE(game->isPlaying()) << c.name;
         ASSERT_NE(game->currentBall(), nullptr);
@@ -144,7 +121,7 @@ TEST_F(BasketballTest, TheFinishGivesThePrizeOfTheScoreRowAndItsDialogue)
                                      {2, "ingredient-frost-shell", "npc-basket-finish-2"},
                                      {7, nullptr, "npc-basket-finish-6"}};
     for (const Case& c : cases) {
-        GameLog log;
+        LogLines log(engine::Log::Level::Debug);
         game->StartGame();
         game->score = c.score;
         game->FinishGame();

@@ -1,8 +1,8 @@
+#include "LogLines.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -26,29 +26,6 @@
 namespace {
 
 using State = FishingSystem::FishingState;
-
-// Collects the warning and error lines.
-class Faults {
-public:
-    Faults()
-        : id_(engine::Log::AddListener(engine::Log::Level::Warning,
-                                       [this](engine::Log::Level, const std::string& text) { lines.push_back(text); }))
-    {
-    }
-    ~Faults() { engine::Log::RemoveListener(id_); }
-    Faults(const Faults&) = delete;
-    Faults& operator=(const Faults&) = delete;
-    bool Has(const std::string& part) const
-    {
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int id_;
-};
 
 std::shared_ptr<BuildSystem::BuildItem> Fish(const std::string& id, const std::string& prefabPath)
 {
@@ -169,7 +146,7 @@ TEST_F(FishingTest, AFlightThatNeverMeetsTheBasketStillLandsAndEndsTheGame)
 TEST_F(FishingTest, AFishWithoutATemplateEndsTheGameWithAnError)
 {
     spot->fishChances[0].itemChances = {Bucket(Fish("fish-nowhere", ""), 10)};
-    Faults faults;
+    LogLines faults(engine::Log::Level::Warning);
     Hook();
     Catch();
     Frames(3);
@@ -201,7 +178,7 @@ TEST_F(FishingTest, ARarityWithoutABarRowTakesTheFirstRowAndABarWithoutRowsRefus
 {
     spot->barDifficulty = ItemRarity::Epic;
     {
-        Faults faults;
+        LogLines faults(engine::Log::Level::Warning);
         Hook();
         EXPECT_TRUE(faults.Has("Test Spot")) << "the error names the spot";
         EXPECT_TRUE(bar->isRunning);
@@ -212,7 +189,7 @@ TEST_F(FishingTest, ARarityWithoutABarRowTakesTheFirstRowAndABarWithoutRowsRefus
     ASSERT_EQ(fishing->state(), State::IDLE);
 
     bar->difficulty.clear();
-    Faults faults;
+    LogLines faults(engine::Log::Level::Warning);
     spot->InitializeSpot();
     Frames(5);
     EXPECT_EQ(fishing->state(), State::IDLE);
