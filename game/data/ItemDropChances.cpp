@@ -22,9 +22,10 @@ float ItemDropChances::totalChances() const
     return total;
 }
 
-std::shared_ptr<BuildSystem::BuildItem> ItemDropChances::RollItem() const
+std::shared_ptr<BuildSystem::BuildItem> ItemDropChances::RollItem() const { return ItemAt(engine::Random::Range(0.0f, totalChances())); }
+
+std::shared_ptr<BuildSystem::BuildItem> ItemDropChances::ItemAt(float r) const
 {
-    float r = engine::Random::Range(0.0f, totalChances());
     for (const Chances& group : itemChances) {
         if (r <= static_cast<float>(group.chance)) {
             if (group.item.empty()) return nullptr;

@@ -18,6 +18,8 @@ public:
     // Draws r from 0 to totalChances and walks the groups: the first whose threshold is at least r
     // gives one of its items (none when it has none); each group passed takes its weight off r.
     std::shared_ptr<BuildSystem::BuildItem> RollItem() const;
+    // The walk of RollItem for a drawn r.
+    std::shared_ptr<BuildSystem::BuildItem> ItemAt(float r) const;
     // The items of every group, group after group, repeats kept.
     std::vector<std::shared_ptr<BuildSystem::BuildItem>> GetAllItems() const;
     // Adds the record types to the content registry.

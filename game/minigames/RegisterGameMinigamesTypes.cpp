@@ -1,10 +1,12 @@
 #include "game/minigames/RegisterGameMinigamesTypes.h"
 
+#include "game/minigames/basketball/RegisterBasketballTypes.h"
 #include "game/minigames/battle/BattleMonsterIconUI.h"
 #include "game/minigames/battle/BattleSystemManager.h"
 #include "game/minigames/battle/MonsterBattleScript.h"
 #include "game/minigames/battle/ObjectSmoothShake.h"
 #include "game/minigames/battle/ui/RegisterBattleScreenTypes.h"
+#include "game/minigames/fishing/RegisterFishingTypes.h"
 #include "game/minigames/host/MinigameManager.h"
 
 void RegisterGameMinigamesTypes()
@@ -17,4 +19,6 @@ void RegisterGameMinigamesTypes()
     ObjectSmoothShake::Register();
     // The battle screens.
     RegisterBattleScreenTypes();
+    RegisterBasketballTypes();
+    RegisterFishingTypes();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds fishing's types to the content registry.
+void RegisterFishingTypes();
