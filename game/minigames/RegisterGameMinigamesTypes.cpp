@@ -6,6 +6,8 @@
 #include "game/minigames/battle/ObjectSmoothShake.h"
 #include "game/minigames/battle/ui/RegisterBattleScreenTypes.h"
 #include "game/minigames/host/MinigameManager.h"
+#include "game/minigames/obstacle/RegisterObstacleCourseTypes.h"
+#include "game/minigames/treasure/RegisterTreasureHuntTypes.h"
 
 void RegisterGameMinigamesTypes()
 {
@@ -17,4 +19,6 @@ void RegisterGameMinigamesTypes()
     ObjectSmoothShake::Register();
     // The battle screens.
     RegisterBattleScreenTypes();
+    RegisterObstacleCourseTypes();
+    RegisterTreasureHuntTypes();
 }
