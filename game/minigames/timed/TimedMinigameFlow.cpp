@@ -2,6 +2,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -181,6 +182,8 @@ void TimedMinigameFlow::RollAndSpawn(const ItemDropChances& table, bool special,
 {
     const Item item = table.RollItem();
     const std::shared_ptr<engine::Template> prefab = item ? item->Prefab() : nullptr;
+    if (prefab) engine::Log::Debug("timed minigame: reward {} x '{}'", copies, item->ItemID());
+    else engine::Log::Debug("timed minigame: the roll gives no reward");
     for (int i = 0; prefab && i < copies; ++i) {
         engine::GameObject* made = prefab->Instantiate(nullptr);
         if (!made) break;

@@ -59,6 +59,7 @@ const std::set<std::string> kNotIds = {
     "unlock-rumah",     "unlock-room-kamar-tidur", "unlock-room-kamar-mandi", // unlockable IDs of the saved record, never looked up
     "default-exterior", "default-interior", // the display cases' default skin IDs, never looked up
     "buy-item", // a sound of the audio table
+    "obstacle-course",  "treasure-hunt", // cooldown IDs of the timed minigames, never looked up
 };
 
 bool IsIdShaped(const std::string& text)
