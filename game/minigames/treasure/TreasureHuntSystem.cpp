@@ -151,6 +151,7 @@ int TreasureHuntSystem::PlaceTreasures(int count)
         pickable->OnThrown.AddListener(this, [this, held] { TreasureThrown(held.get()); });
         spawnedTreasures.emplace_back(pickable);
         point->isUsed = true;
+        engine::Log::Debug("treasure hunt: a treasure is hidden at '{}'", point->name());
     }
     return placed;
 }
