@@ -1,8 +1,10 @@
 #include "TimedMinigameFixture.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/CooldownManager.h"
 #include "game/core/GameManager.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/minigames/treasure/OnTriggerAbortGame.h"
 #include "game/minigames/treasure/TreasureHuntNPC.h"
 #include "game/minigames/treasure/TreasureHuntSystem.h"
 #include "game/minigames/treasure/TreasureSpawnPos.h"
@@ -208,6 +210,42 @@ TEST_F(TreasureHuntTest, HandingInEveryTreasureWinsAStackOfOneRewardItem)
     EXPECT_GE(InWorld(stone), 1);
     EXPECT_LE(InWorld(stone), 3);
     EXPECT_FALSE(Held(InputLock::Movement));
+}
+
+TEST_F(TreasureHuntTest, TheSpecialTableGivesExactlyOneItemAndRestartsItsCooldown)
+{
+    Hunt(1, 3);
+    std::string why;
+    auto petal = engine::Assets::Load<BuildSystem::BuildItem>("Items/Ingredients/Sun Petal", why);
+    ASSERT_NE(petal, nullptr) << why;
+    hunt->huntDifficulty[0].specialReward.chances = 100;
+    hunt->huntDifficulty[0].specialReward.itemChances = {{{petal}, 100, 100.0f, {}, 0.0f}};
+    hunt->currentDifficulty = hunt->huntDifficulty[0];
+    CooldownManager* cooldowns = CooldownManager::Instance();
+    for (CooldownData& cooldown : cooldowns->cooldowns)
+        if (cooldown.cooldownID == "treasure-hunt") cooldown.isCooldownDone = true;
+    StartHunt();
+    hunt->TreasureSubmited();
+    RunUntil([&] { return hunt->state() == S::IDLE; });
+    EXPECT_EQ(InWorld(petal), 1);
+    EXPECT_EQ(InWorld(stone), 0);
+    EXPECT_FALSE(cooldowns->IsCooldownDone("treasure-hunt"));
+}
+
+TEST_F(TreasureHuntTest, TheAbortTriggerAsksLikeTheMenuKey)
+{
+    Hunt(2, 3);
+    auto* bell = engine::GameObject::Create("Abort Bell")->AddComponent<OnTriggerAbortGame>();
+    bell->system = hunt;
+    bell->Execute();
+    EXPECT_FALSE(hunt->isAskingAbort) << "no game runs";
+    StartHunt();
+    bell->Execute();
+    EXPECT_TRUE(hunt->isAskingAbort);
+    EXPECT_EQ(UIUtilityManager::Instance()->popUpWindow2BtnsTitle->StringID(), "ui-treasure-hunt-abort-game-title");
+    UIUtilityManager::Instance()->popUpWindow2BtnsYesButton->onClick.Invoke();
+    EXPECT_EQ(hunt->state(), S::ENDING);
+    EXPECT_EQ(Shown(timer), "00:00");
 }
 
 } // namespace
