@@ -55,8 +55,8 @@ void ObstacleCourseSystem::OnStart()
 
 void ObstacleCourseSystem::OnDisable()
 {
-    if (state() == ObstacleCourseState::IDLE) return;
     ReleaseAll();
+    if (state() == ObstacleCourseState::IDLE) return;
     StopPlayed();
     ResetObstacleCourse();
     stateMachine.currentState = ObstacleCourseState::IDLE;
@@ -142,7 +142,9 @@ void ObstacleCourseSystem::FinishObstacleCourse()
         SpawnReward();
         if (ExternalManager* ads = ExternalManager::Instance()) ads->ShowAdsWhenMiniGame([] {});
     }
-    auto controlsBack = [this] { Hold({InputLock::Movement, InputLock::Look}, false); };
+    auto controlsBack = [self = engine::Ref<ObstacleCourseSystem>(this)] {
+        if (self) self->Hold({InputLock::Movement, InputLock::Look}, false);
+    };
     if (npc)
         npc->GameFinished(
             success, [this] { StopPlayed(); }, controlsBack);

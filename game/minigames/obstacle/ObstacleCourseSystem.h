@@ -66,7 +66,7 @@ public:
 protected:
     // Runs at the start of the first frame: builds the states and takes the input manager.
     void OnStart() override;
-    // Runs when the system stops: a running game gives back what it took.
+    // Runs when the system stops: its locks go, and a running game gives back what it took.
     void OnDisable() override;
 
 private:

@@ -69,7 +69,10 @@ void TimedMinigameFlow::SetupTransition(bool show, bool withFade, Action onStart
         if (onFinish) onFinish();
         return;
     }
-    auto atBlack = [this, show, onStart = std::move(onStart)] {
+    // The fade outlives the system when its scene goes; then neither callback runs.
+    engine::Ref<engine::GameObject> owner(FlowObject());
+    auto atBlack = [this, owner, show, onStart = std::move(onStart)] {
+        if (!owner) return;
         if (onStart) onStart();
         if (!UICanvas) return;
         engine::CanvasGroup* group = mainCanvasGroup.get();
@@ -85,7 +88,10 @@ void TimedMinigameFlow::SetupTransition(bool show, bool withFade, Action onStart
             UICanvas->SetActive(false);
         }
     };
-    UIUtilityManager::Instance()->FadeTransition(std::move(atBlack), std::move(onFinish), -1.0f, kFadeSeconds, -1.0f, kFadeSeconds,
+    auto fadedBack = [owner, onFinish = std::move(onFinish)] {
+        if (owner && onFinish) onFinish();
+    };
+    UIUtilityManager::Instance()->FadeTransition(std::move(atBlack), std::move(fadedBack), -1.0f, kFadeSeconds, -1.0f, kFadeSeconds,
                                                  engine::EaseType::InSine, engine::EaseType::InCubic, false);
 }
 

@@ -79,8 +79,8 @@ void TreasureHuntSystem::OnStart()
 
 void TreasureHuntSystem::OnDisable()
 {
-    if (state() == TreasureHuntState::IDLE) return;
     ReleaseAll();
+    if (state() == TreasureHuntState::IDLE) return;
     ViewDistance(kNoOverride);
     StopPlayed();
     ClearLeftovers();
@@ -256,7 +256,9 @@ void TreasureHuntSystem::FinishTreasureHunt()
         GiveTreasureReward();
         if (ExternalManager* ads = ExternalManager::Instance()) ads->ShowAdsWhenMiniGame({});
     }
-    auto controlsBack = [this] { Hold({InputLock::Movement, InputLock::Look}, false); };
+    auto controlsBack = [self = engine::Ref<TreasureHuntSystem>(this)] {
+        if (self) self->Hold({InputLock::Movement, InputLock::Look}, false);
+    };
     if (npcTreasureHunt)
         npcTreasureHunt->GameFinished(
             success, [this] { StopPlayed(); }, controlsBack);

@@ -98,7 +98,7 @@ public:
 protected:
     // Runs at the start of the first frame: builds the states, takes the input manager, picks a difficulty.
     void OnStart() override;
-    // Runs when the system stops: a running game gives back what it took.
+    // Runs when the system stops: its locks go, and a running game gives back what it took.
     void OnDisable() override;
 
 private:
