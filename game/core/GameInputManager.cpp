@@ -51,6 +51,12 @@ void GameInputManager::OnDestroyed()
     if (IsHeld(InputLock::Pause)) engine::Time::SetTimeScale(1.0f);
 }
 
+bool GameInputManager::IsHeldByOther(InputLock lock, const void* owner) const
+{
+    const std::vector<const void*>& owners = holders_[Index(lock)];
+    return std::any_of(owners.begin(), owners.end(), [owner](const void* each) { return each != owner; });
+}
+
 bool GameInputManager::MayPlayerAct() const
 {
     return !IsHeld(InputLock::TimelineCutscene) && !IsHeld(InputLock::DialogueCutscene) && !IsHeld(InputLock::UIPanel) &&

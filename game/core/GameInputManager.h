@@ -24,6 +24,8 @@ public:
     static void SetHeld(std::initializer_list<InputLock> locks, const void* owner, bool held);
     // True while any owner holds the lock.
     bool IsHeld(InputLock lock) const { return !holders_[Index(lock)].empty(); }
+    // True while an owner other than the given one holds the lock.
+    bool IsHeldByOther(InputLock lock, const void* owner) const;
     // True while nothing stops the player's own actions: no cutscene, screen, hidden HUD or movement lock.
     bool MayPlayerAct() const;
     // True while nothing holds the look.

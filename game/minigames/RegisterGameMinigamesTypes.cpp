@@ -8,6 +8,8 @@
 #include "game/minigames/battle/ui/RegisterBattleScreenTypes.h"
 #include "game/minigames/fishing/RegisterFishingTypes.h"
 #include "game/minigames/host/MinigameManager.h"
+#include "game/minigames/obstacle/RegisterObstacleCourseTypes.h"
+#include "game/minigames/treasure/RegisterTreasureHuntTypes.h"
 
 void RegisterGameMinigamesTypes()
 {
@@ -21,4 +23,6 @@ void RegisterGameMinigamesTypes()
     RegisterBattleScreenTypes();
     RegisterBasketballTypes();
     RegisterFishingTypes();
+    RegisterObstacleCourseTypes();
+    RegisterTreasureHuntTypes();
 }

@@ -60,6 +60,7 @@ const std::set<std::string> kNotIds = {
     "default-exterior", "default-interior", // the display cases' default skin IDs, never looked up
     "buy-item", // a sound of the audio table
     "basket-special-reward", // a cooldown ID, never looked up
+    "obstacle-course",  "treasure-hunt", // cooldown IDs of the timed minigames, never looked up
 };
 
 bool IsIdShaped(const std::string& text)

@@ -1,0 +1,5 @@
+#include "game/minigames/obstacle/MovingObstacleWaypoint.h"
+
+#include "engine/content/TypeRegistry.h"
+
+void MovingObstacleWaypoint::Register() { engine::TypeRegistry::Component<MovingObstacleWaypoint>("MovingObstacleWaypoint"); }
