@@ -2,6 +2,8 @@
 
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/RegisterInputTypes.h"
 #include "engine/nav/RegisterNavTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
@@ -24,6 +26,7 @@ void RegisterEngineTypes()
     RegisterUiTypes();
     RegisterTweenTypes();
     RegisterRenderTypes();
+    TypeRegistry::Object<GameObject>("GameObject").Method("SetActive", &GameObject::SetActive);
 }
 
 } // namespace engine

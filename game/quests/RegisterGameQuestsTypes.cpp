@@ -43,6 +43,7 @@
 #include "game/quests/steps/QuestInstantiateExecution.h"
 #include "game/quests/steps/QuestSpawnPickablesExecution.h"
 #include "game/quests/steps/TeleportObjectExecution.h"
+#include "game/quests/story/RegisterStoryTypes.h"
 
 void RegisterGameQuestsTypes()
 {
@@ -89,4 +90,5 @@ void RegisterGameQuestsTypes()
     DailyQuestObjective::Register();
     DailyQuestContent::Register();
     DailyQuestManager::Register();
+    RegisterStoryTypes();
 }
