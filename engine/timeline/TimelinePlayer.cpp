@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
 #include "engine/render/VirtualCamera.h"
 
@@ -70,6 +71,9 @@ void TimelinePlayer::Evaluate(float time)
 
 CameraDirector* TimelinePlayer::Director()
 {
+    if (director) return director.get();
+    Camera* main = Camera::main();
+    director = main ? main->GetComponent<CameraDirector>() : nullptr;
     if (!director) director = Object::FindObjectOfType<CameraDirector>();
     return director.get();
 }

@@ -32,7 +32,7 @@ public:
     std::vector<TimelineCameraClip> cameraTrack;
     // Audio track.
     std::vector<TimelineAudioCue> audioTrack;
-    // The director that moves the view; none: the scene's first.
+    // The director that moves the view; none: the main camera's, else the scene's first.
     Ref<CameraDirector> director;
     // Raised once when the timeline reaches its end.
     EventList<> signalAtEnd;
