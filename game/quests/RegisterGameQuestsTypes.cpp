@@ -53,6 +53,7 @@
 #include "game/quests/steps/QuestInstantiateExecution.h"
 #include "game/quests/steps/QuestSpawnPickablesExecution.h"
 #include "game/quests/steps/TeleportObjectExecution.h"
+#include "game/quests/story/RegisterStoryTypes.h"
 
 void RegisterGameQuestsTypes()
 {
@@ -109,4 +110,5 @@ void RegisterGameQuestsTypes()
     MiniQuestManager::Register();
     NPCMiniQuest::Register();
     NPCDeliveryReceiver::Register();
+    RegisterStoryTypes();
 }

@@ -13,6 +13,8 @@
 #include "game/data/BuildItem.h"
 #include "game/data/ItemData.h"
 #include "game/data/MonsterDataItem.h"
+#include "game/interface/QuestClaims.h"
+#include "game/interface/TutorialStory.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/museum/cases/DisplayCaseManager.h"
 #include "game/museum/cases/DisplayCaseScript.h"
@@ -345,6 +347,23 @@ void UIDisplayCaseScript::ReplaceMonster()
     inventory->DestroyItem(entry->itemIndex, entry->inventoryType, ItemChangeSource::System);
     selected_.Reset();
     FillReplaceList();
+    CompleteTutorialReplace();
+}
+
+void UIDisplayCaseScript::CompleteTutorialReplace()
+{
+    TutorialStory* story = TutorialStory::Registered();
+    const QuestClaims* claims = QuestClaims::Registered();
+    if (!story || !claims || !story->IsStoryInTutorial()) return;
+    bool previousClaimed = false;
+    bool finalClaimed = false;
+    for (const QuestClaims::Quest& quest : claims->ListQuests()) {
+        if (quest.questID == kTutorialPreviousQuestID) previousClaimed = quest.claimed;
+        if (quest.questID == kTutorialReplaceQuestID) finalClaimed = quest.claimed;
+    }
+    // The first monster put in a case completes the step that asks for it.
+    if (!previousClaimed) story->AutoCompleteQuest(kTutorialPreviousQuestID);
+    else if (!finalClaimed) story->StartAndAutoCompleteQuest(kTutorialReplaceQuestID);
 }
 
 void UIDisplayCaseScript::CloseReplaceUI()

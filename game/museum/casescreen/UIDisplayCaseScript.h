@@ -36,6 +36,10 @@ public:
 
     // Jar item given back for a monster whose case names no jar.
     static constexpr const char* kEmptyJarID = "jar";
+    // The tutorial quest a replace completes.
+    static constexpr const char* kTutorialReplaceQuestID = "Story0-14";
+    // The tutorial quest that must be claimed before it, completed by the first monster put in a case.
+    static constexpr const char* kTutorialPreviousQuestID = "Story0-13";
 
     // One per tab page of _scrollRect, same order.
     std::vector<engine::Ref<UITabButton>> tabButtons;
@@ -129,6 +133,8 @@ public:
     UIReplaceMonsterPrefab* selectedEntry() const { return selected_.get(); }
 
 private:
+    // During the tutorial a replace completes quest 13 (a monster put in a case), after its claim quest 14.
+    void CompleteTutorialReplace();
     // One side of the case's skins: its tiles, the case's owned list and its choice.
     struct SkinSide {
         // The side's tiles.

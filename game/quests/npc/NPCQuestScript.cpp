@@ -11,6 +11,8 @@
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/npc/NPCQuestCanvasScript.h"
 #include "game/quests/npc/NPCQuestUtility.h"
+#include "game/quests/story/BaseStorySceneInstance.h"
+#include "game/quests/story/StoryReferenceManager.h"
 
 void NPCQuestScript::Register()
 {
@@ -61,10 +63,11 @@ void NPCQuestScript::InitQuestState()
     }
     if (!TakeCurrentQuest()) {
         onFinishQuest.Invoke();
+        InitializeStory({});
         return;
     }
-    // A story shows its NPC's pieces when it initialises; the story references are not part of this build.
-    if (!storyID.empty()) return;
+    // A story shows its NPC's pieces when it initialises.
+    if (!storyID.empty()) return InitializeStory(_currentQuest->QuestID);
     SetTrigger(true);
     if (IsQuestStarted()) ShowInProgress(_currentQuest->QuestID);
     else ShowAvailable();
@@ -189,10 +192,20 @@ void NPCQuestScript::SetTrigger(bool on)
     if (questUtility && questUtility->interactionTrigger) questUtility->interactionTrigger->SetActive(on);
 }
 
+void NPCQuestScript::InitializeStory(const std::string& questID) const
+{
+    if (!storyID.empty()) StoryReferenceManager::Instance()->SetStoryInitialize(storyID, questID);
+}
+
 void NPCQuestScript::PlayCutscene(const std::string& questID, bool ending)
 {
-    // A story plays its own cutscenes; the story references are not part of this build.
-    if (!storyID.empty()) return;
+    if (!storyID.empty()) {
+        BaseStorySceneInstance* story = StoryReferenceManager::Instance()->GetStoryInstance(storyID);
+        if (!story) engine::Log::Warning("Quest giver '{}': no story '{}' plays its cutscenes", gameObject()->name(), storyID);
+        else if (ending) story->StartEndingCutscene(questID, false);
+        else story->StartStartingCutscene(questID);
+        return;
+    }
     QuestDialogScript* dialogs = GetComponent<QuestDialogScript>();
     if (!dialogs) return;
     if (ending) dialogs->StartEndingCutscene(questID);

@@ -69,6 +69,8 @@ private:
     void HideAll();
     void SetTrigger(bool on);
     void RefreshCurrOngoingQuest(bool giveItem);
-    // Plays the NPC's own cutscene for the quest, when it has no story and carries cutscenes.
+    // Initialises the NPC's story with the quest (empty at the end of the line); nothing without a story.
+    void InitializeStory(const std::string& questID) const;
+    // Plays the quest's cutscene through the NPC's story, or its own when it has no story and carries cutscenes.
     void PlayCutscene(const std::string& questID, bool ending);
 };

@@ -1,0 +1,18 @@
+#include "game/quests/story/RegisterStoryTypes.h"
+
+#include "game/quests/story/BaseStorySceneInstance.h"
+#include "game/quests/story/ItemRequiredToCheckOnQuest.h"
+#include "game/quests/story/ObjectsActivateDeactivateAfterQuest.h"
+#include "game/quests/story/StoryCh0SceneInstance.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/story/TriggerDetectorSummonAreaCh0.h"
+
+void RegisterStoryTypes()
+{
+    ObjectsActivateDeactivateAfterQuest::Register();
+    ItemRequiredToCheckOnQuest::Register();
+    BaseStorySceneInstance::Register();
+    StoryReferenceManager::Register();
+    StoryCh0SceneInstance::Register();
+    TriggerDetectorSummonAreaCh0::Register();
+}

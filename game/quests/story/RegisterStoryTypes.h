@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the story components and records to the content registry.
+void RegisterStoryTypes();
