@@ -236,10 +236,14 @@ TEST_F(MonsterBattleTest, ALostBattleSavesNothingAndReplaysToTheSameLog)
         EXPECT_EQ(log.Count("battle: player grass-test dies"), 3);
         EXPECT_EQ(log.Count("battle: the enemy wins cup 'test-cup' level 2"), 1);
         EXPECT_FALSE(battle->battleCups[0].levels[1].isCompleted);
-        if (run == 0) EXPECT_EQ(StoredText(), before) << "a loss saves nothing";
-        if (!StoredText().empty())
-            for (const BattleMonsterCupSaveData& cup : StoredRecord().battleMonsterDataList)
+        if (run == 0) {
+            EXPECT_EQ(StoredText(), before) << "a loss saves nothing";
+        }
+        if (!StoredText().empty()) {
+            for (const BattleMonsterCupSaveData& cup : StoredRecord().battleMonsterDataList) {
                 EXPECT_EQ(cup.highestLevelCompletedIdx, -1) << "no cup progress saved by a later save either";
+            }
+        }
         EXPECT_FALSE(stage->activeSelf());
     }
     EXPECT_EQ(logs[0], logs[1]);
