@@ -8,6 +8,7 @@
 #include "engine/nav/RegisterNavTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/timeline/RegisterTimelineTypes.h"
 #include "engine/tween/RegisterTweenTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 
@@ -26,6 +27,7 @@ void RegisterEngineTypes()
     RegisterUiTypes();
     RegisterTweenTypes();
     RegisterRenderTypes();
+    RegisterTimelineTypes();
     TypeRegistry::Object<GameObject>("GameObject").Method("SetActive", &GameObject::SetActive);
 }
 
