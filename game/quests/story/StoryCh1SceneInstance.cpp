@@ -3,7 +3,9 @@
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/interface/GameSignals.h"
 #include "game/quests/story/FullScreenImageSequence.h"
+#include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/story/TimelineCutsceneSequence.h"
 
 void StoryCh1SceneInstance::Register()
@@ -43,6 +45,21 @@ void StoryCh1SceneInstance::OnCreate()
 {
     BaseStorySceneInstance::OnCreate();
     objectsAfterFinalQuest.DeactivateAll();
+    timelineSignal_ =
+        GameSignals::timelineFinished.Connect(this, [this](int chapter, int questStep) { OnTimelineSignal(chapter, questStep); });
+}
+
+void StoryCh1SceneInstance::OnDestroyed()
+{
+    timelineSignal_.Disconnect();
+    BaseStorySceneInstance::OnDestroyed();
+}
+
+void StoryCh1SceneInstance::OnTimelineSignal(int chapter, int questStep)
+{
+    if (chapter != kChapter || StoryReferenceManager::Instance()->GetStoryInstance<StoryCh1SceneInstance>() != this) return;
+    if (questStep == 33) TimelineQ33Finished();
+    else if (questStep == 39) TimelineQ39Finished();
 }
 
 void StoryCh1SceneInstance::InitializeStory(const Args& args) { InitializeChapter(args, objectsToDeactivateOnInitialize); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/content/EventList.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/quests/story/BaseStorySceneInstance.h"
 #include "game/quests/story/ObjectsActivateDeactivateAfterQuest.h"
@@ -17,6 +18,8 @@ class StoryCh1SceneInstance : public BaseStorySceneInstance {
 public:
     // Adds the type to the content registry.
     static void Register();
+    // The chapter number the story timelines' signals carry.
+    static constexpr int kChapter = 1;
 
     // Deactivated by the initialisation.
     std::vector<engine::Ref<engine::GameObject>> objectsToDeactivateOnInitialize;
@@ -84,9 +87,17 @@ public:
     void ShowChapterCompleteImage();
 
 protected:
-    // Runs when the chapter is created: joins the stories, switches off the after-chapter objects.
+    // Runs when the chapter is created: joins the stories, switches off the after-chapter objects and
+    // listens to the story timelines' signals.
     void OnCreate() override;
+    // Runs when the chapter is destroyed: leaves the stories and the timeline signals.
+    void OnDestroyed() override;
 
 private:
     static void SetActiveIfSet(const engine::Ref<engine::GameObject>& object, bool active);
+    // Runs when a story timeline signals its end: the scene's first chapter 1 ends its timeline of quest 33 or 39.
+    void OnTimelineSignal(int chapter, int questStep);
+
+    // Its connection to the story timelines' signals.
+    engine::Connection timelineSignal_;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameInputManager.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/interface/GameSignals.h"
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/story/StoryCh1SceneInstance.h"
 
@@ -83,6 +84,22 @@ TEST_F(StoryChapter1Test, TheFirstTimelineResumesTheMusicTheLastLeavesItPaused)
         Run(4);
         EXPECT_EQ(MusicPlays(), c.musicAfter) << "nothing later changes the music";
     }
+}
+
+TEST_F(StoryChapter1Test, TheTimelineSignalsOfTheChapterEndItsTimelines)
+{
+    chapter->timelineQ33 = Timeline("Timeline Q33");
+    chapter->timelineQ39 = Timeline("Timeline Q39");
+    chapter->StartTimelineQ39();
+    GameSignals::timelineFinished.Raise(0, 10);
+    EXPECT_TRUE(chapter->spawnedTimeline) << "another chapter's signal";
+    GameSignals::timelineFinished.Raise(1, 39);
+    EXPECT_FALSE(chapter->spawnedTimeline);
+    EXPECT_FALSE(MusicPlays());
+    chapter->StartTimelineQ33();
+    GameSignals::timelineFinished.Raise(1, 33);
+    EXPECT_FALSE(chapter->spawnedTimeline);
+    EXPECT_TRUE(MusicPlays());
 }
 
 TEST_F(StoryChapter1Test, TheChapterSwitchGoesBothWaysAndLeavesTheTutorialFlag)
