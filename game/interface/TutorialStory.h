@@ -10,6 +10,8 @@ public:
     virtual ~TutorialStory() = default;
     // True while the chapter's tutorial runs.
     virtual bool IsStoryInTutorial() const = 0;
+    // Completes and claims a started quest and plays its ending; nothing once it is claimed.
+    virtual void AutoCompleteQuest(const std::string& questID) = 0;
     // Starts, completes and claims the quest and plays its ending; nothing once it is claimed.
     virtual void StartAndAutoCompleteQuest(const std::string& questID) = 0;
 };

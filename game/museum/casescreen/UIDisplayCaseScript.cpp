@@ -361,7 +361,9 @@ void UIDisplayCaseScript::CompleteTutorialReplace()
         if (quest.questID == kTutorialPreviousQuestID) previousClaimed = quest.claimed;
         if (quest.questID == kTutorialReplaceQuestID) finalClaimed = quest.claimed;
     }
-    if (previousClaimed && !finalClaimed) story->StartAndAutoCompleteQuest(kTutorialReplaceQuestID);
+    // The first monster put in a case completes the step that asks for it.
+    if (!previousClaimed) story->AutoCompleteQuest(kTutorialPreviousQuestID);
+    else if (!finalClaimed) story->StartAndAutoCompleteQuest(kTutorialReplaceQuestID);
 }
 
 void UIDisplayCaseScript::CloseReplaceUI()

@@ -38,7 +38,7 @@ public:
     static constexpr const char* kEmptyJarID = "jar";
     // The tutorial quest a replace completes.
     static constexpr const char* kTutorialReplaceQuestID = "Story0-14";
-    // The tutorial quest that must be claimed before it.
+    // The tutorial quest that must be claimed before it, completed by the first monster put in a case.
     static constexpr const char* kTutorialPreviousQuestID = "Story0-13";
 
     // One per tab page of _scrollRect, same order.
@@ -133,7 +133,7 @@ public:
     UIReplaceMonsterPrefab* selectedEntry() const { return selected_.get(); }
 
 private:
-    // During the tutorial, after quest 13 is claimed, a replace completes quest 14.
+    // During the tutorial a replace completes quest 13 (a monster put in a case), after its claim quest 14.
     void CompleteTutorialReplace();
     // One side of the case's skins: its tiles, the case's owned list and its choice.
     struct SkinSide {

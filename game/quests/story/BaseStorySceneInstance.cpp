@@ -229,7 +229,8 @@ void BaseStorySceneInstance::AutoCompleteQuest(const std::string& questID)
 {
     if (!QuestManager::HasInstance()) return;
     QuestManager* quests = QuestManager::Instance();
-    if (quests->IsCompletedQuestClaimed(questID)) return;
+    // A quest not started yet (or claimed already) is not the player's to complete.
+    if (!quests->IsQuestStarted(questID) || quests->IsCompletedQuestClaimed(questID)) return;
     quests->AddQuestProgress(questID, 1);
     quests->ClaimCompletedQuest(questID);
     // A claim refused (bag full, not complete) leaves the ending for a later call.

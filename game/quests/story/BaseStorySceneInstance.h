@@ -68,7 +68,7 @@ public:
 
     // Adds one progress to the quest.
     void AddQuestProgress(const std::string& questID);
-    // Completes and claims a started quest, then plays its ending; skipped once the quest is claimed.
+    // Completes and claims a started quest, then plays its ending; skipped before the start and once the quest is claimed.
     void AutoCompleteQuest(const std::string& questID);
     // Starts, completes and claims the quest, then plays its ending; skipped once the quest is claimed.
     void StartAndAutoCompleteQuest(const std::string& questID);

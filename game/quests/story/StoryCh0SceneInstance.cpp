@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/interface/GameSignals.h"
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/story/FullScreenImageSequence.h"
 #include "game/quests/story/TimelineCutsceneSequence.h"
@@ -58,6 +59,9 @@ void StoryCh0SceneInstance::OnCreate()
 {
     BaseStorySceneInstance::OnCreate();
     tutorialJoin_.Join(this);
+    GameSignals::timelineFinished.Connect(this, [this](int chapter, int questStep) {
+        if (chapter == 0 && questStep == 10) TimelineQ10Finished();
+    });
     objectsAfterFinalQuest.DeactivateAll();
     summonCircleQ9.DeactivateAll();
 }

@@ -76,6 +76,8 @@ public:
     void StartEndingCutscene(const std::string& questID, bool autoCompleted) override;
     // True while the tutorial runs.
     bool IsStoryInTutorial() const override { return isInTutorial; }
+    // Completes and claims a started quest; nothing once it is claimed.
+    void AutoCompleteQuest(const std::string& questID) override { BaseStorySceneInstance::AutoCompleteQuest(questID); }
     // Starts, completes and claims the quest; nothing once it is claimed.
     void StartAndAutoCompleteQuest(const std::string& questID) override { BaseStorySceneInstance::StartAndAutoCompleteQuest(questID); }
 
@@ -119,7 +121,7 @@ public:
     void ShowOneWeekLaterImage();
 
 protected:
-    // Runs when the chapter is created: joins the stories, switches off the after-chapter and circle objects.
+    // Runs when the chapter is created: joins the stories and the timeline signals, switches off the after-chapter and circle objects.
     void OnCreate() override;
     // The tutorial step of the initialisation.
     void BeforeInitialize() override;

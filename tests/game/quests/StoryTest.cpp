@@ -180,11 +180,13 @@ TEST_F(StoryTest, TheRewardsShowAfterTheFinishListsWithoutCutsceneAndBeforeThemA
     }
 }
 
-TEST_F(StoryTest, AutoCompletingAClaimedQuestGrantsAndEndsNothingAgain)
+TEST_F(StoryTest, AutoCompletionSkipsQuestsNotStartedOrClaimedAlready)
 {
     MakeQuests();
     StoryCh0SceneInstance* story = MakeStory();
     story->InitializeStory({"Story0-2"});
+    story->AutoCompleteQuest("Story0-3");
+    EXPECT_FALSE(quests->IsCompletedQuestClaimed("Story0-3")) << "a quest not started is not completed";
     story->StartAndAutoCompleteQuest("Story0-2");
     story->StartAndAutoCompleteQuest("Story0-2");
     story->AutoCompleteQuest("Story0-2");
