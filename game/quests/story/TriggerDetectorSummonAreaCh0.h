@@ -29,6 +29,9 @@ public:
 
     // Runs when a collider enters the volume: a pickable of a still missing required item is taken.
     void OnTriggerEnter(engine::Collider* other) override;
+    // Runs every physics step while a collider stays in the volume: an object that became pickable
+    // inside (a placed item gets its layer back after it has entered) is taken as on entering.
+    void OnTriggerStay(engine::Collider* other) override { OnTriggerEnter(other); }
     // Runs when a collider leaves the volume: a still pickable object is forgotten.
     void OnTriggerExit(engine::Collider* other) override;
     // Destroys every taken object and empties the list.
