@@ -39,7 +39,7 @@ std::string RecordAtQuest33()
     return R"({"money": 100, "questDataList": [)" + quests + "]}";
 }
 
-TEST(Chapter1TourTest, TheWindowShowsJokoWithHisMarkerAndAFrameOfTheChaseTimeline)
+TEST(RunnerTourTest, ChapterOneShowsJokoWithHisMarkerAndAFrameOfTheChaseTimeline)
 {
     support::ForeignAllocations foreign;
     if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display: the tour draws in a window (run it under xvfb-run)";
