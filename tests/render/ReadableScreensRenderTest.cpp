@@ -3,6 +3,7 @@
 #include "engine/content/SceneFiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -182,6 +183,8 @@ std::function<void()> TheLootbox(float seconds)
         Screens().Open("Lootbox Lp");
         Seconds(0.3f);
         if (seconds < 0.0f) return;
+        // The same draw every run, so the strip stands at the same place when it is looked at.
+        engine::Random::InitState(1);
         engine::Object::FindObjectOfType<LootboxController>(true)->TryBuy();
         Seconds(seconds);
     };
@@ -367,6 +370,12 @@ protected:
         const engine::Rect r = Bounds(object);
         return r.width >= 1.0f && r.height >= 1.0f;
     }
+    // True when a scroll view above the object cuts away its middle: a card half out of a sliding strip.
+    static bool CutAtItsMiddle(engine::GameObject* object)
+    {
+        const engine::Rect r = Bounds(object);
+        return engine::ScrollRect::ClipsOut(object, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    }
     // The texts shown below the roots.
     static std::vector<Element> Texts(const std::vector<engine::GameObject*>& roots)
     {
@@ -374,7 +383,8 @@ protected:
         for (engine::GameObject* root : roots)
             for (engine::Label* label : root->GetComponentsInChildren<engine::Label>())
                 if (label->isActiveAndEnabled() && label->visibleAlpha() > 0.0f && !engine::ScrollRect::HidesWhole(label->gameObject()) &&
-                    HasArea(label->gameObject()) && label->plainText().find_first_not_of(" \n") != std::string::npos)
+                    !CutAtItsMiddle(label->gameObject()) && HasArea(label->gameObject()) &&
+                    label->plainText().find_first_not_of(" \n") != std::string::npos)
                     texts.push_back(Of(label->gameObject(), label->plainText()));
         return texts;
     }

@@ -23,6 +23,8 @@ void TimelineCutsceneSequence::Start(engine::GameObject* owner, const std::share
         if (!guard) return;
         SetObjectsDuringTimeline(false);
         GameInputManager::Instance()->SetIsInTimelineCutscene(true);
+        // A timeline started while another still plays replaces it.
+        if (*spawned) engine::Object::Destroy(spawned->get());
         if (timeline) *spawned = timeline->Instantiate(nullptr);
         else engine::Log::Error("Story '{}' has no timeline template to play", guard->name());
         if (AudioManager::HasInstance()) AudioManager::Instance()->PauseBGM();
