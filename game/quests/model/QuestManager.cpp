@@ -230,10 +230,8 @@ void QuestManager::ClaimCompletedQuest(const std::string& questID)
     OnQuestClaimed.Invoke(questID);
     // A claimed quest counts for the daily objectives of its map target.
     if (DailyQuestManager::HasInstance()) DailyQuestManager::Instance()->AddDailyQuestProgress(npc->markableTargetIDEnum, 1);
+    // Granted quietly: the story or the quest giver shows them once its ending begins.
     RewardGrant::GrantRewards(npc->rewards, false);
-    // Rewards meant for the claim screen are announced by whoever opens it; the others line by line in the feed.
-    if (!npc->useClaimRewardScreen)
-        for (const RewardData& reward : npc->rewards) RewardGrant::ShowObtainNotification(reward);
     if (!OfflineDataManager::HasInstance()) return;
     OfflineDataManager* store = OfflineDataManager::Instance();
     ++(npc->questType == QuestType::MainQuest ? store->mainQuestCompleted : store->sideQuestCompleted);

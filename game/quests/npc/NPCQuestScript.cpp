@@ -9,6 +9,7 @@
 #include "game/player/interaction/OnTriggerPayMoney.h"
 #include "game/quests/cutscene/QuestDialogScript.h"
 #include "game/quests/model/QuestManager.h"
+#include "game/quests/model/QuestRewardNotice.h"
 #include "game/quests/npc/NPCQuestCanvasScript.h"
 #include "game/quests/npc/NPCQuestUtility.h"
 #include "game/quests/story/BaseStorySceneInstance.h"
@@ -206,6 +207,8 @@ void NPCQuestScript::PlayCutscene(const std::string& questID, bool ending)
         else story->StartStartingCutscene(questID);
         return;
     }
+    // A quest outside the stories shows its rewards itself; a story shows them with its ending.
+    if (ending) QuestRewardNotice::Show(questID);
     QuestDialogScript* dialogs = GetComponent<QuestDialogScript>();
     if (!dialogs) return;
     if (ending) dialogs->StartEndingCutscene(questID);

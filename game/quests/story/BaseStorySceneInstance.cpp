@@ -10,12 +10,11 @@
 #include "game/player/controller/PlayerScript.h"
 #include "game/quests/cutscene/QuestDialogScript.h"
 #include "game/quests/model/QuestManager.h"
+#include "game/quests/model/QuestRewardNotice.h"
 #include "game/quests/npc/NPCQuestScript.h"
 #include "game/quests/steps/QuestExecutionsExtension.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/ui/UIUtilityManager.h"
-#include "game/ui/rewards/RewardGrant.h"
-#include "game/ui/screens/GameUIScreensManager.h"
 
 #include <algorithm>
 
@@ -266,17 +265,7 @@ void BaseStorySceneInstance::TeleportPlayer(engine::Transform* target)
     PlayerScript::Instance()->TeleportPlayer(target->position(), target->eulerAngles(), true, false);
 }
 
-void BaseStorySceneInstance::ShowRewardScreen(const std::string& questID)
-{
-    const QuestNPC* definition = QuestManager::HasInstance() ? QuestManager::Instance()->GetQuestNPC(questID) : nullptr;
-    if (!definition || definition->rewards.empty()) return;
-    if (definition->useClaimRewardScreen) {
-        if (GameUIScreensManager::HasInstance())
-            GameUIScreensManager::Instance()->OpenRewardScreen(definition->rewards, {}, definition->playRewardSFX);
-        return;
-    }
-    for (const RewardData& reward : definition->rewards) RewardGrant::ShowObtainNotification(reward);
-}
+void BaseStorySceneInstance::ShowRewardScreen(const std::string& questID) { QuestRewardNotice::Show(questID); }
 
 void BaseStorySceneInstance::ShowPartCompleteImage()
 {

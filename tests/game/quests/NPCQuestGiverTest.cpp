@@ -145,6 +145,7 @@ TEST_F(NPCQuestGiverTest, TheLineIsStartedHandedInClaimedAndHiddenAtItsEnd)
 
     Trigger()->Execute();
     EXPECT_TRUE(quests->IsCompletedQuestClaimed("Giver-2"));
+    EXPECT_EQ(notices.feed, Ids{"popup-obtain-item/item-box-name/"}) << "a quest outside the stories shows its reward once";
     EXPECT_EQ(Current(), "none");
     EXPECT_EQ(Pieces(), "00000");
     const Ids before = Records(quests);

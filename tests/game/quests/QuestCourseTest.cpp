@@ -64,8 +64,7 @@ TEST_F(QuestCourseTest, BothLinesArePlayedToTheirClaimsAndComeBackAfterARestart)
     EXPECT_EQ(events, (Ids{"start:Course-1", "progress:Course-1", "progress:Course-1", "finish:Course-1", "progress:Course-1",
                            "claimed:Course-1", "start:Course-2", "finish:Course-2", "progress:Course-2", "claimed:Course-2",
                            "start:CourseErrand-1", "finish:CourseErrand-1", "progress:CourseErrand-1", "claimed:CourseErrand-1"}));
-    EXPECT_EQ(notices.feed,
-              (Ids{"Lp50//", "5 Crystal//", "popup-obtain-item/item-box-name/", "Lp20//", "popup-obtain-item/item-lamp-name/"}));
+    EXPECT_TRUE(notices.feed.empty()) << "claims grant quietly";
     const PlayerData_Storage record = StoredRecord();
     EXPECT_EQ(record.mainQuestCompleted, 2);
     EXPECT_EQ(record.sideQuestCompleted, 1);

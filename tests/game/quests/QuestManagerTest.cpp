@@ -191,7 +191,7 @@ TEST_F(QuestManagerTest, AClaimGrantsAnnouncesAndCountsOnceEvenWhenClaimedAgain)
     EXPECT_EQ(events, (Ids{"claimed:Q-1", "claimed:S-1"})) << "a claim needs no completion, and a second one does nothing";
     EXPECT_FLOAT_EQ(game->GetCurrency(CurrencyType::Lp), lp + 50.0f);
     EXPECT_EQ(bag.given, (Ids{"boxx2/"}));
-    EXPECT_EQ(notices.feed, (Ids{"Lp50//", "popup-obtain-item/item-box-name/", "popup-obtain-item/item-box-name/"}));
+    EXPECT_TRUE(notices.feed.empty()) << "the claim grants quietly: its giver or story shows the rewards";
     const PlayerData_Storage record = StoredRecord();
     EXPECT_EQ(record.mainQuestCompleted, 1);
     EXPECT_EQ(record.sideQuestCompleted, 1);

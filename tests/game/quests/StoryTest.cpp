@@ -194,7 +194,7 @@ TEST_F(StoryTest, AutoCompletionSkipsQuestsNotStartedOrClaimedAlready)
     EXPECT_EQ(std::count(events.begin(), events.end(), "claimed:Story0-2"), 1);
     const std::vector<std::string> lists = Lists();
     EXPECT_EQ(std::count(lists.begin(), lists.end(), "finishQuest:Story0-2"), 1);
-    EXPECT_EQ(notices.feed.size(), 2u) << "one grant line and one shown reward";
+    EXPECT_EQ(notices.feed.size(), 1u) << "the reward is shown once, by the story";
 }
 
 TEST_F(StoryTest, APeriodWithoutCurrentQuestDetachesItsCallbackUntilTheStoryIsGone)
