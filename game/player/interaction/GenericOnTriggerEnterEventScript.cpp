@@ -2,13 +2,22 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "game/core/daynight/DayNightManager.h"
+#include "game/core/relays/OnTriggerEnterEvent.h"
 
 void GenericOnTriggerEnterEventScript::OnStart()
 {
     if (!triggerCollider) triggerCollider = gameObject()->GetComponent<engine::Collider>();
+    if (!enterRelay) {
+        enterRelay = gameObject()->GetComponent<OnTriggerEnterEvent>();
+        if (enterRelay) enterRelay->onTriggerEnter.AddListener(this, [this](engine::Collider* other) { Execute(other); });
+        else
+            engine::Log::Warning("GenericOnTriggerEnterEventScript on '{}': no OnTriggerEnterEvent on the object, so nothing enters",
+                                 gameObject()->name());
+    }
     if (!isAvailableAllTheTime) ListenToClock();
     const float now = DayNightManager::HasInstance() ? DayNightManager::Instance()->timeOfDay : 0.0f;
     isOpen = now < timeStartAvailable || now >= timeStopAvailable;

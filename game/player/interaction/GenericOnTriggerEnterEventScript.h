@@ -3,15 +3,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/PhysicsListener.h"
+
+class OnTriggerEnterEvent;
 
 namespace engine {
 class Collider;
 }
 
-// A volume that raises an event when something enters it, optionally by chance, and optionally only
-// within a time-of-day window of the day and night clock.
-class GenericOnTriggerEnterEventScript : public engine::Behaviour, public engine::PhysicsListener {
+// A volume that raises an event when its enter relay (the OnTriggerEnterEvent of its object, which may
+// admit only the player) reports an enter, optionally by chance, and optionally only within a time-of-day
+// window of the day and night clock.
+class GenericOnTriggerEnterEventScript : public engine::Behaviour {
 public:
     // Raised on every enter.
     engine::EventList<> onEnter;
@@ -35,9 +37,6 @@ public:
     // True while the window is open.
     bool IsOpen() const { return isOpen; }
 
-    // Runs when a collider enters the volume.
-    void OnTriggerEnter(engine::Collider* other) override { Execute(other); }
-
     // Registers the type and its fields.
     static void Register();
 
@@ -50,6 +49,8 @@ private:
     void ListenToClock();
     bool InsideWindow(float time) const;
 
+    // The enter relay of this object; without one nothing enters.
+    engine::Ref<OnTriggerEnterEvent> enterRelay;
     engine::Ref<engine::Collider> triggerCollider;
     bool isOpen = false;
     engine::Connection clockListener_;

@@ -10,6 +10,7 @@
 #include "game/core/relays/OnTriggerEnterEvent.h"
 #include "game/core/relays/OnTriggerExitEvent.h"
 #include "game/core/relays/OnTriggerStayEvent.h"
+#include "game/player/interaction/GenericOnTriggerEnterEventScript.h"
 
 #include <string>
 #include <vector>
@@ -63,6 +64,19 @@ TEST_F(RelayTest, TriggerEnterFiltersOnThePlayerTagOnlyWhenAsked)
         engine::Loop::Shutdown();
         movers = 0;
     }
+}
+
+TEST_F(RelayTest, AnEnterVolumeHearsOnlyWhatItsRelayAdmits)
+{
+    engine::GameObject* zone = Trigger();
+    zone->AddComponent<OnTriggerEnterEvent>()->isTriggeredPlayerOnly = true;
+    auto* volume = zone->AddComponent<GenericOnTriggerEnterEventScript>();
+    int entered = 0;
+    volume->onEnter.AddListener([&] { ++entered; });
+    Mover("Pedestrian", "Untagged");
+    Mover("Player", "Player");
+    Pass();
+    EXPECT_EQ(entered, 1) << "a walker passing through does not count";
 }
 
 TEST_F(RelayTest, ExitAndStayFireForEveryCollider)
