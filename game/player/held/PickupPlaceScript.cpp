@@ -22,7 +22,9 @@
 #include "game/interface/HotbarSlots.h"
 #include "game/interface/IItemProperties.h"
 #include "game/interface/PlacementGhost.h"
+#include "game/interface/PlayerNotices.h"
 #include "game/interface/SaveParticipants.h"
+#include "game/interface/TutorialState.h"
 #include "game/player/held/PickablesScript.h"
 #include "game/player/held/PlacedObjectStorage.h"
 #include "game/player/interaction/PlayerInteractScript.h"
@@ -327,7 +329,11 @@ int PickupPlaceScript::PrevItem() const { return CurrSelectedItemIdx - 1 < 0 ? k
 
 void PickupPlaceScript::ThrowHeldObj()
 {
-    // The tutorial's refusal ("finish-tutorial-first") joins with the quest manager.
+    const TutorialState* tutorial = TutorialState::Registered();
+    if (tutorial && tutorial->IsInTutorial()) {
+        if (PlayerNotices* notices = PlayerNotices::Registered()) notices->AddBanner("finish-tutorial-first", "", true, {}, 3.0f);
+        return;
+    }
     if (!heldObject || !CanPickupThrowSwitch || !playerCamera) return;
     engine::Transform* cam = playerCamera->transform();
     float pitch = std::fmod(cam->eulerAngles().x, 360.0f);

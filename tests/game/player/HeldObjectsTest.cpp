@@ -21,6 +21,8 @@
 #include "game/player/held/PlaceObjCollisionDetector.h"
 #include "game/player/held/PlacedObjectStorage.h"
 #include "game/player/held/RigidbodyKinematicerScript.h"
+#include "game/quests/model/QuestManager.h"
+#include "support/RewardFakes.h"
 #include "support/TestCourseScene.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,22 @@ TEST_F(HeldObjectsTest, WheelSelectionWraps)
     EXPECT_EQ(hand->NextItem(), 0);
     hand->CurrSelectedItemIdx = 0;
     EXPECT_EQ(hand->PrevItem(), 7);
+}
+
+TEST_F(HeldObjectsTest, ThrowingWaitsForTheEndOfTheTutorial)
+{
+    ASSERT_TRUE(QuestManager::HasInstance());
+    RecordedNotices notices;
+    Registration<PlayerNotices>::Handle noticesJoin(&notices);
+    engine::GameObject* box = PickUp("box");
+    QuestManager::Instance()->isInTutorial = true;
+    hand->ThrowHeldObj();
+    EXPECT_TRUE(hand->isHoldingObject());
+    EXPECT_EQ(hand->heldObject.get(), box);
+    EXPECT_EQ(notices.banners, std::vector<std::string>{"finish-tutorial-first@3"});
+    QuestManager::Instance()->isInTutorial = false;
+    hand->ThrowHeldObj();
+    EXPECT_FALSE(hand->isHoldingObject());
 }
 
 TEST_F(HeldObjectsTest, ThrowingIsRefusedLookingSteeplyDownAndKeepsTheHeldLayerUntilThePhysicsStep)
