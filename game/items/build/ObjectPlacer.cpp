@@ -357,7 +357,7 @@ void ObjectPlacer::PlaceGhostObject()
     if (object) {
         object->transform()->SetPosition(pose->position());
         object->transform()->SetRotation(pose->rotation());
-        engine::Transform* parent = PlacedObjectStorage::HasInstance() ? PlacedObjectStorage::Instance()->objectParent.get() : nullptr;
+        engine::Transform* parent = PlacedObjectStorage::GroundParent();
         object->transform()->SetParent(parent, true);
     }
     Discard(pose->gameObject());

@@ -19,6 +19,7 @@
 #include "game/museum/achievements/AchievementManager.h"
 #include "game/player/controller/PlayerScript.h"
 #include "game/player/held/PickupPlaceScript.h"
+#include "game/player/held/PlacedObjectStorage.h"
 #include "game/ui/UIUtilityManager.h"
 
 #include <algorithm>
@@ -258,7 +259,7 @@ void MinigameBasketSystem::GivePrize()
 void MinigameBasketSystem::SpawnPrize(const std::shared_ptr<BuildSystem::BuildItem>& item)
 {
     std::shared_ptr<engine::Template> prefab = item ? item->Prefab() : nullptr;
-    engine::GameObject* made = prefab ? prefab->Instantiate(nullptr) : nullptr;
+    engine::GameObject* made = prefab ? prefab->Instantiate(PlacedObjectStorage::GroundParent()) : nullptr;
     if (!made) return;
     if (prizeSpawnPos) made->transform()->SetPosition(prizeSpawnPos->position());
     engine::Log::Debug("basketball: prize {}", item->itemID);

@@ -24,6 +24,7 @@
 #include "game/minigames/host/MinigameManager.h"
 #include "game/museum/achievements/AchievementManager.h"
 #include "game/player/controller/PlayerScript.h"
+#include "game/player/held/PlacedObjectStorage.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/widgets/ButtonWithSound.h"
@@ -291,7 +292,7 @@ void FishingSystem::FishCaught()
     if (currentSpot_->isSpecialDrop()) currentSpot_->SpecialRewardClaimed();
     PlayFX(currentSpot_->fishJumpFX, true);
     std::shared_ptr<engine::Template> prefab = hookedFish->Prefab();
-    flyingFish = prefab ? prefab->Instantiate(nullptr) : nullptr;
+    flyingFish = prefab ? prefab->Instantiate(PlacedObjectStorage::GroundParent()) : nullptr;
     if (!flyingFish) engine::Log::Error("fishing: the fish '{}' has no object template", hookedFish->itemID);
     if (flyingFish)
         if (auto* body = flyingFish->GetComponent<engine::Rigidbody>()) body->SetUseGravity(false);

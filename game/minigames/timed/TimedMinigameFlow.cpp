@@ -14,6 +14,7 @@
 #include "game/data/BuildItem.h"
 #include "game/data/SpecialItemDropChances.h"
 #include "game/player/controller/InputManager.h"
+#include "game/player/held/PlacedObjectStorage.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/localisation/LocalisedTextLabel.h"
 
@@ -191,7 +192,7 @@ void TimedMinigameFlow::RollAndSpawn(const ItemDropChances& table, bool special,
     if (prefab) engine::Log::Debug("timed minigame: reward {} x '{}'", copies, item->ItemID());
     else engine::Log::Debug("timed minigame: the roll gives no reward");
     for (int i = 0; prefab && i < copies; ++i) {
-        engine::GameObject* made = prefab->Instantiate(nullptr);
+        engine::GameObject* made = prefab->Instantiate(PlacedObjectStorage::GroundParent());
         if (!made) break;
         if (at) made->transform()->SetPosition(at->position());
         made->transform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -148,7 +148,7 @@ engine::Routine MonsterCombineScript::CombineRoutine(MonsterCaptured monster)
 void MonsterCombineScript::SpawnJar(const std::shared_ptr<BuildSystem::BuildItem>& item, const MonsterCaptured& monster) const
 {
     std::shared_ptr<engine::Template> prefab = item->Prefab();
-    engine::Transform* parent = PlacedObjectStorage::HasInstance() ? PlacedObjectStorage::Instance()->objectParent.get() : nullptr;
+    engine::Transform* parent = PlacedObjectStorage::GroundParent();
     engine::GameObject* jar = prefab->Instantiate(parent);
     if (!jar) return;
     if (_spawnObject) {

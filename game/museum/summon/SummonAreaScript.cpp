@@ -180,7 +180,7 @@ engine::Routine SummonAreaScript::SummonRoutine(Item jarItem, std::shared_ptr<Mo
     co_await engine::Wait::Seconds(1.0);
 
     std::shared_ptr<engine::Template> jarPrefab = jarItem->Prefab();
-    engine::Transform* storage = PlacedObjectStorage::HasInstance() ? PlacedObjectStorage::Instance()->objectParent.get() : nullptr;
+    engine::Transform* storage = PlacedObjectStorage::GroundParent();
     if (engine::GameObject* made = jarPrefab ? jarPrefab->Instantiate(storage) : nullptr) {
         if (_spawner) {
             made->transform()->SetPosition(_spawner->position());

@@ -347,7 +347,7 @@ void PickupPlaceScript::ThrowHeldObj()
     }
     engine::GameObject* object = heldObject.get();
     PickablesScript* pickable = PickableOf(object);
-    engine::Transform* parent = PlacedObjectStorage::HasInstance() ? PlacedObjectStorage::Instance()->objectParent.get() : nullptr;
+    engine::Transform* parent = PlacedObjectStorage::GroundParent();
     object->transform()->SetParent(parent, true);
     object->transform()->SetPosition(cam->position() + cam->forward());
     if (!(pickable && pickable->itemToPlace && pickable->itemToPlace->isWallObject))

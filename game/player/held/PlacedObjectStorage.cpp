@@ -131,6 +131,8 @@ void PlacedObjectStorage::LoadListGroundedItem(const std::vector<ItemGroundedWit
     }
 }
 
+engine::Transform* PlacedObjectStorage::GroundParent() { return HasInstance() ? Instance()->objectParent.get() : nullptr; }
+
 bool PlacedObjectStorage::ShouldShowPopUpWarning() const
 {
     return !saveGroundObjInThisScene && objectParent && objectParent->childCount() > 0;

@@ -34,6 +34,8 @@ public:
     void LoadListGroundedItem(const std::vector<ItemGroundedWithPropertiesSaveData>& list);
     // True when saving is off and objects lie under objectParent (they are lost on a scene change).
     bool ShouldShowPopUpWarning() const;
+    // Where a new object left on the ground goes: this scene's objectParent, or the scene root without a storage.
+    static engine::Transform* GroundParent();
     // Puts this scene's placed objects into the saved model.
     void CollectInto(SavedModel& model) override;
 

@@ -6,6 +6,7 @@
 #include "game/data/BuildItem.h"
 #include "game/minigames/basketball/MinigameBasketSystem.h"
 #include "game/minigames/basketball/NPCMinigameBasket.h"
+#include "game/player/held/PlacedObjectStorage.h"
 #include "game/quests/cutscene/QuestDialogScript.h"
 
 #include <functional>
@@ -135,6 +136,17 @@ TEST_F(BasketballTest, TheFinishGivesThePrizeOfTheScoreRowAndItsDialogue)
         GameManager::Instance()->AddCurrency(CurrencyType::Lp, 50.0f, false);
         Frames(2);
     }
+}
+
+TEST_F(BasketballTest, APrizeLiesAmongTheSceneGroundObjectsSoItIsKeptOrWarnedAbout)
+{
+    auto* storage = engine::GameObject::Create("Placed Objects")->AddComponent<PlacedObjectStorage>();
+    Frames(1);
+    game->StartGame();
+    game->score = 1;
+    game->FinishGame();
+    ASSERT_NE(storage->objectParent.get(), nullptr);
+    EXPECT_EQ(storage->objectParent->childCount(), 1) << "the prize of one point";
 }
 
 } // namespace
