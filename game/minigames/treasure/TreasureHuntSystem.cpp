@@ -83,6 +83,8 @@ void TreasureHuntSystem::OnDisable()
     if (state() == TreasureHuntState::IDLE) return;
     ViewDistance(kNoOverride);
     StopPlayed();
+    // A hunt cut short (a scene change) takes back what the player carries too.
+    RemoveCarriedTreasures();
     ClearLeftovers();
     stateMachine.currentState = TreasureHuntState::IDLE;
 }
@@ -117,6 +119,8 @@ void TreasureHuntSystem::InitializeGame()
         return;
     }
     if (MinigameManager::HasInstance()) MinigameManager::Instance()->MinigamePlayed(minigameID);
+    // Treasures kept from a run that never ended (a quit mid-hunt) do not count in this one.
+    RemoveCarriedTreasures();
     ClearLeftovers();
     if (npcTreasureHunt) npcTreasureHunt->EnableDialogInteraction(false);
     GameManager::Instance()->AddCurrency(CurrencyType::Lp, -static_cast<float>(currentDifficulty->playCost), false);
@@ -266,11 +270,7 @@ void TreasureHuntSystem::FinishTreasureHunt()
         StopPlayed();
         controlsBack();
     }
-    if (!success && treasure) {
-        InventoryManager* inventory = InventoryManager::Instance();
-        inventory->DestroyItemTypeAll(treasure, InventoryType::GlobalBag, ItemChangeSource::System);
-        inventory->DestroyItemTypeAll(treasure, InventoryType::Hand, ItemChangeSource::System);
-    }
+    if (!success) RemoveCarriedTreasures();
     Hold({InputLock::TopRightBtnsDisabled, InputLock::EscapeDisabled}, false);
     ResetTreasureHunt();
 }
@@ -281,6 +281,14 @@ void TreasureHuntSystem::GiveTreasureReward()
     const int amount = engine::Random::Range(1, std::max(1, currentDifficulty->maxRewardAmount) + 1);
     const bool special = rewardTable == &currentDifficulty->specialReward;
     RollAndSpawn(*rewardTable, special, special ? 1 : amount, rewardSpawnPos.get());
+}
+
+void TreasureHuntSystem::RemoveCarriedTreasures() const
+{
+    if (!treasure || !InventoryManager::HasInstance()) return;
+    InventoryManager* inventory = InventoryManager::Instance();
+    inventory->DestroyItemTypeAll(treasure, InventoryType::GlobalBag, ItemChangeSource::System);
+    inventory->DestroyItemTypeAll(treasure, InventoryType::Hand, ItemChangeSource::System);
 }
 
 void TreasureHuntSystem::ClearLeftovers()

@@ -115,6 +115,8 @@ private:
     void FinishTreasureHunt();
     void GiveTreasureReward();
     void UpdateFoundCounter();
+    // Takes every treasure out of the bag and the hand.
+    void RemoveCarriedTreasures() const;
     // Destroys the world treasures, frees the points and forgets the game's table.
     void ClearLeftovers();
     void ResetTreasureHunt();

@@ -198,6 +198,26 @@ TEST_F(TreasureHuntTest, FailingTakesTheCarriedTreasuresAndDestroysTheOnesInTheW
     EXPECT_FALSE(npc->submitItemInteraction->gameObject()->activeSelf());
 }
 
+TEST_F(TreasureHuntTest, TreasuresCarriedOutOfAHuntCutShortOrKeptFromAnUnfinishedOneAreTakenBack)
+{
+    Hunt(3, 3);
+    StartHunt();
+    InventoryManager* inventory = InventoryManager::Instance();
+    int leftover = 0;
+    ASSERT_TRUE(inventory->AddItem(treasure, leftover, {}, InventoryType::GlobalBag));
+    hunt->gameObject()->SetActive(false);
+    EXPECT_FALSE(inventory->HasItem(treasure, InventoryType::GlobalBag)) << "cut short by leaving the scene";
+    EXPECT_EQ(InWorld(treasure), 0);
+
+    hunt->gameObject()->SetActive(true);
+    Run(kFrame);
+    ASSERT_TRUE(inventory->AddItem(treasure, leftover, {}, InventoryType::Hand));
+    GameManager::Instance()->AddCurrency(CurrencyType::Lp, 1000.0f, false);
+    StartHunt();
+    EXPECT_FALSE(inventory->HasItem(treasure, InventoryType::Hand)) << "kept from a run that never ended";
+    EXPECT_EQ(InWorld(treasure), 3);
+}
+
 TEST_F(TreasureHuntTest, HandingInEveryTreasureWinsAStackOfOneRewardItem)
 {
     Hunt(2, 3);
