@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/core/utility/FollowObjectScript.h"
 #include "game/ui/map/MapScreenScript.h"
 
 void MapMarkerScript::Register()
@@ -11,7 +12,13 @@ void MapMarkerScript::Register()
     engine::TypeRegistry::Component<MapMarkerScript>("MapMarkerScript")
         .Field("isMapScrenOpen", &MapMarkerScript::isMapScrenOpen)
         .Field("markerSprite", &MapMarkerScript::markerSprite)
-        .Field("coll", &MapMarkerScript::coll);
+        .Field("coll", &MapMarkerScript::coll)
+        .Field("followObject", &MapMarkerScript::followObject);
+}
+
+void MapMarkerScript::Follow(engine::Transform* target)
+{
+    if (followObject) followObject->objectToFollow = target;
 }
 
 void MapMarkerScript::OpenMapScreen()

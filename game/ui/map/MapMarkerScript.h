@@ -9,6 +9,8 @@ class GameObject;
 } // namespace engine
 
 // The map marker in the scene; the player walking into its trigger clears it.
+class FollowObjectScript;
+
 class MapMarkerScript : public engine::Behaviour, public engine::PhysicsListener {
 public:
     // Adds the type to the content registry.
@@ -20,6 +22,11 @@ public:
     engine::Ref<engine::GameObject> markerSprite;
     // The marker's trigger collider.
     engine::Ref<engine::Collider> coll;
+    // Makes the marker follow a moving target.
+    engine::Ref<FollowObjectScript> followObject;
+
+    // Follows the target, or nothing with none.
+    void Follow(engine::Transform* target);
 
     // Marks the map screen open and puts the picture back on the marker.
     void OpenMapScreen();

@@ -351,18 +351,23 @@ void MapScreenScript::ClearMapMarker()
 
 void MapScreenScript::HideMarker()
 {
-    if (mapMarker) mapMarker->gameObject()->SetActive(false);
+    if (mapMarker) {
+        mapMarker->Follow(nullptr);
+        mapMarker->gameObject()->SetActive(false);
+    }
     if (offSceneMapMarkerPanel) offSceneMapMarkerPanel->SetActive(false);
     if (MapMarkerPathAgentScript* agent = PathAgent()) agent->StopShowingDirection();
 }
 
-void MapScreenScript::PlaceMarkerAt(const engine::Transform& at, bool collider)
+void MapScreenScript::PlaceMarkerAt(engine::Transform& at, bool moving)
 {
+    // A quest target may walk: the marker goes with it; a teleporter stays put.
+    mapMarker->Follow(moving ? &at : nullptr);
     engine::Transform* marker = mapMarker->transform();
     const glm::vec3 to = at.position();
     marker->SetPosition({to.x, marker->position().y, to.z});
     mapMarker->gameObject()->SetActive(true);
-    if (mapMarker->coll) mapMarker->coll->SetEnabled(collider);
+    if (mapMarker->coll) mapMarker->coll->SetEnabled(moving);
 }
 
 void MapScreenScript::SetMapMarkerPos()

@@ -160,7 +160,7 @@ private:
     glm::vec3 MapPointToWorld(glm::vec2 p) const;
     glm::vec2 MapView() const;
     glm::vec3 ClampedOverPlayer() const;
-    void PlaceMarkerAt(const engine::Transform& at, bool collider);
+    void PlaceMarkerAt(engine::Transform& at, bool moving);
     bool ShowNamedTarget(const std::string& targetID);
     void ShowInOtherScene(const std::string& sceneName);
     void HideMarker();

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "game/core/save/OfflineDataManager.h"
+#include "game/core/utility/FollowObjectScript.h"
 #include "game/interface/PlayerLocation.h"
 #include "game/interface/SceneTeleporters.h"
 #include "game/ui/map/MapMarkerPathAgentScript.h"
@@ -90,6 +91,8 @@ protected:
         trigger->SetIsTrigger(true);
         trigger->SetSize({2, 4, 2});
         marker->coll = trigger;
+        marker->followObject = markerObject->AddComponent<FollowObjectScript>();
+        marker->followObject->followPosX = marker->followObject->followPosZ = true;
         markerObject->SetActive(false);
         stuff->mapMarker = marker;
 

@@ -255,6 +255,9 @@ TEST_F(MapScreenScriptTest, ANamedPlaceIsMarkedAndAnUnknownNameLeavesTheRecordAl
     EXPECT_TRUE(MarkerShown());
     EXPECT_EQ(MarkerAt(), glm::vec3(-30, 2, 12));
     EXPECT_TRUE(agent->isTargetMoving);
+    shop->transform()->SetPosition({-20, 0, 8});
+    Run(kFrame);
+    EXPECT_EQ(MarkerAt(), glm::vec3(-20, 2, 8)) << "the marker goes with a target that moves";
 
     LogCapture log;
     for (const char* id : {"Nowhere", "tokojar", "ch0Kakek", "Basket"}) {
