@@ -150,7 +150,8 @@ bool InventoryManager::CheckAllInventoryAnyAvailable(InventoryType& found, const
 bool InventoryManager::AddItem(const Item& item, int& leftover, const std::string& properties, InventoryType inventory,
                                ItemChangeSource source, int amount, bool notify)
 {
-    ItemContainer* container = EnsureSlots(inventory);
+    // No item is nothing added, not an empty slot written over.
+    ItemContainer* container = item ? EnsureSlots(inventory) : nullptr;
     const int placed = container ? container->Add(item, properties, source, amount, notify, true) : 0;
     leftover = amount - placed;
     return placed == amount;

@@ -52,6 +52,16 @@ TEST_F(InventoryTest, AddingMoreCopiesThanRoomKeepsThosePlacedAndReportsTheLefto
     EXPECT_TRUE(inventory->CheckInventoryIsFull());
 }
 
+TEST_F(InventoryTest, AddingNoItemPlacesNothingAndSaysSo)
+{
+    int added = 0;
+    inventory->onListGlobalBagItemAdded.AddListener([&](int, ItemChangeSource) { ++added; });
+    int leftover = 0;
+    EXPECT_FALSE(inventory->AddItem(nullptr, leftover, {}, Type::GlobalBag, ItemChangeSource::System, 2));
+    EXPECT_EQ(leftover, 2);
+    EXPECT_EQ(added, 0);
+}
+
 TEST_F(InventoryTest, RoomChecksCountEmptySlotsAndPreferTheBag)
 {
     FillBagLeaving(1);
