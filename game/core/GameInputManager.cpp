@@ -91,6 +91,10 @@ void GameInputManager::Apply(InputLock lock) const
     case InputLock::TopRightBtnsDisabled:
         if (hud) hud->SetTopRightButtonsVisible(!held);
         break;
+    case InputLock::TimelineCutscene:
+    case InputLock::DialogueCutscene:
+        if (hud) hud->SetHotbarVisible(!IsHeld(InputLock::TimelineCutscene) && !IsHeld(InputLock::DialogueCutscene));
+        break;
     case InputLock::Pause: engine::Time::SetTimeScale(held ? 0.0f : 1.0f); break;
     default: break;
     }

@@ -11,4 +11,6 @@ public:
     virtual void SetHudVisible(bool visible) = 0;
     // Shows or hides the top-right HUD buttons; nothing when the scene has none.
     virtual void SetTopRightButtonsVisible(bool visible) = 0;
+    // Shows or hides the hand's hotbar; nothing when the scene has none.
+    virtual void SetHotbarVisible(bool visible) = 0;
 };

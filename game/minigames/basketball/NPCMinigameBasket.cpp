@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/basketball/MinigameBasketSystem.h"
@@ -22,7 +23,8 @@ void NPCMinigameBasket::Register()
 
 void NPCMinigameBasket::InteractDialogue()
 {
-    const MinigameBasketSystem* game = MinigameBasketSystem::Instance();
+    const MinigameBasketSystem* game = Game();
+    if (!game) return;
     const bool canPay = GameManager::HasInstance() && GameManager::Instance()->GetCurrency(game->priceType) >= game->price;
     PlayCutscene(canPay ? "npc-basket-play" : "npc-basket-no-money");
 }
@@ -32,7 +34,15 @@ void NPCMinigameBasket::StartGame() { StartRoutine(StartAfterCutscene()); }
 engine::Routine NPCMinigameBasket::StartAfterCutscene()
 {
     while (dialogScript && dialogScript->IsRunning()) co_await engine::Wait::Frame();
-    MinigameBasketSystem::Instance()->StartGame();
+    if (MinigameBasketSystem* game = Game()) game->StartGame();
+}
+
+MinigameBasketSystem* NPCMinigameBasket::Game() const
+{
+    if (MinigameBasketSystem::HasInstance()) return MinigameBasketSystem::Instance();
+    engine::Log::Error("NPCMinigameBasket '{}': the scene has no MinigameBasketSystem; the basketball game does nothing",
+                       gameObject()->name());
+    return nullptr;
 }
 
 void NPCMinigameBasket::ReactivateInteractionAndCanvas()

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 }
+class MinigameBasketSystem;
 class NPCControllerScript;
 class QuestDialogScript;
 
@@ -35,6 +36,8 @@ public:
     void PlayCutscene(const std::string& id, std::function<void()> done = {});
 
 private:
+    // The scene's basketball game, or none with an error line naming what is missing.
+    MinigameBasketSystem* Game() const;
     // Waits for the running cutscene to end (its closing fade would cover the game's), then starts the game.
     engine::Routine StartAfterCutscene();
 };

@@ -17,6 +17,7 @@
 #include "game/data/SavedModel.h"
 #include "game/minigames/battle/BattleMonsterIconUI.h"
 #include "game/minigames/battle/MonsterBattleScript.h"
+#include "game/minigames/battle/ui/UIBattleLevelTile.h"
 #include "game/player/controller/PlayerScript.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/localisation/LanguageLibraryManager.h"
@@ -309,10 +310,7 @@ void BattleSystemManager::StartBattle(const std::string& cupNameID, int levelIdx
         first->RefreshHPActionBar();
     }
     if (cupNameText) cupNameText->SetStringID(cupNameID);
-    if (levelText) {
-        levelText->SetStringID({});
-        levelText->label()->SetText("LEVEL " + std::to_string(levelIdx + 1));
-    }
+    if (levelText) UIBattleLevelTile::ShowLevel(*levelText, levelIdx);
     RefreshFighterLabel(true);
     RefreshFighterLabel(false);
     SetActive(playerWinsText, false);

@@ -202,12 +202,12 @@ void NPCMiniQuest::RefreshQuestMarkers()
     const bool completed = holder && holder->MiniQuestState == MiniQuestState::Completed;
     if (utility->interactionTrigger) utility->interactionTrigger->SetActive(!running);
     if (NPCQuestCanvasScript* canvas = utility->canvas.get()) {
-        if (running) canvas->SetMiniQuestOnProgress();
+        if (running) canvas->SetMiniQuestOnProgress(*holder);
         else if (completed) canvas->SetMiniQuestCompleted();
         else canvas->SetQuestAvailable();
     }
     utility->SetQuestCanvas(true);
-    if (running) utility->SetMapIconInProgress("");
-    else if (completed) utility->SetMapIconFinished("");
+    if (running) utility->SetMapIconInProgress("", holder);
+    else if (completed) utility->SetMapIconFinished("", holder);
     else utility->SetMapIconAvailable();
 }

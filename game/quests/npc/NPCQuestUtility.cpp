@@ -23,8 +23,6 @@ void NPCQuestUtility::Register()
         .Method("SetActivePayMoneyInteraction", &NPCQuestUtility::SetActivePayMoneyInteraction)
         .Method("SetMapIcon", &NPCQuestUtility::SetMapIcon)
         .Method("SetMapIconAvailable", &NPCQuestUtility::SetMapIconAvailable)
-        .Method("SetMapIconInProgress", &NPCQuestUtility::SetMapIconInProgress)
-        .Method("SetMapIconFinished", &NPCQuestUtility::SetMapIconFinished)
         .Method("SetMapIconInactive", &NPCQuestUtility::SetMapIconInactive)
         .Method("SetEmptyInventorySlotRequired", &NPCQuestUtility::SetEmptyInventorySlotRequired);
 }
@@ -57,16 +55,19 @@ void NPCQuestUtility::SetMapIconAvailable()
     mapIcon->SetQuestAvailable();
 }
 
-void NPCQuestUtility::SetMapIconInProgress(const std::string& questID)
+void NPCQuestUtility::SetMapIconInProgress(const std::string& questID, const MiniQuestHolder* holder)
 {
     if (!mapIcon) return;
     mapIcon->gameObject()->SetActive(true);
     if (!questID.empty()) mapIcon->SetQuestOnProgress(questID);
+    else if (holder) mapIcon->SetMiniQuestOnProgress(*holder);
 }
 
-void NPCQuestUtility::SetMapIconFinished(const std::string&)
+void NPCQuestUtility::SetMapIconFinished(const std::string&, const MiniQuestHolder* holder)
 {
-    if (mapIcon) mapIcon->gameObject()->SetActive(true);
+    if (!mapIcon) return;
+    mapIcon->gameObject()->SetActive(true);
+    if (holder) mapIcon->SetMiniQuestCompleted();
 }
 
 void NPCQuestUtility::SetMapIconInactive()

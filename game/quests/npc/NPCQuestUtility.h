@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 class Transform;
 } // namespace engine
+class MiniQuestHolder;
 class NPCQuestCanvasScript;
 class NPCQuestMapIconScript;
 class OnTriggerGiveItem;
@@ -43,10 +44,11 @@ public:
     void SetMapIcon(bool on);
     // Shows the map icon with the available marker.
     void SetMapIconAvailable();
-    // Shows the map icon with the in-progress marker of the quest (none for an empty ID).
-    void SetMapIconInProgress(const std::string& questID);
-    // Shows the map icon; its markers stay as they are.
-    void SetMapIconFinished(const std::string& questID);
+    // Shows the map icon with the in-progress marker of the quest, or for an empty ID of the mini-quest
+    // holder (its markers stay as they are with neither).
+    void SetMapIconInProgress(const std::string& questID, const MiniQuestHolder* holder = nullptr);
+    // Shows the map icon, with the finished marker for a mini-quest holder (the quest ID is not read).
+    void SetMapIconFinished(const std::string& questID, const MiniQuestHolder* holder = nullptr);
     // Hides the map icon.
     void SetMapIconInactive();
     // Sets the free bag slots the talk trigger asks for before the next talk (bound in scene data).

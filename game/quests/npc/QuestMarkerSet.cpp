@@ -1,5 +1,6 @@
 #include "game/quests/npc/QuestMarkerSet.h"
 
+#include "game/quests/mini/MiniQuestHolder.h"
 #include "game/quests/model/QuestManager.h"
 
 void QuestMarkerSet::SetQuestAvailable() { Show(availableQuestMarker); }
@@ -15,11 +16,11 @@ void QuestMarkerSet::SetQuestOnProgress(const std::string& questID)
     finishJoin_ = quests->OnQuestFinish.AddListener(owner_, [this](const std::string& id) { OnQuestFinished(id); });
 }
 
-void QuestMarkerSet::SetMiniQuestOnProgress()
+void QuestMarkerSet::SetMiniQuestOnProgress(const MiniQuestHolder& holder)
 {
     trackedQuestID.clear();
     finishJoin_.Disconnect();
-    Show(onProgressQuestMarker);
+    Show(holder.MiniQuestState == MiniQuestState::Completed ? finishedQuestMarker : onProgressQuestMarker);
 }
 
 void QuestMarkerSet::SetMiniQuestCompleted()

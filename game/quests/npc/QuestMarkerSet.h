@@ -9,6 +9,7 @@
 namespace engine {
 class Object;
 }
+class MiniQuestHolder;
 
 // The three quest markers of an NPC (available, in progress, finished) and the quest they follow;
 // exactly one marker shows after each change. Base of the floating quest canvas and of the map icon.
@@ -28,8 +29,9 @@ public:
     // Shows the in-progress marker (the finished one for a quest already complete) and follows the
     // quest: its finish on the quest manager switches to the finished marker.
     void SetQuestOnProgress(const std::string& questID);
-    // Shows the in-progress marker for a mini-quest, which the quest manager does not follow.
-    void SetMiniQuestOnProgress();
+    // Shows the in-progress marker for a mini-quest (the finished one once it is completed); the
+    // quest manager does not follow mini-quests.
+    void SetMiniQuestOnProgress(const MiniQuestHolder& holder);
     // Shows the finished marker for a completed mini-quest.
     void SetMiniQuestCompleted();
     // Runs when a quest finishes: the followed one shows the finished marker.

@@ -34,6 +34,7 @@ void GameUIScreensManager::Register()
         .Field("hudPanel", &GameUIScreensManager::hudPanel)
         .Field("mobileControls", &GameUIScreensManager::mobileControls)
         .Field("topRightButtons", &GameUIScreensManager::topRightButtons)
+        .Field("hotbar", &GameUIScreensManager::hotbar)
         .Field("moneyDisplayHUD", &GameUIScreensManager::moneyDisplayHUD)
         .Field("hotbarItemNameText", &GameUIScreensManager::hotbarItemNameText)
         .Field("popularityDisplayHUD", &GameUIScreensManager::popularityDisplayHUD)
@@ -235,6 +236,11 @@ void GameUIScreensManager::SetHudVisible(bool visible)
 void GameUIScreensManager::SetTopRightButtonsVisible(bool visible)
 {
     if (topRightButtons) topRightButtons->SetActive(visible);
+}
+
+void GameUIScreensManager::SetHotbarVisible(bool visible)
+{
+    if (hotbar) hotbar->SetActive(visible);
 }
 
 void GameUIScreensManager::LoadFrom(const SavedModel&)

@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::GameObject> mobileControls;
     // The top-right HUD buttons, shown and hidden by the input flags.
     engine::Ref<engine::GameObject> topRightButtons;
+    // The hand's hotbar, hidden while a timeline or a dialogue plays (not under a screen, which may show it).
+    engine::Ref<engine::GameObject> hotbar;
     // The money display.
     engine::Ref<MoneyHUDDisplayScript> moneyDisplayHUD;
     // The name label of the held item.
@@ -108,6 +110,8 @@ public:
     void SetHudVisible(bool visible) override;
     // Shows or hides topRightButtons.
     void SetTopRightButtonsVisible(bool visible) override;
+    // Shows or hides hotbar.
+    void SetHotbarVisible(bool visible) override;
     // Runs at the screens' step of the game manager's load: sets up the money display, then every screen.
     void LoadFrom(const SavedModel& model) override;
 

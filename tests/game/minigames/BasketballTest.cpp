@@ -76,6 +76,23 @@ TEST_F(BasketballTest, StartingWithoutTheBalanceGivesTheNoMoneyDialogueAndCharge
     EXPECT_EQ(game->currentBall(), nullptr);
 }
 
+TEST_F(BasketballTest, TheNPCOfASceneWithoutTheGameSaysSoAndDoesNothing)
+{
+    engine::Object::Destroy(game->gameObject());
+    Frames(1);
+    LogLines log(engine::Log::Level::Debug);
+    npc->InteractDialogue();
+    npc->StartGame();
+    Frames(2);
+    std::vector<std::string> errors;
+    for (const std::string& line : log.lines)
+        if (line.find("the scene has no MinigameBasketSystem") != std::string::npos) errors.push_back(line);
+    EXPECT_EQ(errors.size(), 2u) << "the talk and the start each name what is missing";
+    EXPECT_FALSE(log.Has("cutscene")) << "no dialogue plays";
+    EXPECT_FALSE(MinigameBasketSystem::HasInstance()) << "no empty game is made";
+    EXPECT_EQ(Lp(), 100.0f);
+}
+
 TEST_F(BasketballTest, AThrowEndsAsAMissWhenItsBallIsGoneAwayOrItsTimeRunsOut)
 {
     struct Case {

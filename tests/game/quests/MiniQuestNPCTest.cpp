@@ -13,6 +13,7 @@
 #include "game/quests/mini/NPCMiniQuest.h"
 #include "game/quests/model/NPCIconData.h"
 #include "game/quests/npc/NPCControllerScript.h"
+#include "game/quests/npc/NPCQuestMapIconScript.h"
 #include "game/quests/npc/NPCQuestUtility.h"
 #include "game/ui/rewards/RewardGrant.h"
 
@@ -113,6 +114,30 @@ TEST_F(MiniQuestNPCTest, TheOfferAcceptsAtTheMarkedLineInACopyOfTheSharedCutscen
     EXPECT_FALSE(dimas->CurrentQuest());
     ToTheEnd(dimas->dialogScript.get());
     EXPECT_TRUE(TriggerOn(dimas));
+}
+
+TEST_F(MiniQuestNPCTest, TheMapIconFollowsTheQuestFromOfferToHandIn)
+{
+    NPCMiniQuest* tari = Giver("Tari", "mini-bounty-tari");
+    const NPCQuestMapIconScript* icon = tari->npcController->questUtility->mapIcon.get();
+    ASSERT_TRUE(icon);
+    // Which of the icon's three markers shows: available, in progress, finished.
+    const auto shown = [icon] {
+        return std::vector<bool>{icon->availableQuestMarker->activeSelf(), icon->onProgressQuestMarker->activeSelf(),
+                                 icon->finishedQuestMarker->activeSelf()};
+    };
+    EXPECT_TRUE(icon->gameObject()->activeSelf());
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+
+    Offer(tari, 0);
+    ASSERT_TRUE(tari->CurrentQuest());
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false})) << "accepted";
+    GameSignals::monsterObtained.Raise("emberling", 3);
+    ASSERT_EQ(tari->CurrentQuest()->MiniQuestState, MiniQuestState::Completed);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true})) << "completed";
+    tari->InteractMiniQuest();
+    Frames(5);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false})) << "handed in";
 }
 
 TEST_F(MiniQuestNPCTest, AHandInTheBagCannotHoldGetsTheFullBagAnswer)

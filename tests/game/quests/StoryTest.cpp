@@ -57,8 +57,9 @@ protected:
             "arg": ")" + list + ":" + quest +
                                      R"("}]}])");
     }
-    // The chapter; with an ending cutscene of no lines for "Story0-1" when asked.
-    StoryCh0SceneInstance* MakeStory(bool endingCutscene = false)
+    // The chapter; with an ending cutscene of no lines for "Story0-1" when asked, and with a start list of
+    // "Story0-1" that ends the quest through the story's method by name when asked.
+    StoryCh0SceneInstance* MakeStory(bool endingCutscene = false, bool startEndsQuest = false)
     {
         nlohmann::json tree = nlohmann::json::parse(kTree);
         nlohmann::json& fields = tree["components"][1]["fields"];
@@ -69,6 +70,9 @@ protected:
                 entry[list] = Marks(list, quest);
             fields["questExecutions"].push_back(entry);
         }
+        if (startEndsQuest)
+            fields["questExecutions"][0]["startQuest"] = nlohmann::json::parse(R"([{"kind": "GenericEventExecution", "genericEvent":
+                [{"target": {"ref": "story"}, "method": "StartEndingCutscene", "arg": "Story0-1"}]}])");
         if (endingCutscene) {
             engine::Assets::LoadTemplate("UI/Dialogue Box")->Instantiate(nullptr);
             const nlohmann::json scene = {{"questID", "Story0-1"},
@@ -98,7 +102,7 @@ protected:
 private:
     static constexpr const char* kTree = R"({"name": "Chapter 0", "components": [
         {"type": "StoryRecorder", "id": "rec"},
-        {"type": "StoryCh0SceneInstance", "fields": {"storyID": "Story0", "questExecutions": [],
+        {"type": "StoryCh0SceneInstance", "id": "story", "fields": {"storyID": "Story0", "questExecutions": [],
             "objectsAfterFinalQuest": {"activateAfterQuest": [{"ref": "after"}], "deactivateAfterQuest": [{"ref": "before"}]}}}],
         "children": [{"name": "After", "id": "after"}, {"name": "Before", "id": "before"}]})";
 };
@@ -178,6 +182,21 @@ TEST_F(StoryTest, TheRewardsShowAfterTheFinishListsWithoutCutsceneAndBeforeThemA
         engine::Object::Destroy(quests->gameObject());
         Frames();
     }
+}
+
+TEST_F(StoryTest, AnEventListEndsAQuestThroughTheStorysMethodName)
+{
+    MakeQuests();
+    StoryCh0SceneInstance* story = MakeStory(false, true);
+    story->InitializeStory({"Story0-1"});
+    quests->StartQuest("Story0-1");
+    story->StartStartingCutscene("Story0-1");
+    Frames(2);
+    const std::vector<std::string> lists = Lists();
+    ASSERT_GE(lists.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(lists.end() - 2, lists.end()),
+              (std::vector<std::string>{"finishQuest:Story0-1", "persistentAfterFinishExecution:Story0-1"}));
+    EXPECT_EQ(story->currQuestID, "Story0-2");
 }
 
 TEST_F(StoryTest, AutoCompletionSkipsQuestsNotStartedOrClaimedAlready)

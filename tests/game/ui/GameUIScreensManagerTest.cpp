@@ -133,6 +133,33 @@ TEST_F(GameUIScreensManagerTest, InputFlagsShowAndHideTheHudObjects)
     EXPECT_TRUE(screens->hudPanel->activeSelf());
 }
 
+TEST_F(GameUIScreensManagerTest, TheHotbarHidesUnderATimelineOrADialogueButNotUnderAScreen)
+{
+    GameUIScreensManager* screens = Screens();
+    ASSERT_TRUE(screens->hotbar);
+    struct Case {
+        const char* name;
+        void (GameInputManager::*set)(bool);
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"timeline", &GameInputManager::SetIsInTimelineCutscene, false},
+          Case{"dialogue", &GameInputManager::SetIsInDialogueCutscene, false}, Case{"screen", &GameInputManager::SetIsInUIPanel, true}}) {
+        SCOPED_TRACE(c.name);
+        (Flags()->*c.set)(true);
+        EXPECT_EQ(screens->hotbar->activeSelf(), c.shown);
+        EXPECT_FALSE(screens->hudPanel->activeSelf());
+        (Flags()->*c.set)(false);
+        EXPECT_TRUE(screens->hotbar->activeSelf());
+    }
+    Flags()->SetIsInTimelineCutscene(true);
+    Flags()->SetIsInDialogueCutscene(true);
+    Flags()->SetIsInDialogueCutscene(false);
+    EXPECT_FALSE(screens->hotbar->activeSelf()) << "the timeline still plays";
+    Flags()->SetIsInTimelineCutscene(false);
+    EXPECT_TRUE(screens->hotbar->activeSelf());
+}
+
 TEST_F(GameUIScreensManagerTest, TheNewestLiveScreenUnderAKeyOpensAndEveryScreenInitialisesAtLoad)
 {
     GameUIScreensManager* screens = Screens();

@@ -19,9 +19,14 @@ void UIBattleLevelTile::Register()
         .Field("completedBlocker", &UIBattleLevelTile::completedBlocker);
 }
 
+void UIBattleLevelTile::ShowLevel(LocalisedTextLabel& label, int levelIdx)
+{
+    label.SetStringIDText(kLevelTextID, SubstituteText("{{level}}", std::to_string(levelIdx + 1)));
+}
+
 void UIBattleLevelTile::SetData(int levelIdx, const std::vector<MonsterBattle>& enemies, bool selected, bool completed)
 {
-    if (levelText) levelText->label()->SetText("LEVEL " + std::to_string(levelIdx + 1));
+    if (levelText) ShowLevel(*levelText, levelIdx);
     for (std::size_t i = 0; i < monsterTiles.size(); ++i) {
         UIBattleMonsterSelectionTile* tile = monsterTiles[i].get();
         if (!tile) continue;

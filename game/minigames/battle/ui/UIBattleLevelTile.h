@@ -15,6 +15,11 @@ class UIBattleMonsterSelectionTile;
 // next or already won.
 class UIBattleLevelTile : public engine::Behaviour {
 public:
+    // Language id of the level label, with the level number in place of "{{level}}".
+    static constexpr const char* kLevelTextID = "battle-level";
+    // The level label of a level index in the player's language.
+    static void ShowLevel(LocalisedTextLabel& label, int levelIdx);
+
     // Adds the type to the content registry.
     static void Register();
 
@@ -27,7 +32,7 @@ public:
     // Covers a won level.
     engine::Ref<engine::GameObject> completedBlocker;
 
-    // Shows "LEVEL " and index + 1, enemy i on monster tile i with a button that cannot be pressed
+    // Shows the level label of index + 1, enemy i on monster tile i with a button that cannot be pressed
     // (tiles beyond the team hidden), the border when selected and the blocker when completed.
     void SetData(int levelIdx, const std::vector<MonsterBattle>& enemies, bool selected, bool completed);
 };
