@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "game/core/save/OfflineDataManager.h"
 #include "game/interface/LoadingOverlays.h"
@@ -68,7 +69,12 @@ void DailyQuestManager::UseFakeClock(const std::string& utc)
         engine::Log::Warning("DailyQuestManager: fake clock '{}' is not a UTC time", utc);
         return;
     }
-    auto clock = std::make_shared<engine::OnlineClock>("");
+    // It runs on with the frames' unscaled clock, not the machine's, so a play script's times do not depend on its speed.
+    const auto frameClock = [] {
+        const std::chrono::duration<double> since{engine::Time::realtimeSinceStartup()};
+        return std::chrono::steady_clock::time_point{} + std::chrono::duration_cast<std::chrono::steady_clock::duration>(since);
+    };
+    auto clock = std::make_shared<engine::OnlineClock>("", 10.0, engine::OnlineClock::Fetch{}, frameClock);
     clock->SetFake(std::chrono::time_point_cast<std::chrono::milliseconds>(*time));
     clock_ = std::move(clock);
     fakeConnection_ = true;

@@ -52,8 +52,8 @@ public:
 
     // Uses this clock in place of one made from onlineClockUrl (tests, offline runs); call before the start.
     void UseClock(std::shared_ptr<engine::OnlineClock> clock);
-    // Offline runs and play scripts: the clock stands at the UTC time (ISO 8601) and runs on from it, and
-    // the connection checks of the daily quest pass; a time that does not read changes nothing.
+    // Offline runs and play scripts: the clock stands at the UTC time (ISO 8601) and runs on with the frames'
+    // unscaled time, and the connection checks of the daily quest pass; a time that does not read changes nothing.
     void UseFakeClock(const std::string& utc);
     // Checks the connection, then takes or restores the daily quest once the daily clock is set.
     void LoadDailyQuest();

@@ -283,6 +283,22 @@ TEST_F(DailyQuestTest, AFakeClockStandsAtItsTimeWithoutAConnection)
     EXPECT_EQ(store->dailyQuestTimestamp, "2026-06-01T12:00:00Z");
 }
 
+// The fake clock runs on with the frames, so a play script claims at the same time however fast it runs.
+TEST_F(DailyQuestTest, AFakeClockRunsOnWithTheFramesNotTheMachine)
+{
+    daily = engine::GameObject::Create("DailyQuestManager")->AddComponent<DailyQuestManager>();
+    DailyQuestContent quest;
+    quest.objectives = {Objective(Target::sqWitch, 1)};
+    daily->dailyQuestsList = {quest};
+    daily->UseFakeClock("2026-06-01T12:00:00Z");
+    daily->LoadDailyQuest();
+    Frames(90 * 60);
+    daily->AddDailyQuestProgress(Target::sqWitch, 1);
+    daily->ClaimDailyQuestReward();
+    ASSERT_TRUE(store->isCurrDailyQuestClaimed);
+    EXPECT_EQ(store->dailyQuestTimestamp, "2026-06-01T12:01:30Z");
+}
+
 // The record text, saved and read back by a new store; the daily fields absent from an old record read as the defaults.
 TEST_F(DailyQuestTest, CountsAndClaimTimeSurviveARestartAndAnOldRecordReadsAsDefaults)
 {
