@@ -57,10 +57,17 @@ void PlacedObjectStorage::FindPickablesBeside(std::vector<ItemGroundedWithProper
 {
     taken_ = std::move(taken);
     beside_.clear();
+    // What the player holds hangs under the hand's parent, which need not sit below the hand's own object.
+    std::vector<engine::Transform*> handParents;
+    for (PickupPlaceScript* hand : engine::Object::FindObjectsOfType<PickupPlaceScript>(true))
+        if (hand->objectParent) handParents.push_back(hand->objectParent.get());
     for (PickablesScript* pickable : engine::Object::FindObjectsOfType<PickablesScript>(true)) {
         engine::GameObject* object = pickable->gameObject();
         const bool mine = objectParent && object->transform()->IsChildOf(objectParent.get());
-        if (object->scene() != gameObject()->scene() || mine || object->GetComponentInParent<PickupPlaceScript>()) continue;
+        const bool held = object->GetComponentInParent<PickupPlaceScript>() ||
+                          std::any_of(handParents.begin(), handParents.end(),
+                                      [object](engine::Transform* parent) { return object->transform()->IsChildOf(parent); });
+        if (object->scene() != gameObject()->scene() || mine || held) continue;
         if (!pickable->itemToPlace || pickable->itemToPlace->dontSaveObject) continue;
         const std::string path = ScenePath::Of(*object);
         const bool gone = std::any_of(taken_.begin(), taken_.end(), [&](const ItemGroundedWithPropertiesSaveData& record) {
