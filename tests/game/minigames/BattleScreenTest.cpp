@@ -25,6 +25,7 @@
 #include "game/ui/localisation/LocalisedTextLabel.h"
 #include "game/ui/screens/GameUIScreensManager.h"
 #include "game/ui/widgets/ButtonWithSound.h"
+#include "support/TownScene.h"
 
 #include <string>
 #include <vector>
@@ -50,35 +51,20 @@ public:
 
 // The town with its battle screen, the scene's battle component given cups of the game's monsters
 // (price 100 Lp) and an empty bag and hand.
-class BattleScreenTest : public ::testing::Test {
+class BattleScreenTest : public TownScene {
 protected:
     void SetUp() override
     {
-        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        engine::SceneFiles::Install();
-        ASSERT_NE(engine::SceneManager::LoadScene("City"), nullptr);
-        Run(1.5f);
+        LoadTown(1.5f);
         battles = BattleSystemManager::Instance();
         screen = engine::Object::FindObjectOfType<UIBattleMonster>(true);
-        inventory = InventoryManager::Instance();
-        game = GameManager::Instance();
-        ASSERT_TRUE(battles && screen && inventory && game);
+        ASSERT_TRUE(battles && screen);
         MonsterManager::Instance()->Initialize();
         battles->playPrice = 100.0f;
         battles->battleCups = {Cup("cup-test-four", 4), Cup("cup-test-one", 1)};
-        for (InventoryType side : {InventoryType::GlobalBag, InventoryType::Hand})
-            for (ItemDataRuntime& slot : *inventory->GetListInventory(side)) slot = ItemDataRuntime({}, slot.ItemSlot);
         game->SetMoneyLp(500.0f);
         join.Join(&notices);
     }
-    void TearDown() override
-    {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Loop::Shutdown();
-        engine::Preferences::Close();
-    }
-
-    static void Run(float seconds) { engine::Loop::RunFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f); }
     static std::shared_ptr<MonsterDataItem> Monster(const std::string& id) { return MonsterManager::Instance()->GetMonsterData(id); }
     // A cup of the levels, each of three tier-1 enemies, none won.
     static MonsterBattleCup Cup(const std::string& id, int levels)
@@ -132,8 +118,6 @@ protected:
 
     BattleSystemManager* battles = nullptr;
     UIBattleMonster* screen = nullptr;
-    InventoryManager* inventory = nullptr;
-    GameManager* game = nullptr;
     Notices notices;
     Registration<PlayerNotices>::Handle join;
 };

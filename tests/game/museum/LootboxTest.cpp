@@ -32,6 +32,7 @@
 #include "game/ui/screens/UIScreenRegistry.h"
 #include "game/ui/widgets/ButtonWithSound.h"
 #include "support/LocalHttpServer.h"
+#include "support/TownScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,31 +62,15 @@ public:
 };
 
 // The town with its two lootbox screens, 1000 Lp, 100 Crystal and an empty bag and hand.
-class LootboxTest : public ::testing::Test {
+class LootboxTest : public TownScene {
 protected:
     void SetUp() override
     {
-        engine::Content::SetRoot(QUORVIX_CONTENT_DIR);
-        engine::SceneFiles::Install();
-        ASSERT_NE(engine::SceneManager::LoadScene("City"), nullptr);
-        Run(1.0f);
-        game = GameManager::Instance();
-        inventory = InventoryManager::Instance();
-        ASSERT_TRUE(game && inventory);
-        for (InventoryType side : {InventoryType::GlobalBag, InventoryType::Hand})
-            for (ItemDataRuntime& slot : *inventory->GetListInventory(side)) slot = ItemDataRuntime({}, slot.ItemSlot);
+        LoadTown(1.0f);
         game->SetMoneyLp(1000.0f);
         game->SetMoneyCrsytal(100.0f);
         join.Join(&notices);
     }
-    void TearDown() override
-    {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Loop::Shutdown();
-        engine::Preferences::Close();
-    }
-
-    static void Run(float seconds) { engine::Loop::RunFrames(static_cast<int>(seconds * 60.0f), 1.0f / 60.0f); }
     static engine::GameObject* Screen(const char* kind)
     {
         auto* screen = dynamic_cast<OpenClosePopUp*>(UIScreenRegistry::Find(std::string("Lootbox ") + kind));
@@ -129,8 +114,6 @@ protected:
             for (const auto& item : group.items) inventory->AddItemToSlot(Item(item->ItemID()), slot++, std::string());
     }
 
-    GameManager* game = nullptr;
-    InventoryManager* inventory = nullptr;
     Notices notices;
     Registration<PlayerNotices>::Handle join;
 };
