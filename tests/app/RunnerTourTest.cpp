@@ -82,10 +82,11 @@ std::string Claimed(const std::string& line, int first, int last)
     return quests;
 }
 
-// A saved record holding the quests and further fields (each ending in a comma) beside its money.
+// A saved record holding the quests and further fields (each ending in a comma) beside its money, in
+// the morning.
 std::string Record(const std::string& quests, const std::string& fields = "")
 {
-    return "{" + fields + R"( "money": 5000, "questDataList": [)" + quests + "]}";
+    return "{" + fields + R"( "money": 5000, "currTime": 10, "questDataList": [)" + quests + "]}";
 }
 
 // A saved record with the tutorial done, then the quests given.
@@ -143,7 +144,7 @@ std::vector<TourRun> TourRuns()
             {"achievements.png", "redeem-code.png", "claim-screen.png", "room-plans.png", "room-confirm.png", "west-wing.png"}),
         Run("Visitors", "Visitors.json", "Museum", tutorialDone, {"visitors.png"}),
         Run("Building", "Building.json", "Museum",
-            R"({"handItemsList": [{"ItemID": "painting-legendary", "ItemSlot": 0, "ItemProperties": "lukisan-glacierhorn"}]})",
+            R"({"currTime": 10, "handItemsList": [{"ItemID": "painting-legendary", "ItemSlot": 0, "ItemProperties": "lukisan-glacierhorn"}]})",
             {"painting.png", "painted-wall.png", "build-mode.png"}),
         Run("Stations", "Stations.json", "Museum", "", {"research.png", "combine.png"}),
         Run("Summon", "Summon.json", "Museum", "", {"summoning.png"}),
@@ -160,11 +161,12 @@ std::vector<TourRun> TourRuns()
         Run("ObstacleCourse", "Minigames-Course.json", "City", "", {"course-countdown.png", "course-run.png"}),
         Run("Economy", "Economy.json", "City", "", {"market.png", "market-buy.png", "market-sell.png", "ripe-plot.png"}),
         Run("Battle", "Battle.json", "City",
-            R"({"money": 1000, "globalBagItemsList": [)" + Jar(0, "mossback|1") + "," + Jar(1, "cindermane|5") + "," +
+            R"({"money": 1000, "currTime": 10, "globalBagItemsList": [)" + Jar(0, "mossback|1") + "," + Jar(1, "cindermane|5") + "," +
                 Jar(2, "glacierhorn|5") + "]}",
             {"battle-screen.png", "battle.png"}),
-        Run("Lootbox", "Lootbox.json", "City", R"({"money": 1000})", {"lootbox-strip.png", "lootbox-claim.png"}),
-        Run("Lootbox1920x1080", "Lootbox.json", "City", R"({"money": 1000})", {"lootbox-strip.png", "lootbox-claim.png"}, 1920, 1080),
+        Run("Lootbox", "Lootbox.json", "City", R"({"money": 1000, "currTime": 10})", {"lootbox-strip.png", "lootbox-claim.png"}),
+        Run("Lootbox1920x1080", "Lootbox.json", "City", R"({"money": 1000, "currTime": 10})", {"lootbox-strip.png", "lootbox-claim.png"},
+            1920, 1080),
     };
 }
 
