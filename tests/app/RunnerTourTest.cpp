@@ -82,11 +82,11 @@ std::string Claimed(const std::string& line, int first, int last)
     return quests;
 }
 
-// A saved record holding the quests and further fields (each ending in a comma) beside its money, in
-// the morning.
+// A saved record holding the quests and further fields (each ending in a comma) beside its money and the
+// default render scale, in the morning.
 std::string Record(const std::string& quests, const std::string& fields = "")
 {
-    return "{" + fields + R"( "money": 5000, "currTime": 10, "questDataList": [)" + quests + "]}";
+    return "{" + fields + R"( "money": 5000, "currTime": 10, "renderscale": 0.5, "questDataList": [)" + quests + "]}";
 }
 
 // A saved record with the tutorial done, then the quests given.
@@ -137,14 +137,16 @@ std::vector<TourRun> TourRuns()
         Run("Particles", "Particles.json", "Particles", "", {"particles.png"}, 1280, 720, QUORVIX_TEST_FIXTURES "/render/content"),
         Run("Indonesian", "Indonesian.json", "MainMenu", "", {"main-menu-id.png", "museum-id.png"}),
         Run("Town", "Town.json", "City", tutorialDone,
-            {"museum-outside.png", "town-noon.png", "jar-shop.png", "stone-shop.png", "artifact-shop.png", "hud-crosshair.png", "chest.png",
-             "dex.png", "map-marker.png", "side-story-giver.png", "side-story-dialogue.png", "town-night.png"}),
+            {"museum-outside.png", "town-noon.png", "jar-shop.png", "stone-shop.png", "artifact-shop.png", "hud-crosshair.png",
+             "town-night.png"}),
+        Run("TownScreens", "TownScreens.json", "City", tutorialDone,
+            {"chest.png", "dex.png", "map-marker.png", "side-story-giver.png", "side-story-dialogue.png"}),
         Run("MuseumScreens", "MuseumScreens.json", "Museum",
             AfterTheTutorial("", R"("achievementDataList": [{"id": "achievement-buyitem-1", "progress": 5, "claimed": false}],)"),
             {"achievements.png", "redeem-code.png", "claim-screen.png", "room-plans.png", "room-confirm.png", "west-wing.png"}),
         Run("Visitors", "Visitors.json", "Museum", tutorialDone, {"visitors.png"}),
         Run("Building", "Building.json", "Museum",
-            R"({"currTime": 10, "handItemsList": [{"ItemID": "painting-legendary", "ItemSlot": 0, "ItemProperties": "lukisan-glacierhorn"}]})",
+            Record("", R"("handItemsList": [{"ItemID": "painting-legendary", "ItemSlot": 0, "ItemProperties": "lukisan-glacierhorn"}],)"),
             {"painting.png", "painted-wall.png", "build-mode.png"}),
         Run("Stations", "Stations.json", "Museum", "", {"research.png", "combine.png"}),
         Run("Summon", "Summon.json", "Museum", "", {"summoning.png"}),
@@ -161,12 +163,11 @@ std::vector<TourRun> TourRuns()
         Run("ObstacleCourse", "Minigames-Course.json", "City", "", {"course-countdown.png", "course-run.png"}),
         Run("Economy", "Economy.json", "City", "", {"market.png", "market-buy.png", "market-sell.png", "ripe-plot.png"}),
         Run("Battle", "Battle.json", "City",
-            R"({"money": 1000, "currTime": 10, "globalBagItemsList": [)" + Jar(0, "mossback|1") + "," + Jar(1, "cindermane|5") + "," +
-                Jar(2, "glacierhorn|5") + "]}",
+            Record("", R"("globalBagItemsList": [)" + Jar(0, "mossback|1") + ", " + Jar(1, "cindermane|5") + ", " +
+                           Jar(2, "glacierhorn|5") + "],"),
             {"battle-screen.png", "battle.png"}),
-        Run("Lootbox", "Lootbox.json", "City", R"({"money": 1000, "currTime": 10})", {"lootbox-strip.png", "lootbox-claim.png"}),
-        Run("Lootbox1920x1080", "Lootbox.json", "City", R"({"money": 1000, "currTime": 10})", {"lootbox-strip.png", "lootbox-claim.png"},
-            1920, 1080),
+        Run("Lootbox", "Lootbox.json", "City", Record(""), {"lootbox-strip.png", "lootbox-claim.png"}),
+        Run("Lootbox1920x1080", "Lootbox.json", "City", Record(""), {"lootbox-strip.png", "lootbox-claim.png"}, 1920, 1080),
     };
 }
 
