@@ -158,7 +158,7 @@ std::vector<TourRun> TourRuns()
         Run("MiniQuests", "MiniQuests.json", "City", "", {"miniquest-givers.png", "miniquest-offer.png", "miniquest-in-progress.png"}),
         Run("Journal", "Journal.json", "City", "", {"journal.png", "journal-side.png"}),
         Run("Fishing", "Minigames-Fishing.json", "City", "", {"fishing-bar.png"}),
-        Run("Basketball", "Minigames-Basketball.json", "City", "", {"basketball-throw.png"}),
+        Run("Basketball", "Minigames-Basketball.json", "City", Record(""), {"basketball-throw.png"}),
         Run("TreasureHunt", "Minigames-Timed.json", "City", "", {"timed-countdown.png", "timed-treasure-highlight.png"}),
         Run("ObstacleCourse", "Minigames-Course.json", "City", "", {"course-countdown.png", "course-run.png"}),
         Run("Economy", "Economy.json", "City", "", {"market.png", "market-buy.png", "market-sell.png", "ripe-plot.png"}),
