@@ -95,6 +95,7 @@ std::string AfterTheTutorial(const std::string& quests = "", const std::string& 
     return Record(Claimed("Story0", 1, 14) + (quests.empty() ? "" : ", " + quests), fields);
 }
 
+// A bag entry of a jar holding the monster ("id|tier") in the slot.
 std::string Jar(int slot, const char* monster)
 {
     return R"({"ItemID": "jar", "ItemSlot": )" + std::to_string(slot) + R"(, "ItemProperties": ")" + monster + R"("})";
@@ -119,6 +120,7 @@ struct TourRun {
     std::string content;
 };
 
+// A run of the script in a window of the size (1280×720 unless given).
 TourRun Run(std::string name, std::string script, std::string scene, std::string record, std::vector<std::string> shots, int width = 1280,
             int height = 720, std::string content = "")
 {
