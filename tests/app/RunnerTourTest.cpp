@@ -4,10 +4,10 @@
 #include "support/ForeignAllocations.h"
 #include "support/Runner.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -72,93 +72,148 @@ support::RunResult RunInAWindow(const std::vector<std::string>& args, const std:
     return run;
 }
 
-TEST(RunnerTourTest, TheWindowedTourShootsDistinctScreens)
+// Quest records, with commas between them, of a story line claimed from its first to its last number.
+std::string Claimed(const std::string& line, int first, int last)
+{
+    std::string quests;
+    for (int n = first; n <= last; ++n)
+        quests += std::string(n > first ? ", " : "") + R"({"questID": ")" + line + "-" + std::to_string(n) +
+                  R"(", "currProgress": 1, "isClaimed": true})";
+    return quests;
+}
+
+// A saved record holding the quests and further fields (each ending in a comma) beside its money and the
+// default render scale, in the morning.
+std::string Record(const std::string& quests, const std::string& fields = "")
+{
+    return "{" + fields + R"( "money": 5000, "currTime": 10, "renderscale": 0.5, "questDataList": [)" + quests + "]}";
+}
+
+// A saved record with the tutorial done, then the quests given.
+std::string AfterTheTutorial(const std::string& quests = "", const std::string& fields = "")
+{
+    return Record(Claimed("Story0", 1, 14) + (quests.empty() ? "" : ", " + quests), fields);
+}
+
+// A bag entry of a jar holding the monster ("id|tier") in the slot.
+std::string Jar(int slot, const char* monster)
+{
+    return R"({"ItemID": "jar", "ItemSlot": )" + std::to_string(slot) + R"(, "ItemProperties": ")" + monster + R"("})";
+}
+
+// One windowed run of a script of tests/play-window and the screenshots it must write.
+struct TourRun {
+    // The test's name and the folder of tests/tour it writes into.
+    std::string name;
+    // The script's file in tests/play-window.
+    std::string script;
+    // The scene the run starts in.
+    std::string scene;
+    // The saved record the run starts from; empty for a new game.
+    std::string record;
+    // The screenshots the script writes.
+    std::vector<std::string> shots;
+    // The window's size.
+    int width;
+    int height;
+    // The content folder; empty for the game's own.
+    std::string content;
+};
+
+// A run of the script in a window of the size (1280×720 unless given).
+TourRun Run(std::string name, std::string script, std::string scene, std::string record, std::vector<std::string> shots, int width = 1280,
+            int height = 720, std::string content = "")
+{
+    return {std::move(name), std::move(script), std::move(scene), std::move(record), std::move(shots), width, height, std::move(content)};
+}
+
+std::ostream& operator<<(std::ostream& out, const TourRun& run) { return out << run.name; }
+
+std::vector<TourRun> TourRuns()
+{
+    const std::string tutorialDone = AfterTheTutorial();
+    return {
+        Run("Tour", "Tour.json", "MainMenu", "",
+            {"main-menu.png", "settings.png", "museum.png", "research-sign.png", "display-case.png", "display-case-screen.png",
+             "inventory.png", "map.png"}),
+        Run("Particles", "Particles.json", "Particles", "", {"particles.png"}, 1280, 720, QUORVIX_TEST_FIXTURES "/render/content"),
+        Run("Indonesian", "Indonesian.json", "MainMenu", "", {"main-menu-id.png", "museum-id.png"}),
+        Run("Town", "Town.json", "City", tutorialDone,
+            {"museum-outside.png", "town-noon.png", "jar-shop.png", "stone-shop.png", "artifact-shop.png", "hud-crosshair.png",
+             "town-night.png"}),
+        Run("TownScreens", "TownScreens.json", "City", tutorialDone,
+            {"chest.png", "dex.png", "map-marker.png", "side-story-giver.png", "side-story-dialogue.png"}),
+        Run("MuseumScreens", "MuseumScreens.json", "Museum",
+            AfterTheTutorial("", R"("achievementDataList": [{"id": "achievement-buyitem-1", "progress": 5, "claimed": false}],)"),
+            {"achievements.png", "redeem-code.png", "claim-screen.png", "room-plans.png", "room-confirm.png", "west-wing.png"}),
+        Run("Visitors", "Visitors.json", "Museum", tutorialDone, {"visitors.png"}),
+        Run("Building", "Building.json", "Museum",
+            Record("", R"("handItemsList": [{"ItemID": "painting-legendary", "ItemSlot": 0, "ItemProperties": "lukisan-glacierhorn"}],)"),
+            {"painting.png", "painted-wall.png", "build-mode.png"}),
+        Run("Stations", "Stations.json", "Museum", "", {"research.png", "combine.png"}),
+        Run("Summon", "Summon.json", "Museum", "", {"summoning.png"}),
+        Run("Story", "Story.json", "Museum", "", {"story-quest-giver.png", "story-dialogue.png", "tutorial-popup.png"}),
+        Run("StoryTown", "StoryTown.json", "City", Record(Claimed("Story0", 1, 6), R"("name": "Rani",)"),
+            {"cutscene-answers.png", "cutscene-camera.png", "catch-essence.png", "story-timeline.png"}),
+        Run("Chapter1", "Chapter1.json", "City", AfterTheTutorial(Claimed("Story1", 15, 32)),
+            {"chapter1-giver.png", "chapter1-timeline.png"}),
+        Run("MiniQuests", "MiniQuests.json", "City", "", {"miniquest-givers.png", "miniquest-offer.png", "miniquest-in-progress.png"}),
+        Run("Journal", "Journal.json", "City", "", {"journal.png", "journal-side.png"}),
+        Run("Fishing", "Minigames-Fishing.json", "City", "", {"fishing-bar.png"}),
+        Run("Basketball", "Minigames-Basketball.json", "City", Record(""), {"basketball-throw.png"}),
+        Run("TreasureHunt", "Minigames-Timed.json", "City", "", {"timed-countdown.png", "timed-treasure-highlight.png"}),
+        Run("ObstacleCourse", "Minigames-Course.json", "City", "", {"course-countdown.png", "course-run.png"}),
+        Run("Economy", "Economy.json", "City", "", {"market.png", "market-buy.png", "market-sell.png", "ripe-plot.png"}),
+        Run("Battle", "Battle.json", "City",
+            Record("", R"("globalBagItemsList": [)" + Jar(0, "mossback|1") + ", " + Jar(1, "cindermane|5") + ", " +
+                           Jar(2, "glacierhorn|5") + "],"),
+            {"battle-screen.png", "battle.png"}),
+        Run("Lootbox", "Lootbox.json", "City", Record(""), {"lootbox-strip.png", "lootbox-claim.png"}),
+        Run("Lootbox1920x1080", "Lootbox.json", "City", Record(""), {"lootbox-strip.png", "lootbox-claim.png"}, 1920, 1080),
+    };
+}
+
+class RunnerTourTest : public ::testing::TestWithParam<TourRun> {};
+
+// The script plays to its end in a window, and each of its screenshots is of the window's size, not
+// blank and unlike the others.
+TEST_P(RunnerTourTest, ShootsDistinctScreens)
 {
     if (!DisplayAvailable()) GTEST_SKIP() << "no display: the tour draws in a window (run it under xvfb-run)";
-    const std::filesystem::path dir = QUORVIX_TOUR_DIR;
+    const TourRun& tour = GetParam();
+    const std::filesystem::path dir = std::filesystem::path(QUORVIX_TOUR_DIR) / tour.name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const support::RunResult run = RunInAWindow({"--window", "1280x720", "--scene", "MainMenu", "--play", QUORVIX_TOUR_SCRIPT, "--shots",
-                                                 dir.string(), "--prefs", (dir / "prefs.sqlite").string(), "--log", "warning"},
-                                                (dir / "run.log").string());
-    // The particle effects of the stations, side by side in a small scene, playing.
-    const support::RunResult particles = RunInAWindow({"--window", "1280x720", "--content", QUORVIX_TEST_FIXTURES "/render/content",
-                                                       "--scene", "Particles", "--play", QUORVIX_PARTICLES_SCRIPT, "--shots", dir.string(),
-                                                       "--prefs", (dir / "particles.sqlite").string(), "--log", "warning"},
-                                                      (dir / "particles.log").string());
+    const std::string prefs = (dir / "prefs.sqlite").string();
+    if (!tour.record.empty()) {
+        ASSERT_TRUE(engine::Preferences::Open(prefs));
+        engine::Preferences::SetString(OfflineDataManager::kRecordKey, tour.record);
+        engine::Preferences::Close();
+    }
+    std::vector<std::string> args = {"--window", std::to_string(tour.width) + "x" + std::to_string(tour.height),
+                                     "--scene",  tour.scene,
+                                     "--play",   (std::filesystem::path(QUORVIX_TOUR_SCRIPTS) / tour.script).string(),
+                                     "--shots",  dir.string(),
+                                     "--prefs",  prefs,
+                                     "--log",    "warning"};
+    if (!tour.content.empty()) args.insert(args.end(), {"--content", tour.content});
+    const support::RunResult run = RunInAWindow(args, (dir / "run.log").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(particles.exitCode, 0) << particles.output;
 
-    const std::array<const char*, 8> names = {"main-menu.png",           "museum.png",    "research-sign.png", "display-case.png",
-                                              "display-case-screen.png", "inventory.png", "map.png",           "particles.png"};
     std::vector<Picture> pictures;
-    for (const char* name : names) {
+    for (const std::string& name : tour.shots) {
         pictures.push_back(Read((dir / name).string()));
         const Picture& picture = pictures.back();
-        ASSERT_EQ(picture.width, 1280) << name;
-        ASSERT_EQ(picture.height, 720) << name;
+        ASSERT_EQ(picture.width, tour.width) << name;
+        ASSERT_EQ(picture.height, tour.height) << name;
         EXPECT_GT(DistinctColours(picture), 32u) << name << " is blank";
     }
     for (std::size_t i = 0; i < pictures.size(); ++i)
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
-            EXPECT_GT(DifferingShare(pictures[i], pictures[j]), 0.05) << names[i] << " looks like " << names[j];
+            EXPECT_GT(DifferingShare(pictures[i], pictures[j]), 0.05) << tour.shots[i] << " looks like " << tour.shots[j];
 }
 
-// The town's battle screen with a line-up being picked from the jars of a saved record, then the
-// battle of the rookie cup's first level under way on its stage.
-TEST(RunnerTourTest, TheWindowedBattleShootsItsScreenAndItsStage)
-{
-    if (!DisplayAvailable()) GTEST_SKIP() << "no display: the tour draws in a window (run it under xvfb-run)";
-    const std::filesystem::path dir = std::filesystem::path(QUORVIX_TOUR_DIR).parent_path() / "battle-tour";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::string prefs = (dir / "prefs.sqlite").string();
-    ASSERT_TRUE(engine::Preferences::Open(prefs));
-    engine::Preferences::SetString(
-        OfflineDataManager::kRecordKey,
-        R"({"money": 1000, "globalBagItemsList": [{"ItemID": "jar", "ItemSlot": 0, "ItemProperties": "mossback|1"},)"
-        R"( {"ItemID": "jar", "ItemSlot": 1, "ItemProperties": "cindermane|5"},)"
-        R"( {"ItemID": "jar", "ItemSlot": 2, "ItemProperties": "glacierhorn|5"}]})");
-    engine::Preferences::Close();
-
-    const support::RunResult run = RunInAWindow({"--window", "1280x720", "--scene", "City", "--play", QUORVIX_BATTLE_TOUR_SCRIPT, "--shots",
-                                                 dir.string(), "--prefs", prefs, "--log", "warning"},
-                                                (dir / "run.log").string());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const Picture screen = Read((dir / "battle-screen.png").string()), stage = Read((dir / "battle.png").string());
-    for (const Picture* picture : {&screen, &stage}) {
-        ASSERT_EQ(picture->width, 1280);
-        ASSERT_EQ(picture->height, 720);
-        EXPECT_GT(DistinctColours(*picture), 32u);
-    }
-    EXPECT_GT(DifferingShare(screen, stage), 0.05) << "the battle looks like its screen";
-}
-
-// The town's Lp lootbox in a window at two sizes: its strip mid-spin, then the claim panel of the drawn item.
-TEST(RunnerTourTest, TheWindowedLootboxShootsItsStripAndItsClaimPanel)
-{
-    if (!DisplayAvailable()) GTEST_SKIP() << "no display: the tour draws in a window (run it under xvfb-run)";
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
-        const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        const std::filesystem::path dir = std::filesystem::path(QUORVIX_TOUR_DIR).parent_path() / ("lootbox-tour-" + size);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        const std::string prefs = (dir / "prefs.sqlite").string();
-        ASSERT_TRUE(engine::Preferences::Open(prefs));
-        engine::Preferences::SetString(OfflineDataManager::kRecordKey, R"({"money": 1000})");
-        engine::Preferences::Close();
-        const support::RunResult run = RunInAWindow({"--window", size, "--scene", "City", "--play", QUORVIX_LOOTBOX_TOUR_SCRIPT, "--shots",
-                                                     dir.string(), "--prefs", prefs, "--log", "warning"},
-                                                    (dir / "run.log").string());
-        ASSERT_EQ(run.exitCode, 0) << size << run.output;
-        const Picture strip = Read((dir / "lootbox-strip.png").string()), claim = Read((dir / "lootbox-claim.png").string());
-        for (const Picture* picture : {&strip, &claim}) {
-            ASSERT_EQ(picture->width, width) << size;
-            ASSERT_EQ(picture->height, height) << size;
-            EXPECT_GT(DistinctColours(*picture), 32u) << size;
-        }
-        EXPECT_GT(DifferingShare(strip, claim), 0.05) << size << ": the claim panel looks like the strip";
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Scripts, RunnerTourTest, ::testing::ValuesIn(TourRuns()),
+                         [](const ::testing::TestParamInfo<TourRun>& info) { return info.param.name; });
 
 } // namespace
