@@ -163,7 +163,7 @@ std::vector<TourRun> TourRuns()
         Run("Basketball", "Minigames-Basketball.json", "City", Record(""), {"basketball-throw.png"}),
         Run("TreasureHunt", "Minigames-Timed.json", "City", "", {"timed-countdown.png", "timed-treasure-highlight.png"}),
         Run("ObstacleCourse", "Minigames-Course.json", "City", "", {"course-countdown.png", "course-run.png"}),
-        Run("Economy", "Economy.json", "City", "", {"market.png", "market-buy.png", "market-sell.png", "ripe-plot.png"}),
+        Run("Economy", "Economy.json", "City", AfterTheTutorial(), {"market.png", "market-buy.png", "market-sell.png", "ripe-plot.png"}),
         Run("Battle", "Battle.json", "City",
             Record("", R"("globalBagItemsList": [)" + Jar(0, "mossback|1") + ", " + Jar(1, "cindermane|5") + ", " +
                            Jar(2, "glacierhorn|5") + "],"),
