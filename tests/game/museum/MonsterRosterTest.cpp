@@ -1,5 +1,3 @@
-#include "game/museum/monsters/MonsterManager.h"
-
 #include "engine/content/Content.h"
 #include "engine/content/SceneFiles.h"
 #include "engine/content/Template.h"
@@ -11,6 +9,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/DataManager.h"
+#include "game/museum/monsters/MonsterManager.h"
 #include "game/player/held/PickablesScript.h"
 #include "game/ui/localisation/LanguageLibraryManager.h"
 
@@ -92,8 +91,9 @@ TEST_F(MonsterRosterTest, TwelveMonstersInDexOrderCoverEveryRarityElementOriginA
     for (std::size_t i = 0; i < roster.size(); ++i) {
         const MonsterDataItem& m = *roster[i];
         EXPECT_TRUE(ids.insert(m.ItemID()).second) << m.ItemID();
-        EXPECT_EQ(m.Index(), static_cast<int>(i)) << m.ItemID() << ": the registry lists the monsters in dex order";
-        EXPECT_EQ(MonsterManager::Instance()->GetMonsterData(m.ItemID())->ItemID(), m.ItemID()) << "a jar names its monster by the asset's own ID";
+        EXPECT_EQ(m.Index(), static_cast<int>(i) + 1) << m.ItemID() << ": the registry lists the monsters in dex order, numbered from 1";
+        EXPECT_EQ(MonsterManager::Instance()->GetMonsterData(m.ItemID())->ItemID(), m.ItemID())
+            << "a jar names its monster by the asset's own ID";
         EXPECT_FALSE(m.ItemSprite().empty()) << m.ItemID() << ": no sprite at '" << m.itemSpritePath << "'";
         EXPECT_TRUE(HasBothTexts(m.ItemNameID())) << m.ItemNameID();
         EXPECT_TRUE(HasBothTexts(m.ItemDescriptionID())) << m.ItemDescriptionID();
